@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace con {
+
+class Console;
+
+// The DOS-style disk: the current directory (or a given folder, for tests)
+// and nothing else.  One file is open at a time, file number 1.  Every
+// failure is a DeviceError carrying its number.
+class Disk {
+ public:
+  explicit Disk(std::filesystem::path folder = ".");
+  ~Disk();
+  Disk(const Disk&) = delete;
+  Disk& operator=(const Disk&) = delete;
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  void openForOutput(std::string_view name);  // creates, or empties
+  void openForInput(std::string_view name);   // 53 when missing
+  void write(std::string_view text);          // exactly the bytes
+  void writeLine(std::string_view text);      // the bytes, then CR LF
+  std::string readItem();                     // the item rules
+  bool endOfFile();                           // next read meets the end or Ctrl-Z
+  void close();                               // close file 1 (no Ctrl-Z)
+  void closeAll();
+  bool isOpen() const;
+
+  // The listing for the pattern "????????" on the console, with the
+  // directory line and the free space; 53 when no name matches.
+  void list(Console& console);
+
+  void remove(std::string_view name);
+  void rename(std::string_view oldName, std::string_view newName);
+
+ private:
+  struct OpenFile;
+  std::filesystem::path folder_;
+  std::unique_ptr<OpenFile> file_;
+};
+
+// The name rules: a typed name folded to capitals, the 9th-character
+// extension, the refused characters.  Throws DeviceError 64 for a bad name.
+struct DosName {
+  std::string base;       // 1 to 8 characters, capitals
+  std::string extension;  // 0 to 3 characters, capitals
+  std::string full() const { return extension.empty() ? base : base + "." + extension; }
+};
+DosName parseDosName(std::string_view typed);
+
+}  // namespace con

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace con {
+
+// Where LPT1 leads on Linux: CADENTLP_PRINTER (a path, or "|" and a command),
+// else LPT1.PRN in the current directory.
+std::string printerDestination();
+
+// The printer channel with the printer conventions: CR LF line ends, the
+// 80-column line with its fit rule, the form feed.  Opened on first use;
+// failures are DeviceError 68, 57 or 27.
+class PrinterPort {
+ public:
+  virtual ~PrinterPort() = default;
+  virtual void print(std::string_view text) = 0;  // without a printer line end
+  virtual void lineEnd() = 0;                     // CR LF
+  virtual void formFeed() = 0;                    // 12, then a line end
+  void printLine(std::string_view text) {
+    print(text);
+    lineEnd();
+  }
+};
+
+// The real printer (the destination above).
+std::unique_ptr<PrinterPort> openPrinter(std::string destination);
+
+}  // namespace con
