@@ -38,6 +38,17 @@ char decodeCharacter(char c) {
   return p == std::string_view::npos ? c : kPlus4Alphabet[p];
 }
 
+char encodeCharacter(char c) {
+  const auto p = kPlus4Alphabet.find(c);
+  return p == std::string_view::npos ? c : kAlphabet[p];
+}
+
+std::string encodeText(std::string_view plaintext) {
+  std::string cipher(plaintext);
+  for (char& c : cipher) c = encodeCharacter(c);
+  return cipher;
+}
+
 void decodeAt(std::string& text, int position) {
   auto& c = text.at(static_cast<std::size_t>(position - 1));
   c = decodeCharacter(c);

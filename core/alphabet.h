@@ -31,6 +31,11 @@ std::string caseFold(std::string_view text);
 // +4 decoding: an alphabet letter advanced four places (Y to D); any other
 // character unchanged.
 char decodeCharacter(char c);
+// The inverse shift, four places back (A to S): what a ciphertext letter
+// must be for its readout to give a chosen plaintext letter.
+char encodeCharacter(char c);
+std::string encodeText(std::string_view plaintext);
+
 // Decode the character at `position` (1 to the length) in place.
 void decodeAt(std::string& text, int position);
 // Decode every position, in ascending order.

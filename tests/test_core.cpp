@@ -90,6 +90,12 @@ TEST(Decoding, TextsWholeAndInPlace) {
   EXPECT_EQ(text, "AECREB");
 }
 
+TEST(Decoding, EncodingUndoesItForAlphabetLettersOnly) {
+  EXPECT_EQ(core::encodeText("AIGYIB"), "SECRET");
+  EXPECT_EQ(core::encodeText("JUX"), "JUX");
+  for (char c : core::kAlphabet) EXPECT_EQ(core::decodeCharacter(core::encodeCharacter(c)), c);
+}
+
 TEST(Decoding, IsNotItsOwnInverse) {
   std::string text = "ASY";
   core::decodeText(text);
