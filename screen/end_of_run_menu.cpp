@@ -62,7 +62,7 @@ State endOfRunMenu(Program& p) {
       p.console.printLine("    To run letters entered again, reverse or make diskfile, hit A.");
     const std::string& answer = p.values.menuAnswer =
         p.console.askString("                       To quit enter X, or to start over enter S.");
-    bool manyLetters = p.values.letters.count > kAutomaticFileThreshold;
+    bool manyLetters = p.values.letters.count() > kAutomaticFileThreshold;
     if (isAnswer(answer, 'S')) return startOver(p);
     if (isAnswer(answer, 'X')) {
       p.console.setColours(14, 1);

@@ -4,7 +4,7 @@ namespace cadent {
 
 bool askMode(con::Console& console, con::Disk& disk, LetterSlots& letters,
              std::string& modeAnswer) {
-  letters.count = 0;
+  letters.setCount(0);
   disk.closeAll();
   console.endLine();
   console.setColours(27, 1);
