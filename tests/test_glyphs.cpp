@@ -32,7 +32,7 @@ TEST(Glyphs, KnownCodesShowTheirCodePage437Glyph) {
 
 // Code 0 shows as a blank; every other code has a glyph of its own.
 TEST(Glyphs, EveryCodeHasItsOwnGlyphAndAPrintableStandIn) {
-  std::set<char32_t> seen = {U' '};
+  std::set<char32_t> seen;
   EXPECT_EQ(glyphUnicode(0), U' ');
   for (int code = 1; code < 256; ++code) {
     const auto c = static_cast<std::uint8_t>(code);
