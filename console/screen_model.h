@@ -60,6 +60,9 @@ class ScreenModel {
   // Step the cursor one cell back (for the line editor's Backspace).
   void stepBack();
 
+  // Bells (character 7) printed since the last call; the console sounds them.
+  int takeBells();
+
   // Renderer support: how many times the text window has scrolled up since
   // the model was made, and a generation count that changes with every edit.
   std::uint64_t scrollCount() const { return scrolls_; }
@@ -82,6 +85,7 @@ class ScreenModel {
   int bg_ = 0;
   std::uint64_t scrolls_ = 0;
   std::uint64_t generation_ = 0;
+  int bells_ = 0;
 };
 
 }  // namespace con

@@ -1,0 +1,13 @@
+#include "console/child_program.h"
+#include "screen/program.h"
+
+namespace cadent {
+
+// The index program runs as a child; whatever it did, start-up follows and
+// no value of the program is reset.
+State indexProgram(Program& p) {
+  con::runThroughInterpreter(p.console, "SEEKER");
+  return State::StartUp;
+}
+
+}  // namespace cadent

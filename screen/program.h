@@ -1,0 +1,110 @@
+#pragma once
+// The running screen program: its program-wide values, its named states and
+// the context every state works in.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+#include "console/disk.h"
+#include "core/letter_slots.h"
+
+namespace cadent {
+
+inline constexpr int kMaxLetters = core::LetterSlots::kCapacity;
+inline constexpr int kAutomaticFileThreshold = 252;  // more letters go to MYFILE
+inline constexpr const char* kAutomaticFileName = "MYFILE";
+
+// The typed letters, kept in core::LetterSlots (slots from 1, a
+// single-precision count).
+using LetterSlots = core::LetterSlots;
+
+// The readout's values that outlive one readout.
+struct ReadoutValues {
+  std::int16_t speedNumber = 0;
+  std::string readModeKey;
+  std::int16_t skipNumber = 0;
+  std::string skipLabel;
+};
+
+// Every value of the program; a full reset sets them all to zero or empty.
+struct ProgramValues {
+  LetterSlots letters;
+  std::int16_t slotIndex = 0;  // the slot the next typed letter fills
+  std::string ciphertext;
+  std::string modeAnswer;
+  std::string menuAnswer;
+  std::string fileName;
+  std::string makeFileAnswer;
+  std::string reverseOnReadAnswer;
+  std::string reverseOnEntryKey;
+  ReadoutValues readout;
+  bool errorTrap = false;
+  int errorNumber = 0;
+
+  bool diskMode() const { return modeAnswer == "D" || modeAnswer == "d"; }
+  // The reversed flag: either reversal answer is D or d.
+  bool reversed() const;
+};
+
+bool isD(const std::string& answer);  // exactly "D" or "d"
+
+enum class State {
+  StartUp,
+  TitleScreen,
+  InformationScreen,
+  ModeChoice,
+  EntryEditor,
+  AfterEntry,
+  NameStep,
+  FileReading,
+  Readout,
+  EndOfRunMenu,
+  QuitSequence,
+  RenameOffer,  // inside the quit sequence; the recovery block resumes here after 58
+  Terminated,
+  TextConverter,
+  IndexProgram,
+  ErrorRecovery,  // the recovery block, with values.errorNumber
+  Exit,
+};
+
+// What a state works in: the console, the disk and the program's values.
+struct Program {
+  con::Console& console;
+  con::Disk& disk;
+  ProgramValues values;
+
+  // The full reset: every value to zero or empty, every file closed.  The
+  // caller then hands over to the fixed state its flow names.
+  void fullReset();
+};
+
+// Runs the screen program from start-up to its end; returns the exit status.
+// Errors of the file services go to the recovery block while the error trap
+// is armed and end the program with the fatal report otherwise.
+int runCadent(con::Console& console, con::Disk& disk);
+
+// The states, each in the file of its own part of the program.
+State startUp(Program& p);
+State titleScreen(Program& p);
+State informationScreen(Program& p);
+State modeChoice(Program& p);
+State entryEditor(Program& p);
+State afterEntry(Program& p);
+State nameStep(Program& p);
+State fileReading(Program& p);
+State readout(Program& p);
+State endOfRunMenu(Program& p);
+State quitSequence(Program& p);
+State renameOffer(Program& p);
+State terminated(Program& p);
+State textConverter(Program& p);
+State indexProgram(Program& p);
+State errorRecovery(Program& p);
+
+// The quit sequence's steps that belong to erasing and renaming.
+void lastFileReport(Program& p);
+void eraseOffer(Program& p);
+
+}  // namespace cadent
