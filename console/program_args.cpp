@@ -1,0 +1,44 @@
+#include "console/program_args.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace con {
+
+std::string usageLine(const ProgramDescription& d) {
+  return "Usage: " + d.command + " [--help | --version]";
+}
+
+std::optional<int> handleProgramArguments(int argc, char** argv, const ProgramDescription& d,
+                                          std::ostream& out, std::ostream& err) {
+  if (argc <= 1) return std::nullopt;
+  const std::string_view first = argv[1] != nullptr ? argv[1] : "";
+  if (argc == 2 && first == "--help") {
+    out << usageLine(d) << "\n\n" << d.summary << '\n';
+    if (!d.details.empty()) {
+      out << '\n' << d.details;
+      if (d.details.back() != '\n') out << '\n';
+    }
+    out << "\nOptions:\n"
+           "  --help     show this text and exit\n"
+           "  --version  show the version and exit\n"
+           "\nSee " << d.command << "(1) for the keys, the files and the environment.\n";
+    out.flush();
+    return 0;
+  }
+  if (argc == 2 && first == "--version") {
+    out << d.command << ' ' << d.version << '\n';
+    out.flush();
+    return 0;
+  }
+  if (argc > 2 && (first == "--help" || first == "--version")) {
+    err << d.command << ": too many arguments\n";
+  } else {
+    err << d.command << ": unknown argument '" << first << "'\n";
+  }
+  err << usageLine(d) << '\n';
+  err.flush();
+  return 2;
+}
+
+}  // namespace con

@@ -1,0 +1,28 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace con {
+
+// What a program says about itself on its command line.
+struct ProgramDescription {
+  std::string command;  // the name it is started by, e.g. "cadent"
+  std::string summary;  // one line: what the program is
+  std::string details;  // a few lines for --help (may be empty)
+  std::string version = CADENT_VERSION;
+};
+
+// The command line of a program that takes no arguments of its own.
+//   no arguments  -> nothing: the program runs
+//   --help        -> usage and description on `out`, 0
+//   --version     -> "<command> <version>" on `out`, 0
+//   anything else -> a complaint and the usage line on `err`, 2
+// Neither touches the terminal.
+std::optional<int> handleProgramArguments(int argc, char** argv, const ProgramDescription& d,
+                                          std::ostream& out, std::ostream& err);
+
+// "Usage: cadent [--help | --version]"
+std::string usageLine(const ProgramDescription& d);
+
+}  // namespace con

@@ -1,0 +1,109 @@
+#include "console/program_args.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+con::ProgramDescription lp() {
+  con::ProgramDescription d;
+  d.command = "cadentlp";
+  d.summary = "The printer program: reads out a ciphertext and prints it.";
+  d.details = "Runs on an 80 x 25 terminal.";
+  d.version = "9.8.7";
+  return d;
+}
+
+struct Outcome {
+  std::optional<int> status;
+  std::string out;
+  std::string err;
+};
+
+Outcome run(std::vector<std::string> args, const con::ProgramDescription& d = lp()) {
+  std::vector<char*> argv;
+  std::string program = "/some/where/cadentlp";
+  argv.push_back(program.data());
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::ostringstream out, err;
+  Outcome o;
+  o.status = con::handleProgramArguments(static_cast<int>(argv.size()) - 1, argv.data(), d, out, err);
+  o.out = out.str();
+  o.err = err.str();
+  return o;
+}
+
+TEST(ProgramArgs, NoArgumentsLetsTheProgramRunAndSaysNothing) {
+  Outcome o = run({});
+  EXPECT_FALSE(o.status.has_value());
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err, "");
+}
+
+TEST(ProgramArgs, VersionIsCommandAndVersionOnOneLine) {
+  Outcome o = run({"--version"});
+  EXPECT_EQ(o.status, std::optional<int>(0));
+  EXPECT_EQ(o.out, "cadentlp 9.8.7\n");
+  EXPECT_EQ(o.err, "");
+}
+
+TEST(ProgramArgs, DefaultVersionIsTheBuildsVersion) {
+  con::ProgramDescription d;
+  d.command = "seeker";
+  Outcome o = run({"--version"}, d);
+  EXPECT_EQ(o.out, std::string("seeker ") + CADENT_VERSION + "\n");
+  EXPECT_FALSE(std::string(CADENT_VERSION).empty());
+}
+
+TEST(ProgramArgs, HelpShowsUsageSummaryDetailsAndOptionsOnStdout) {
+  Outcome o = run({"--help"});
+  EXPECT_EQ(o.status, std::optional<int>(0));
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.out.rfind("Usage: cadentlp [--help | --version]\n", 0), 0u) << o.out;
+  EXPECT_NE(o.out.find("The printer program: reads out a ciphertext and prints it.\n"),
+            std::string::npos);
+  EXPECT_NE(o.out.find("Runs on an 80 x 25 terminal.\n"), std::string::npos);
+  EXPECT_NE(o.out.find("--version"), std::string::npos);
+  EXPECT_NE(o.out.find("cadentlp(1)"), std::string::npos);
+}
+
+TEST(ProgramArgs, HelpWithoutDetailsHasNoEmptyParagraph) {
+  con::ProgramDescription d = lp();
+  d.details.clear();
+  Outcome o = run({"--help"}, d);
+  EXPECT_EQ(o.out.find("\n\n\n"), std::string::npos) << o.out;
+}
+
+TEST(ProgramArgs, AnythingElseIsAUsageErrorOnStderr) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string complaint;
+  };
+  const std::vector<Case> cases = {
+      {{"-h"}, "cadentlp: unknown argument '-h'\n"},
+      {{"-v"}, "cadentlp: unknown argument '-v'\n"},
+      {{"--HELP"}, "cadentlp: unknown argument '--HELP'\n"},
+      {{"--help="}, "cadentlp: unknown argument '--help='\n"},
+      {{"--versions"}, "cadentlp: unknown argument '--versions'\n"},
+      {{"SONNET"}, "cadentlp: unknown argument 'SONNET'\n"},
+      {{""}, "cadentlp: unknown argument ''\n"},
+      {{"--"}, "cadentlp: unknown argument '--'\n"},
+      {{"x", "--help"}, "cadentlp: unknown argument 'x'\n"},
+      {{"--help", "--version"}, "cadentlp: too many arguments\n"},
+      {{"--version", "extra"}, "cadentlp: too many arguments\n"},
+  };
+  for (const Case& c : cases) {
+    Outcome o = run(c.args);
+    SCOPED_TRACE(c.complaint);
+    EXPECT_EQ(o.status, std::optional<int>(2));
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, c.complaint + "Usage: cadentlp [--help | --version]\n");
+  }
+}
+
+}  // namespace
