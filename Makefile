@@ -33,3 +33,35 @@ bench: all
 
 clean:
 	rm -rf $(BUILD)
+
+# ---------------------------------------------------------------------------
+# Fuzzing: builds fuzz/fuzz_*.cpp with clang and libFuzzer in $(FUZZ_BUILD)
+# and runs each target for FUZZ_TIME seconds from its seeds in
+# fuzz/corpus/<target>/ (new inputs go to $(FUZZ_BUILD)/corpus/<target>/).
+# A crash stops the run; its input is left as $(FUZZ_BUILD)/<target>-crash-*.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 20
+FUZZ_FLAGS ?=
+FUZZ_TARGETS ?= $(sort $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp))))
+
+.PHONY: fuzz fuzz-build
+
+fuzz-build:
+	@command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (apt-get install clang libclang-rt-14-dev)" >&2; exit 1; }
+	@test -f $(FUZZ_BUILD)/build.ninja || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCADENT_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
+
+fuzz: fuzz-build
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  extra=""; test -f fuzz/$$t.options && extra=$$(cat fuzz/$$t.options); \
+	  printf '%-12s %s s ... ' $$t $(FUZZ_TIME); \
+	  if ./$(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
+	      -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/$$t- $$extra $(FUZZ_FLAGS) \
+	      $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t >$(FUZZ_BUILD)/$$t.log 2>&1; then \
+	    grep -h 'stat::number_of_executed_units' $(FUZZ_BUILD)/$$t.log | awk '{print "ok,", $$2, "runs"}'; \
+	  else \
+	    echo FAILED; tail -n 40 $(FUZZ_BUILD)/$$t.log; exit 1; \
+	  fi; \
+	done
