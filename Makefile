@@ -65,3 +65,12 @@ fuzz: fuzz-build
 	    echo FAILED; tail -n 40 $(FUZZ_BUILD)/$$t.log; exit 1; \
 	  fi; \
 	done
+
+# ---------------------------------------------------------------------------
+# Installation: make install [PREFIX=/usr/local] [DESTDIR=/staging]
+PREFIX ?= /usr/local
+
+.PHONY: install
+
+install: all
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
