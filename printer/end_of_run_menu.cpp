@@ -4,13 +4,10 @@
 
 namespace cadentlp {
 
+using cadent::isAnswer;
+using cadent::kAreYouSure;
+
 namespace {
-
-constexpr const char* kAreYouSure = "Are you sure?...............Enter N to stop  ";
-
-bool isAnswer(const std::string& answer, char letter) {
-  return answer.size() == 1 && (answer[0] == letter || answer[0] == letter + ('a' - 'A'));
-}
 
 State startOver(Program& p) {
   p.console.beep();
