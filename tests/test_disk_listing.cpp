@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
-#include <regex>
 
 #include "console/device_error.h"
 #include "console/disk.h"
@@ -21,7 +21,12 @@ std::string entry(const std::string& name, bool directory = false) {
   s.resize(12, ' ');
   return s + (directory ? "<DIR> " : "      ");
 }
-const std::regex kFreeLine(R"( \d+ Bytes free *)");
+// " N Bytes free": the number as the console prints it, then the words.
+bool isFreeLine(const std::string& row) {
+  std::size_t i = 1;
+  while (i < row.size() && std::isdigit(static_cast<unsigned char>(row[i]))) ++i;
+  return row[0] == ' ' && i > 1 && row == padded(row.substr(0, i) + " Bytes free");
+}
 
 TEST(Listing, TwoNamesOnOneRowThenTheFreeSpace) {
   ScratchFolder folder;
@@ -32,7 +37,7 @@ TEST(Listing, TwoNamesOnOneRowThenTheFreeSpace) {
   con::Disk(folder.path()).list(rig.console);
   EXPECT_EQ(rig.row(1), padded(std::filesystem::canonical(folder.path()).string()));
   EXPECT_EQ(rig.row(2), padded(entry("MYFILE") + entry("SONNET")));
-  EXPECT_TRUE(std::regex_match(rig.row(3), kFreeLine)) << rig.row(3);
+  EXPECT_TRUE(isFreeLine(rig.row(3))) << rig.row(3);
   EXPECT_EQ(rig.console.cursorRow(), 4);
   EXPECT_EQ(rig.console.cursorColumn(), 1);
 }
@@ -45,7 +50,7 @@ TEST(Listing, FourNamesFillARowAndLeaveAnEmptyOne) {
   con::Disk(folder.path()).list(rig.console);
   EXPECT_EQ(rig.row(2), padded(entry("A") + entry("BB") + entry("CCC", true) + entry("DDDDDDDD")));
   EXPECT_EQ(rig.row(3), padded(""));
-  EXPECT_TRUE(std::regex_match(rig.row(4), kFreeLine)) << rig.row(4);
+  EXPECT_TRUE(isFreeLine(rig.row(4))) << rig.row(4);
 }
 
 TEST(Listing, FiveNamesGoOnToASecondRow) {
@@ -54,7 +59,7 @@ TEST(Listing, FiveNamesGoOnToASecondRow) {
   ConsoleRig rig;
   con::Disk(folder.path()).list(rig.console);
   EXPECT_EQ(rig.row(3), padded(entry("E")));
-  EXPECT_TRUE(std::regex_match(rig.row(4), kFreeLine)) << rig.row(4);
+  EXPECT_TRUE(isFreeLine(rig.row(4))) << rig.row(4);
 }
 
 TEST(Listing, NoNameIsTheDirectoryLineThenFileNotFound) {
