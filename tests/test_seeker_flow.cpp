@@ -132,6 +132,14 @@ TEST(SeekerFlow, UnreadableFilesAreReportedAndTheNameAskedAgain) {
   }
 }
 
+TEST(SeekerFlow, AFolderWithoutCipherFilesIsSaidSo) {
+  SeekerRig rig;
+  const int asked = rig.type("\r");
+  EXPECT_EQ(rig.run(), 0);
+  EXPECT_TRUE(shows(rig.screenAtKey(asked), "No cipher file to index: File not found."))
+      << rig.screenAtKey(asked).dumpText();
+}
+
 TEST(SeekerFlow, AWordWithoutLettersIsAskedAgain) {
   SeekerRig rig;
   rig.folder.write("CODED", velsoFile());
