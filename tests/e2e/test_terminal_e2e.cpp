@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <regex>
 
 #include "tmux_session.h"
 
@@ -19,7 +18,7 @@ const std::string kNotice = "Please enlarge the terminal to at least 80 columns 
 void expectModesRestored(TmuxSession& session) {
   const std::string modes = session.modes();
   for (const char* mode : {"icanon", "echo", "isig", "icrnl", "ixon", "opost"})
-    EXPECT_TRUE(std::regex_search(modes, std::regex(std::string("(^| )") + mode + "( |$)")))
+    EXPECT_NE(modes.find(std::string(" ") + mode + " "), std::string::npos)
         << mode << " not restored: " << modes;
 }
 
@@ -58,8 +57,8 @@ TEST_F(Terminal, ShowsThePcColours) {
     std::string yellowOnBlue;  // 14 on 1
     std::string blink;         // 31 on 4: blinking white on red
   };
-  for (const Case& c : {Case{"screen", "\x1b[1m\x1b[33m\x1b[44mTERMINAL", "5m"},
-                        Case{"screen-256color", "\x1b[93m\x1b[44mTERMINAL", "5m"}}) {
+  for (const Case& c : {Case{"screen", "\x1b[1m\x1b[33m\x1b[44mTERMINAL", "\x1b[5m"},
+                        Case{"screen-256color", "\x1b[93m\x1b[44mTERMINAL", "\x1b[5m"}}) {
     SCOPED_TRACE(c.term);
     TmuxSession session;
     SessionOptions o;
@@ -68,7 +67,9 @@ TEST_F(Terminal, ShowsThePcColours) {
     ASSERT_TRUE(session.waitFor("TERMINAL", true)) << session.lastScreen();
     const std::string screen = session.capture(true);
     EXPECT_NE(screen.find(c.yellowOnBlue), std::string::npos) << screen;
-    EXPECT_TRUE(std::regex_search(screen, std::regex("\x1b\\[[0-9;]*" + c.blink + "[^A-Z]*BLINK"))) << screen;
+    const auto red = screen.find("RED"), blink = screen.find("BLINK");
+    ASSERT_LT(red, blink) << screen;
+    EXPECT_NE(screen.substr(red, blink - red).find(c.blink), std::string::npos) << screen;
   }
 }
 
@@ -159,10 +160,9 @@ TEST_F(Terminal, TerminationSignalsRestoreTheTerminal) {
     TmuxSession session;
     session.start(kDemo);
     ASSERT_TRUE(session.waitFor(" Hit q to exit")) << session.lastScreen();
-    std::smatch m;
-    const std::string screen = session.capture();
-    ASSERT_TRUE(std::regex_search(screen, m, std::regex("pid ([0-9]+)"))) << screen;
-    ASSERT_EQ(kill(std::stoi(m[1]), sig), 0);
+    const long pid = e2e::numberAfter(session.capture(), "pid ");
+    ASSERT_GT(pid, 1) << session.lastScreen();
+    ASSERT_EQ(kill(static_cast<pid_t>(pid), sig), 0);
     EXPECT_EQ(session.exitStatus(), 128 + sig) << session.lastScreen();
     expectModesRestored(session);
   }
@@ -170,13 +170,7 @@ TEST_F(Terminal, TerminationSignalsRestoreTheTerminal) {
 
 TEST_F(Terminal, HoldKeyStopsTheOutputUntilTheNextKey) {
   startDemo("stream 60");
-  auto lastLine = [](const std::string& screen) {
-    static const std::regex numbered("line ([0-9]+)");
-    int n = 0;
-    for (std::sregex_iterator it(screen.begin(), screen.end(), numbered), end; it != end; ++it)
-      n = std::max(n, std::stoi((*it)[1]));
-    return n;
-  };
+  auto lastLine = [](const std::string& screen) { return e2e::numberAfter(screen, "line ", true); };
   tmux.sendKeys("C-s");
   // Held: the pane stops changing (a line comes every 50 ms otherwise).
   std::string before = tmux.capture();
@@ -186,7 +180,7 @@ TEST_F(Terminal, HoldKeyStopsTheOutputUntilTheNextKey) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return false;
   }));
-  const int held = lastLine(before);
+  const long held = lastLine(before);
   ASSERT_LT(held, 50);
   // The key that lets the output go on is consumed; a key typed while the
   // output runs waits for the program's next key wait.

@@ -5,16 +5,31 @@
 // (remain-on-exit) so that the test can read them.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 namespace e2e {
+
+// The whole number written right after `label` (its last occurrence with
+// `last`), or -1 when there is none.
+inline long numberAfter(const std::string& text, const std::string& label, bool last = false) {
+  long found = -1;
+  for (auto at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
+    std::size_t i = at + label.size();
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') continue;
+    long n = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) n = n * 10 + (text[i] - '0');
+    found = last ? std::max(found, n) : n;
+    if (!last) break;
+  }
+  return found;
+}
 
 inline std::string shellQuote(const std::string& s) {
   std::string q = "'";
@@ -107,15 +122,15 @@ class TmuxSession {
   // The command's exit status once it has ended, nothing on time-out.
   std::optional<int> exitStatus() {
     if (!waitFor("MODES:")) return std::nullopt;
-    std::smatch m;
-    if (!std::regex_search(last_, m, std::regex("EXIT:([0-9]+)"))) return std::nullopt;
-    return std::stoi(m[1]);
+    const long status = numberAfter(last_, "EXIT:");
+    if (status < 0) return std::nullopt;
+    return static_cast<int>(status);
   }
   // The mode line printed after the command ended.
   std::string modes() {
-    std::smatch m;
-    if (!waitFor("MODES:") || !std::regex_search(last_, m, std::regex("MODES: ([^\n]*)"))) return {};
-    return m[1];
+    if (!waitFor("MODES:")) return {};
+    const auto from = last_.find("MODES:") + 6;
+    return last_.substr(from, last_.find('\n', from) - from) + " ";
   }
 
  private:
