@@ -258,10 +258,4 @@ ReadoutEnd runReadout(con::Console& console, std::span<std::string> pieces, Read
   return Readout(console, pieces, values, reversed, profile, printer).run();
 }
 
-State readout(Program& p) {
-  runReadout(p.console, std::span<std::string>(&p.values.ciphertext, 1), p.values.readout,
-             p.values.reversed(), kScreenReadout);
-  return State::EndOfRunMenu;
-}
-
 }  // namespace cadent
