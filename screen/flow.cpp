@@ -6,9 +6,11 @@
 
 namespace cadent {
 
-int LetterSlots::countRounded() const { return static_cast<int>(std::nearbyint(count)); }
+bool isD(const std::string& answer) { return isAnswer(answer, 'D'); }
 
-bool isD(const std::string& answer) { return answer == "D" || answer == "d"; }
+bool isAnswer(const std::string& answer, char upperLetter) {
+  return answer.size() == 1 && (answer[0] == upperLetter || answer[0] == upperLetter + ('a' - 'A'));
+}
 
 bool ProgramValues::reversed() const { return isD(reverseOnEntryKey) || isD(reverseOnReadAnswer); }
 
