@@ -1,0 +1,119 @@
+#include "convert/converter.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "console/disk.h"
+#include "convert/conversion.h"
+
+namespace convert {
+
+namespace {
+
+constexpr int kYellow = 14, kBlue = 1, kLightGreen = 10, kRed = 4, kLightCyan = 11, kBlack = 0;
+
+
+}  // namespace
+
+ConverterExit runConverter(con::Console& console, con::Disk& disk, const ConverterVariant& variant) {
+  // The introduction.
+  console.setColours(kYellow, kBlue);
+  console.clearScreen();
+  console.endLine();
+  console.printLine("This file will convert an ASCII file containing spaces, punctuation, etc.");
+  console.printLine(variant.readableLine);
+  console.printLine("be converted to V, and X and Z will be discarded.");
+  console.setColours(kLightGreen, kRed);
+  console.printLine("Remove all quotation marks AND commas with your word processor.");
+  console.setColours(kYellow, kBlue);
+  console.printLine("                LIMIT, ABOUT 8000 CHARACTERS.");
+  console.printLine("All letters will be capitalized and output to a new file.");
+  console.printLine("Files available are (None with extensions listed):");
+  console.endLine();
+  disk.list(console);
+
+  const std::string sourceName = console.askString("Enter name of file to read.");
+  if (sourceName.empty()) {
+    console.beep();
+    console.endLine();
+    console.printLine("You must enter a filename. Hit a key and start over.");
+    console.waitKey();
+    disk.closeAll();
+    console.clearScreen();
+    return ConverterExit::StartUp;
+  }
+
+  console.setColours(kLightGreen, kRed);
+  console.print("Diskfile = ");
+  console.print(sourceName);
+  console.print(":");
+  console.setColours(kLightCyan, kBlue);
+  console.endLine();
+  console.printLine("Ciphertext is:");
+  console.setColours(kYellow, kBlue);
+
+  disk.openForInput(sourceName);
+  const std::string source = disk.readItem();
+  console.print(source);
+  console.endLine();
+  console.printNumber(static_cast<long>(source.size()));
+  console.printLine(" Characters.");
+  disk.closeAll();
+
+  const Conversion conversion = convertText(source);
+  console.printLine(conversion.result);
+  console.print("=");
+  console.printNumber(conversion.kept);
+  console.printLine("Squeezed and capitalized ciphertext letters converted to");
+  console.printLine("     Velso's 21 letter alphabet. (Hit a key)");
+  console.waitKey();
+
+  // The new cipher file.
+  console.clearScreen();
+  console.endLine();
+  console.printLine("Next make a diskfile for the new ASCII ciphetext.");
+  console.endLine();
+  console.printLine("Files on disk are:");
+  disk.list(console);
+  console.printBlanks(13);
+  console.printLine("Enter a name for the new disk file");
+  console.printBlanks(12);
+  console.printLine("(maximum of 8 letters, no extension)");
+  console.endLine();
+  const std::string newName = console.askString(
+      "CAUTION: If the name you enter exists, it will be ERASED and written over          ");
+  console.endLine();
+  if (newName.empty()) {
+    console.beep();
+    console.endLine();
+    console.printLine("You must enter a name. Hit a key and start over.");
+    console.waitKey();
+    disk.closeAll();
+    console.clearScreen();
+    return ConverterExit::TitleScreen;
+  }
+
+  disk.openForOutput(newName);
+  disk.writeLine(conversion.result);
+  disk.close();
+
+  disk.openForInput(newName);
+  const std::string readBack = disk.readItem();
+  console.setColours(kLightGreen, kBlack);
+  console.print("Contents of new diskfile ");
+  console.print(newName);
+  console.printLine(" is:");
+  console.setColours(kYellow, kBlue);
+  console.endLine();
+  console.printLine(readBack);
+  disk.closeAll();
+
+  console.printLine("To run again hit A; to exit hit Return.");
+  const con::Key key = console.waitKey();
+  disk.closeAll();
+  if (key.is('A')) return ConverterExit::RunAgain;
+  console.clearScreen();
+  return ConverterExit::TitleScreen;
+}
+
+}  // namespace convert

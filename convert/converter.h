@@ -1,0 +1,35 @@
+#pragma once
+#include <string_view>
+
+namespace con {
+class Console;
+class Disk;
+}  // namespace con
+
+namespace convert {
+
+// What differs between the two programs' copies of the converter.
+struct ConverterVariant {
+  std::string_view readableLine;  // the second line of the introduction
+};
+
+inline constexpr ConverterVariant kCadentConverter{
+    "to a file readable by CADENT.EXE. J will be converted to I; W and U will"};
+inline constexpr ConverterVariant kCadentLpConverter{
+    "to a file readable by CADENTLP.EXE. J will be converted to I; W and U will"};
+
+// Where the program goes when the converter ends.  Every exit is through a
+// full reset: the converter has closed every file (and cleared the screen
+// where its exit asks for it); the caller clears its own values.
+enum class ConverterExit {
+  RunAgain,     // A at the end: the converter again
+  StartUp,      // empty source name: screen set-up, then the title screen
+  TitleScreen,  // empty new name, or any other key at the end
+};
+
+// One pass of the converter: read a prepared ASCII text, show it and its
+// letters in the 21-letter alphabet, write them as a new cipher file and show
+// that file read back.  File errors are con::DeviceError and propagate.
+ConverterExit runConverter(con::Console& console, con::Disk& disk, const ConverterVariant& variant);
+
+}  // namespace convert
