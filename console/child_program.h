@@ -1,5 +1,9 @@
 #pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace con {
 
@@ -11,5 +15,33 @@ class Console;
 // When the interpreter reports a failure, one key is awaited first so that
 // its message can be read.
 void runThroughInterpreter(Console& console, std::string_view command);
+
+// How a command is run; the plain form above takes it from the environment.
+struct InterpreterSettings {
+  std::string interpreter;  // COMSPEC, or /bin/sh
+  // Where the program SEEKER is looked for, in order: the current
+  // directory, the running program's folder, the PATH.
+  std::vector<std::filesystem::path> programFolders;
+  // After a failure, wait for the key on the real terminal while the child's
+  // message is still on it (when standard input is a terminal); otherwise
+  // through the console after it has been taken back.
+  bool keyOnRealTerminal = true;
+
+  static InterpreterSettings fromEnvironment();
+};
+void runThroughInterpreter(Console& console, std::string_view command, const InterpreterSettings& settings);
+
+// The text that the prompt after a failed command shows on the real terminal.
+inline constexpr std::string_view kReturnPrompt = "Press a key to return.";
+
+// A program of that name in any case: the first folder holding an
+// executable file of that name wins.
+std::optional<std::filesystem::path> findProgram(std::string_view name,
+                                                 const std::vector<std::filesystem::path>& folders);
+// The command as the interpreter gets it: "SEEKER" becomes the quoted path
+// of the program found; everything else is passed unchanged.
+std::string resolveCommand(std::string_view command, const std::vector<std::filesystem::path>& folders);
+// A word the shell takes literally.
+std::string shellQuoted(std::string_view text);
 
 }  // namespace con

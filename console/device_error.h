@@ -21,7 +21,7 @@ namespace err {
 inline constexpr int IllegalFunctionCall = 5, OutOfMemory = 7, OutOfStringSpace = 14;
 inline constexpr int DeviceTimeout = 24, OutOfPaper = 27, FileNotFound = 53, BadFileMode = 54;
 inline constexpr int FileAlreadyOpen = 55, DeviceIO = 57, FileAlreadyExists = 58;
-inline constexpr int InputPastEnd = 62, BadFileName = 64, DeviceUnavailable = 68;
+inline constexpr int DiskFull = 61, InputPastEnd = 62, BadFileName = 64, DeviceUnavailable = 68;
 inline constexpr int RenameAcrossDisks = 74, PathFileAccess = 75, PathNotFound = 76;
 }  // namespace err
 

@@ -37,6 +37,16 @@ class Disk {
   // directory line and the free space; 53 when no name matches.
   void list(Console& console);
 
+  // What the listing shows, apart from the console.
+  struct Entry {
+    std::string name;  // capitals, no extension
+    bool directory = false;
+    bool operator==(const Entry&) const = default;
+  };
+  std::vector<Entry> listedEntries() const;  // sorted
+  std::string directoryLine() const;         // the folder's absolute path
+  std::uintmax_t freeBytes() const;          // free for the user
+
   void remove(std::string_view name);
   void rename(std::string_view oldName, std::string_view newName);
 

@@ -18,6 +18,12 @@ class PrinterPort {
   virtual void print(std::string_view text) = 0;  // without a printer line end
   virtual void lineEnd() = 0;                     // CR LF
   virtual void formFeed() = 0;                    // 12, then a line end
+  // At the end of the program: everything delivered, the destination closed
+  // (a command that reported a failure is 57).  Printing after it reopens.
+  virtual void close() {}
+  // One sentence saying where the printed output went, for the line on
+  // standard error after the program has ended.
+  virtual std::string describeDestination() const { return {}; }
   void printLine(std::string_view text) {
     print(text);
     lineEnd();

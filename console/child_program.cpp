@@ -1,0 +1,201 @@
+#include "console/child_program.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "console/console.h"
+#include "console/device_error.h"
+#include "console/dos_name.h"
+
+namespace con {
+
+namespace {
+
+constexpr std::size_t kLongestCommand = 124;
+
+void resetSignalsForChild() {
+  for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH})
+    signal(sig, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+bool isExecutableFile(const std::filesystem::path& path) {
+  struct stat st{};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+// One key from the real terminal, read raw; an escape sequence counts as
+// one key.  False when standard input is not a terminal.
+bool keyFromRealTerminal() {
+  termios saved{};
+  if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return false;
+  termios raw = saved;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  char byte;
+  while (::read(STDIN_FILENO, &byte, 1) < 0 && errno == EINTR) {
+  }
+  pollfd more{STDIN_FILENO, POLLIN, 0};
+  while (poll(&more, 1, 30) > 0 && ::read(STDIN_FILENO, &byte, 1) > 0) {
+  }
+  tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+  return true;
+}
+
+// Keeps Ctrl+C and Ctrl+\ for the child while it runs, as system() does.
+class ParentSignals {
+ public:
+  ParentSignals() {
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &int_);
+    sigaction(SIGQUIT, &ignore, &quit_);
+  }
+  ~ParentSignals() {
+    sigaction(SIGINT, &int_, nullptr);
+    sigaction(SIGQUIT, &quit_, nullptr);
+  }
+
+ private:
+  struct sigaction int_{}, quit_{};
+};
+
+// Runs it; the exit status, or throws 5 / 7 when it cannot be started.
+int run(const std::string& interpreter, const std::string& command) {
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) throw DeviceError(err::IllegalFunctionCall);
+  ParentSignals parentSignals;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    resetSignalsForChild();
+    execl(interpreter.c_str(), interpreter.c_str(), "-c", command.c_str(), static_cast<char*>(nullptr));
+    const int error = errno;
+    [[maybe_unused]] auto n = ::write(report[1], &error, sizeof error);
+    _exit(127);
+  }
+  const int forkError = errno;
+  ::close(report[1]);
+  if (pid < 0) {
+    ::close(report[0]);
+    throw DeviceError(forkError == ENOMEM ? err::OutOfMemory : err::IllegalFunctionCall);
+  }
+  int execError = 0;
+  ssize_t n;
+  do {
+    n = ::read(report[0], &execError, sizeof execError);
+  } while (n < 0 && errno == EINTR);
+  ::close(report[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (n > 0) throw DeviceError(execError == ENOMEM ? err::OutOfMemory : err::IllegalFunctionCall);
+  return status;
+}
+
+}  // namespace
+
+std::string shellQuoted(std::string_view text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'')
+      out += "'\\''";
+    else
+      out += c;
+  }
+  return out + "'";
+}
+
+std::optional<std::filesystem::path> findProgram(std::string_view name,
+                                                 const std::vector<std::filesystem::path>& folders) {
+  for (const auto& folder : folders) {
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) continue;
+    std::optional<std::filesystem::path> found;
+    while (const dirent* entry = readdir(dir)) {
+      if (!sameIgnoringCase(entry->d_name, name)) continue;
+      const auto path = folder / entry->d_name;
+      if (isExecutableFile(path) && (!found || path < *found)) found = path;
+    }
+    closedir(dir);
+    if (found) {
+      std::error_code ec;
+      auto absolute = std::filesystem::absolute(*found, ec);
+      return ec ? *found : absolute.lexically_normal();
+    }
+  }
+  return std::nullopt;
+}
+
+std::string resolveCommand(std::string_view command, const std::vector<std::filesystem::path>& folders) {
+  if (sameIgnoringCase(command, "SEEKER")) {
+    if (const auto program = findProgram("seeker", folders)) return shellQuoted(program->string());
+  }
+  return std::string(command);
+}
+
+InterpreterSettings InterpreterSettings::fromEnvironment() {
+  InterpreterSettings settings;
+  const char* comspec = std::getenv("COMSPEC");
+  settings.interpreter = comspec != nullptr && *comspec != '\0' ? comspec : "/bin/sh";
+  settings.programFolders.emplace_back(".");
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) settings.programFolders.push_back(self.parent_path());
+  if (const char* path = std::getenv("PATH")) {
+    std::string_view rest = path;
+    while (true) {
+      const auto colon = rest.find(':');
+      const auto part = rest.substr(0, colon);
+      settings.programFolders.emplace_back(part.empty() ? "." : std::string(part));
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+  }
+  return settings;
+}
+
+void runThroughInterpreter(Console& console, std::string_view command) {
+  runThroughInterpreter(console, command, InterpreterSettings::fromEnvironment());
+}
+
+void runThroughInterpreter(Console& console, std::string_view command, const InterpreterSettings& settings) {
+  if (command.size() > kLongestCommand) throw DeviceError(err::IllegalFunctionCall);
+  const std::string actual = resolveCommand(command, settings.programFolders);
+  console.suspend();
+  int status = 0;
+  try {
+    status = run(settings.interpreter, actual);
+  } catch (...) {
+    console.resume();
+    throw;
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    console.resume();
+    return;
+  }
+  // The interpreter's message stays on the terminal until a key is pressed.
+  const std::string prompt = "\r\n" + std::string(kReturnPrompt);
+  [[maybe_unused]] auto n = ::write(STDOUT_FILENO, prompt.data(), prompt.size());
+  if (settings.keyOnRealTerminal && keyFromRealTerminal()) {
+    console.resume();
+    return;
+  }
+  console.resume();
+  console.waitKey();
+}
+
+}  // namespace con

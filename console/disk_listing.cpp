@@ -1,0 +1,25 @@
+#include "console/console.h"
+#include "console/device_error.h"
+#include "console/disk.h"
+
+namespace con {
+
+// Entries 18 columns wide, a new row when the next would not fit in 80.
+void Disk::list(Console& console) {
+  const auto entries = listedEntries();
+  console.printLine(directoryLine());
+  if (entries.empty()) throw DeviceError(err::FileNotFound);
+  for (const Entry& entry : entries) {
+    std::string text = entry.name;
+    text.resize(8, ' ');
+    text += "    ";
+    text += entry.directory ? "<DIR> " : "      ";
+    console.print(text);
+    if (console.cursorColumn() - 1 + 18 >= 80) console.endLine();
+  }
+  console.endLine();
+  console.printNumber(static_cast<long>(freeBytes()));
+  console.printLine("Bytes free");
+}
+
+}  // namespace con

@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/printer_port.h"
+
+namespace con {
+
+// Where printer bytes go.  Failures are DeviceErrors.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  virtual void write(std::string_view bytes) = 0;
+  virtual void close() {}
+  virtual std::string describe() const { return {}; }
+};
+
+inline constexpr int kPrinterWidth = 80;
+
+// The printer conventions over a byte sink: CR LF line ends; the 80-column
+// line, in which codes of 32 or more advance the column, a CR sets it back
+// and other controls leave it; a line end at once after the 80th character;
+// a text of several characters that does not fit in the rest of a line
+// that is not empty starts a new line; the form feed is 12 and a line end.
+class FormattingPrinter : public PrinterPort {
+ public:
+  explicit FormattingPrinter(std::unique_ptr<ByteSink> sink) : sink_(std::move(sink)) {}
+  void print(std::string_view text) override;
+  void lineEnd() override;
+  void formFeed() override;
+  void close() override { sink_->close(); }
+  std::string describeDestination() const override { return sink_->describe(); }
+  int column() const { return column_; }
+
+ protected:
+  ByteSink& sink() const { return *sink_; }
+
+ private:
+  std::unique_ptr<ByteSink> sink_;
+  int column_ = 0;
+};
+
+// Bytes kept in memory.
+class StringSink final : public ByteSink {
+ public:
+  void write(std::string_view more) override { bytes += more; }
+  std::string describe() const override { return "Printed output was kept in memory."; }
+  std::string bytes;
+};
+
+// A printer on paper made of memory, for tests.
+class MemoryPrinter final : public FormattingPrinter {
+ public:
+  MemoryPrinter() : FormattingPrinter(std::make_unique<StringSink>()) {}
+  const std::string& bytes() const { return static_cast<const StringSink&>(sink()).bytes; }
+  void clear() { static_cast<StringSink&>(sink()).bytes.clear(); }
+};
+
+}  // namespace con

@@ -1,0 +1,182 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "console/device_error.h"
+#include "console/printer_format.h"
+#include "console/printer_port.h"
+
+namespace con {
+
+// ---- the conventions ----
+
+void FormattingPrinter::print(std::string_view text) {
+  std::string out;
+  if (text.size() > 1 && column_ > 0 && text.size() > static_cast<std::size_t>(kPrinterWidth - column_)) {
+    out += "\r\n";
+    column_ = 0;
+  }
+  for (char ch : text) {
+    const auto code = static_cast<unsigned char>(ch);
+    out += ch;
+    if (code == '\r') {
+      column_ = 0;
+    } else if (code >= 32 && ++column_ == kPrinterWidth) {
+      out += "\r\n";
+      column_ = 0;
+    }
+  }
+  if (!out.empty()) sink_->write(out);
+}
+
+void FormattingPrinter::lineEnd() {
+  sink_->write("\r\n");
+  column_ = 0;
+}
+
+void FormattingPrinter::formFeed() {
+  sink_->write("\f\r\n");
+  column_ = 0;
+}
+
+// ---- the real destination ----
+
+namespace {
+
+void resetChildSignals() {
+  for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH})
+    signal(sig, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+// A file or device appended to, or "|command" fed on its standard input.
+// Opened on the first bytes.
+class DestinationSink final : public ByteSink {
+ public:
+  explicit DestinationSink(std::string destination) : destination_(std::move(destination)) {}
+  ~DestinationSink() override {
+    try {
+      close();
+    } catch (const DeviceError&) {
+    }
+  }
+
+  void write(std::string_view bytes) override {
+    if (fd_ < 0) open();
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        throw DeviceError(errno == ENOSPC || errno == EDQUOT ? err::OutOfPaper : err::DeviceIO);
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+
+  void close() override {
+    if (fd_ < 0) return;
+    const bool closed = ::close(fd_) == 0 || errno == EINTR;
+    fd_ = -1;
+    int status = 0;
+    if (child_ > 0) {
+      while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+      }
+      child_ = -1;
+    }
+    if (!closed || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw DeviceError(err::DeviceIO);
+  }
+
+  std::string describe() const override {
+    if (where_.empty()) return "Nothing was printed.";
+    return "Printed output went to " + where_ + ".";
+  }
+
+ private:
+  void open() {
+    if (!destination_.empty() && destination_[0] == '|') {
+      startCommand(destination_.substr(1));
+      where_ = "the command " + destination_.substr(1);
+      return;
+    }
+    fd_ = ::open(destination_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd_ < 0) throw DeviceError(err::DeviceUnavailable);
+    std::error_code ec;
+    where_ = std::filesystem::absolute(destination_, ec).lexically_normal().string();
+    if (ec) where_ = destination_;
+  }
+
+  // The command gets the bytes on its standard input; its own output would
+  // spoil the screen, so it goes nowhere.  A command that stops reading
+  // must not end the program: SIGPIPE is ignored and the write fails.
+  void startCommand(const std::string& command) {
+    signal(SIGPIPE, SIG_IGN);
+    int data[2], report[2];
+    if (pipe2(data, O_CLOEXEC) != 0) throw DeviceError(err::DeviceUnavailable);
+    if (pipe2(report, O_CLOEXEC) != 0) {
+      ::close(data[0]);
+      ::close(data[1]);
+      throw DeviceError(err::DeviceUnavailable);
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+      resetChildSignals();
+      const int null = ::open("/dev/null", O_RDWR);
+      dup2(data[0], 0);
+      if (null >= 0) {
+        dup2(null, 1);
+        dup2(null, 2);
+      }
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      const int error = errno;
+      [[maybe_unused]] auto n = ::write(report[1], &error, sizeof error);
+      _exit(127);
+    }
+    ::close(data[0]);
+    ::close(report[1]);
+    if (pid < 0) {
+      ::close(data[1]);
+      ::close(report[0]);
+      throw DeviceError(err::DeviceUnavailable);
+    }
+    int error = 0;
+    ssize_t n;
+    do {
+      n = ::read(report[0], &error, sizeof error);
+    } while (n < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (n > 0) {
+      ::close(data[1]);
+      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+      throw DeviceError(err::DeviceUnavailable);
+    }
+    fd_ = data[1];
+    child_ = pid;
+  }
+
+  std::string destination_;
+  std::string where_;
+  int fd_ = -1;
+  pid_t child_ = -1;
+};
+
+}  // namespace
+
+std::string printerDestination() {
+  const char* named = std::getenv("CADENTLP_PRINTER");
+  if (named != nullptr && *named != '\0') return named;
+  return "LPT1.PRN";
+}
+
+std::unique_ptr<PrinterPort> openPrinter(std::string destination) {
+  return std::make_unique<FormattingPrinter>(std::make_unique<DestinationSink>(std::move(destination)));
+}
+
+}  // namespace con

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "console/device_error.h"
+#include "console/disk.h"
+#include "console/dos_name.h"
+
+namespace {
+
+TEST(NameRules, FoldsToCapitalsAndMakesTheExtension) {
+  struct Case {
+    const char* typed;
+    const char* full;
+  };
+  for (const Case& c : {Case{"sonnet", "SONNET"}, Case{"MyFile", "MYFILE"}, Case{"abcdefgh", "ABCDEFGH"},
+                        Case{"abcdefghij", "ABCDEFGH.IJ"}, Case{"abcdefghijklm", "ABCDEFGH.IJK"},
+                        Case{"a.txt", "A.TXT"}, Case{"a.text", "A.TEX"}, Case{"abc.", "ABC"},
+                        Case{"a-b_c", "A-B_C"}}) {
+    EXPECT_EQ(con::parseDosName(c.typed).full(), c.full) << c.typed;
+  }
+}
+
+TEST(NameRules, RefusesBadNames) {
+  std::vector<std::string> bad = {"", ".", "..", "...", ".abc", "abcdefghi.txt", "a.b.c", "a/b", "/etc",
+                                  "..\\x", "a\\b", "*", "a?", "ab*", std::string("a\x01"), "a\x7F", "a\tb"};
+  for (char c : std::string("\"+,:;<=>[]|")) bad.push_back(std::string("ab") + c + "c");
+  for (const std::string& name : bad) {
+    try {
+      con::parseDosName(name);
+      ADD_FAILURE() << "accepted " << testing::PrintToString(name);
+    } catch (const con::DeviceError& e) {
+      EXPECT_EQ(e.number(), 64) << testing::PrintToString(name);
+    }
+  }
+}
+
+TEST(NameRules, ListingShowsOnlyNamesWithoutExtension) {
+  EXPECT_EQ(con::listableName("sonnet"), "SONNET");
+  EXPECT_EQ(con::listableName("ABCDEFGH"), "ABCDEFGH");
+  for (const char* hidden : {"abcdefghi", "a.txt", ".hidden", "a+b", "CMakeLists.txt", "ab "})
+    EXPECT_FALSE(con::listableName(hidden).has_value()) << hidden;
+}
+
+TEST(ErrorTexts, AreTheStandardTexts) {
+  EXPECT_EQ(con::errorText(53), "File not found");
+  EXPECT_EQ(con::errorText(75), "Path/File access error");
+  EXPECT_EQ(con::errorText(61), "Disk full");
+  EXPECT_EQ(con::DeviceError(62).what(), std::string("Input past end of file"));
+}
+
+}  // namespace
