@@ -6,8 +6,6 @@
 
 namespace cadent {
 
-int LetterSlots::countRounded() const { return static_cast<int>(std::nearbyint(count)); }
-
 bool isD(const std::string& answer) { return answer == "D" || answer == "d"; }
 
 bool ProgramValues::reversed() const { return isD(reverseOnEntryKey) || isD(reverseOnReadAnswer); }

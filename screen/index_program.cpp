@@ -1,10 +1,12 @@
+#include "console/child_program.h"
 #include "screen/program.h"
 
 namespace cadent {
 
-// Not built yet.
+// The index program runs as a child; whatever it did, start-up follows and
+// no value of the program is reset.
 State indexProgram(Program& p) {
-  p.console.printLine("(not built yet)");
+  con::runThroughInterpreter(p.console, "SEEKER");
   return State::StartUp;
 }
 

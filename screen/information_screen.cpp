@@ -1,10 +1,95 @@
+#include "screen/information_screen.h"
+
+#include "console/child_program.h"
 #include "screen/program.h"
+#include "screen/title_screen.h"
 
 namespace cadent {
 
-// Not built yet.
+namespace {
+
+constexpr const char* kPreparing[] = {
+    "     In order to prepare a file for use with this program, do the following:",
+    "1. With your word processor SAVE your 'Wendlesmere' file as an ASCII file.",
+    "2. Stage directions and the character's names (both in italics in the",
+    "   original) should be erased. Using 'find and replace,' do the following:",
+};
+constexpr const char* kAfterRow6 = "4. Save the result as an ASCII file. This can then be processed by TEXTPREP.";
+constexpr const char* kReliability[] = {
+    "     In contemporary editions the printing of the INITIAL capital letters ",
+    " has usually been accurately preserved, and these may be taken as reliable.",
+};
+constexpr const char* kEditions[] = {
+    "     However the spelling in most Wendlesmere texts has been modernized,",
+    " so the results may be doubtful.  There are several facsimile editions",
+    " of the 1623 Folio, one being The Norton Facsimile edition of the",
+    " First Folio of Shakespeare, ed. Hinman, Norton 1954 and later printings.",
+    " There are also facsimiles of the early quarto editions of the plays and",
+    " poems. With these you can check your own copy; most good libraries",
+    " have them, and a Xerox machine.",
+};
+constexpr const char* kChoices[] = {
+    " To run TEXTPREP program hit A, otherwise hit return.",
+    " To view an index of occurrences of Velso's name, hit B, otherwise hit return.",
+    " (To select B, the file SEEKER.EXE must be on this directory.)",
+};
+
+// The credits: the author's name, a street line and a city line.
+constexpr const char* kAuthor = "Cadent Dev";     // 10 characters
+constexpr const char* kStreet = "Tty Street";     // 10 characters
+constexpr const char* kCity = "Linux Terminal";   // 14 characters
+
+}  // namespace
+
+const InformationProfile& cadentInformation() {
+  static const InformationProfile profile{
+      "3. Remove quotation marks AND commas. Put ONE quotation mark AT THE BEGINNING.",
+      true, false, " Version 2.4, 3/26/92" + blanks(30)};
+  return profile;
+}
+
+const InformationProfile& cadentLpInformation() {
+  static const InformationProfile profile{
+      "3. Remove quotation marks AND commas. File may be upper or lower case.", false, true,
+      " Version 2.0 9/3/92" + blanks(32)};
+  return profile;
+}
+
+void drawInformationScreen(con::Console& console, const InformationProfile& profile) {
+  console.setColours(14, 1);
+  console.endLine();
+  for (const char* row : kPreparing) console.printLine(row);
+  console.printLine(profile.row6);
+  console.printLine(kAfterRow6);
+  if (profile.reliabilityRowsInRed) console.setColours(14, 4);
+  for (const char* row : kReliability) console.printLine(row);
+  console.setColours(14, 1);
+  for (const char* row : kEditions) console.printLine(row);
+  if (profile.blankRowBeforeCredits) console.endLine();
+  console.printLine("                            Good hunting." + blanks(10) + kAuthor);
+  console.printLine(profile.versionLine + kStreet);
+  console.printLine(" " + blanks(17) + kCity);
+  console.endLine();
+  for (const char* row : kChoices) console.printLine(row);
+}
+
 State informationScreen(Program& p) {
-  p.console.printLine("(not built yet)");
+  drawInformationScreen(p.console, cadentInformation());
+  con::Key key = p.console.waitKey();
+  p.values.menuAnswer = std::string(1, static_cast<char>(key.code));
+  if (key.is('X')) {
+    p.console.endLine();
+    return State::EndOfRunMenu;
+  }
+  p.console.clearScreen();
+  if (key.is('A')) {
+    p.fullReset();
+    return State::TextConverter;
+  }
+  if (key.is('B')) {
+    p.console.clearScreen();
+    return State::IndexProgram;
+  }
   return State::ModeChoice;
 }
 

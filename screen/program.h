@@ -7,21 +7,17 @@
 
 #include "console/console.h"
 #include "console/disk.h"
+#include "core/letter_slots.h"
 
 namespace cadent {
 
-inline constexpr int kMaxLetters = 1000;
+inline constexpr int kMaxLetters = core::LetterSlots::kCapacity;
 inline constexpr int kAutomaticFileThreshold = 252;  // more letters go to MYFILE
 inline constexpr const char* kAutomaticFileName = "MYFILE";
 
-// The typed letters.  Slots count from 1; slot 0 is never used.  The codes and
-// the count are single-precision numbers, as the editor keeps them.
-struct LetterSlots {
-  std::array<float, kMaxLetters + 1> slot{};
-  float count = 0;
-  std::int16_t slotIndex = 0;
-  int countRounded() const;  // the count taken to the nearest whole number
-};
+// The typed letters, kept in core::LetterSlots (slots from 1, a
+// single-precision count).
+using LetterSlots = core::LetterSlots;
 
 // The readout's values that outlive one readout.
 struct ReadoutValues {
@@ -34,6 +30,7 @@ struct ReadoutValues {
 // Every value of the program; a full reset sets them all to zero or empty.
 struct ProgramValues {
   LetterSlots letters;
+  std::int16_t slotIndex = 0;  // the slot the next typed letter fills
   std::string ciphertext;
   std::string modeAnswer;
   std::string menuAnswer;

@@ -1,0 +1,116 @@
+#include "screen/title_screen.h"
+
+#include "screen/program.h"
+
+namespace cadent {
+
+namespace {
+
+constexpr std::string_view kRows4To20[] = {
+    "     This program will print Velso's +4 Caesar plaintext for the ciphertext.",
+    " Nomenclature: The Ciphertext is the problem to be attacked, usually the",
+    " letters/words in a facsimile edition of Wendlesmere's poems or plays.  The",
+    " Plaintext is the readout of the possible solution of the ciphertext.",
+    "",
+    "     A 21 letter Elizabethan alphabet is used (see below); therefore",
+    " characters X, Z, space and all others will be rejected; the letter I will",
+    " be substituted for J, and the letter V for U and W. Enter them in either",
+    " upper or lower case.  Ciphertext letters may be selected to be skipped",
+    " from 2 to 10. These may be repeated or reversed.",
+    "",
+    "     Velso's alphabet is   A B C D E F G H I K L M N O P Q R S T V Y",
+    "     The +4 ciphertext is  E F G H I K L M N O P Q R S T V Y A B C D",
+    "",
+    "     The ciphertext may have no more than 1000 characters.  If you exceed",
+    " that, the program will terminate and begin the readout. You may also make",
+    " or read a disk file.  Backspace will erase; end entry by pressing Enter.",
+};
+constexpr int kAlphabetRows[] = {15, 16};  // in light cyan
+
+const std::string kBeginBand = blanks(22) + ">>>    To begin, hit a key    <<<" + blanks(25);
+
+void printIn(con::Console& console, const Coloured& item) {
+  console.setColours(item.fg, item.bg);
+  console.print(item.text);
+}
+
+}  // namespace
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+const TitleProfile& cadentTitle() {
+  static const TitleProfile profile{
+      {blanks(21) + ">>>     This is CADENT.EXE    <<<" + blanks(26), 14, 0},
+      {{" More info: hit M" + blanks(13), 0, 7},
+       {" *    *    * ", 31, 4},
+       {blanks(19) + "Cadent Project", 0, 7}},
+      {{" Only the compiled .EXE program will read or write more than 255 letters."},
+       {" If you enter more than 252 letters, a diskfile called MYFILE will be created."},
+       {""}},
+      {kBeginBand, 14, 0},
+  };
+  return profile;
+}
+
+const TitleProfile& cadentLpTitle() {
+  static const TitleProfile profile{
+      {blanks(23) + ">>>     This is CADENTLP.EXE    <<<" + blanks(24), 14, 0},
+      {{"More info: hit M" + blanks(15), 14, 1},
+       {" *    *    * ", 31, 4},
+       {blanks(18) + "Cadent Makers", 14, 1}},
+      {{" This program should only be run in its COMPILED .EXE form to avoid errors."},
+       {""},
+       {kBeginBand, 14, 0}},
+      {""},
+  };
+  return profile;
+}
+
+void setUpBlueScreen(con::Console& console) {
+  console.setUpScreen();
+  console.setColours(14, 1);
+  console.clearScreen();
+  console.setColours(14, 1);
+}
+
+void drawTitleScreen(con::Console& console, const TitleProfile& profile) {
+  console.placeCursor(3, 1);
+  printIn(console, profile.banner);
+  console.placeCursor(25, 3);
+  for (const auto& item : profile.statusLine) printIn(console, item);
+  console.setColours(14, 1);
+  console.endLine();
+  console.placeCursor(2, 1);
+  console.endLine();
+  console.endLine();
+  int row = 4;
+  for (std::string_view text : kRows4To20) {
+    bool alphabet = row == kAlphabetRows[0] || row == kAlphabetRows[1];
+    console.setColours(alphabet ? 11 : 14, 1);
+    console.printLine(text);
+    ++row;
+  }
+  for (const auto& item : profile.closingRows) {
+    printIn(console, item);
+    console.setColours(14, 1);
+    console.endLine();
+  }
+  console.placeCursor(24, 1);
+  printIn(console, profile.lastRow);
+}
+
+State startUp(Program& p) {
+  setUpBlueScreen(p.console);
+  return State::TitleScreen;
+}
+
+State titleScreen(Program& p) {
+  drawTitleScreen(p.console, cadentTitle());
+  p.console.setColours(14, 1);
+  con::Key key = p.console.waitKey();
+  p.values.menuAnswer = std::string(1, static_cast<char>(key.code));
+  p.console.clearScreen();
+  return key.is('M') ? State::InformationScreen : State::ModeChoice;
+}
+
+}  // namespace cadent

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace seeker {
+
+enum class Direction { Forwards, Backwards };
+
+// One place where the word stands in a series: the skip, the series, the
+// plaintext position of the word's first letter as read, and which way the
+// series is read there.
+struct Occurrence {
+  int skip = 0;
+  int series = 0;
+  int position = 0;
+  Direction direction = Direction::Forwards;
+  bool operator==(const Occurrence&) const = default;
+};
+
+// The word typed in the 21-letter alphabet by the converter's rule (J to I,
+// U and W to V, everything else dropped).
+std::string normaliseWord(std::string_view typed);
+
+// Every occurrence of the word in the series of skips 2 to 10 of the
+// plaintext, overlapping ones included, in skip, series and position order;
+// for each series the forward finds come before the backward ones.
+std::vector<Occurrence> findWord(std::string_view plaintext, std::string_view word);
+
+}  // namespace seeker
