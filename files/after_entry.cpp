@@ -76,8 +76,8 @@ void statusLine(con::Console& c, int column, const char* text) {
 State afterEntry(Program& p) {
   con::Console& c = p.console;
   ProgramValues& v = p.values;
-  const bool automatic = v.letters.count > kAutomaticFileThreshold;
-  const int count = std::clamp(v.letters.countRounded(), 0, kMaxLetters);
+  const bool automatic = v.letters.count() > kAutomaticFileThreshold;
+  const int count = std::clamp(v.letters.roundedCount(), 0, kMaxLetters);
 
   v.ciphertext.clear();
   v.makeFileAnswer.clear();
@@ -118,7 +118,7 @@ State afterEntry(Program& p) {
   // The ciphertext text from the letter slots; the slots keep the typed order.
   v.ciphertext.reserve(static_cast<std::size_t>(count));
   for (int n = 1; n <= count; ++n) {
-    const char letter = slotLetter(v.letters, reversed ? count + 1 - n : n);
+    const char letter = v.letters.letter(reversed ? count + 1 - n : n);
     v.ciphertext += letter;
     if (!automatic) showLetter(c, letter);
   }

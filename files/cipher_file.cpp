@@ -1,7 +1,5 @@
 #include "files/cipher_file.h"
 
-#include <cmath>
-
 namespace cadent {
 
 void writeCipherFile(con::Disk& disk, std::string_view name, std::string_view text) {
@@ -9,10 +7,6 @@ void writeCipherFile(con::Disk& disk, std::string_view name, std::string_view te
   disk.openForOutput(name);
   disk.write(text);
   disk.close();
-}
-
-char slotLetter(const LetterSlots& letters, int i) {
-  return static_cast<char>(std::lrint(letters.slot.at(static_cast<std::size_t>(i))));
 }
 
 void showLetter(con::Console& console, char c) {

@@ -21,9 +21,6 @@ inline constexpr int BlinkingYellow = Yellow + 16;
 // (an existing one is emptied), the text written without a line end, closed.
 void writeCipherFile(con::Disk& disk, std::string_view name, std::string_view text);
 
-// The letter held in slot i (1 to 1000), its code taken to the nearest integer.
-char slotLetter(const LetterSlots& letters, int i);
-
 // One character of a ciphertext display: the character, then one blank.
 void showLetter(con::Console& console, char c);
 

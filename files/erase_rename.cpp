@@ -15,11 +15,11 @@ void lastFileReport(Program& p) {
     c.print("Last file made or read was ");
     c.printLine(v.fileName);
   }
-  const int count = std::clamp(v.letters.countRounded(), 0, kMaxLetters);
+  const int count = std::clamp(v.letters.roundedCount(), 0, kMaxLetters);
   if (count >= 2) {
     c.setColours(colour::Yellow, colour::Blue);
     c.endLine();
-    for (int i = 1; i <= count; ++i) showLetter(c, slotLetter(v.letters, i));
+    for (int i = 1; i <= count; ++i) showLetter(c, v.letters.letter(i));
     c.setColours(colour::LightCyan, colour::Blue);
     c.print("(Last");
     c.printNumber(count);
