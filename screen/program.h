@@ -49,6 +49,9 @@ struct ProgramValues {
 };
 
 bool isD(const std::string& answer);  // exactly "D" or "d"
+// The answer is exactly the letter, in either case.
+bool isAnswer(const std::string& answer, char upperLetter);
+inline constexpr const char* kAreYouSure = "Are you sure?...............Enter N to stop  ";
 
 enum class State {
   StartUp,

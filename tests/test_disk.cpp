@@ -1,0 +1,214 @@
+#include "console/disk.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "console/device_error.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using con::Disk;
+
+class DiskTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/disk_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+  std::string contents(const std::string& name) {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  std::set<std::string> names() {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder_)) found.insert(entry.path().filename());
+    return found;
+  }
+  template <typename F>
+  int errorOf(F&& f) {
+    try {
+      f();
+    } catch (const con::DeviceError& e) {
+      return e.number();
+    }
+    return 0;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(DiskTest, WritesExactlyTheBytes) {
+  Disk disk(folder_);
+  disk.openForOutput("five");
+  disk.write("ABCDE");
+  disk.close();
+  disk.openForOutput("seven");
+  disk.writeLine("ABCDE");
+  disk.close();
+  EXPECT_EQ(contents("FIVE"), "ABCDE");
+  EXPECT_EQ(contents("SEVEN"), "ABCDE\r\n");
+  EXPECT_EQ(names(), (std::set<std::string>{"FIVE", "SEVEN"}));  // nothing left beside them
+}
+
+TEST_F(DiskTest, OpenForOutputEmptiesAnExistingFile) {
+  put("MYFILE", "OLD LETTERS");
+  Disk disk(folder_);
+  disk.openForOutput("myfile");
+  disk.close();
+  EXPECT_EQ(contents("MYFILE"), "");
+}
+
+TEST_F(DiskTest, ANewFileExistsFromItsOpening) {
+  Disk disk(folder_);
+  disk.openForOutput("new");
+  EXPECT_TRUE(fs::exists(folder_ / "NEW"));
+  EXPECT_EQ(errorOf([&] { disk.remove("NEW"); }), 55);
+}
+
+TEST_F(DiskTest, AFailedWriteLeavesTheOldContent) {
+  put("KEEP", "THE OLD TEXT");
+  Disk disk(folder_);
+  disk.openForOutput("keep");
+  // A file size limit makes the write fail midway.
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const int error = errorOf([&] { disk.write("NEW TEXT THAT DOES NOT FIT"); });
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(error, 57);
+  EXPECT_FALSE(disk.isOpen());
+  EXPECT_EQ(contents("KEEP"), "THE OLD TEXT");
+  EXPECT_EQ(names(), (std::set<std::string>{"KEEP"}));
+}
+
+TEST_F(DiskTest, AnExistingFileMatchingIgnoringCaseIsTheFileMeant) {
+  put("sonnet", "SHALL I COMPARE");
+  Disk disk(folder_);
+  disk.openForInput("SONNET");
+  EXPECT_EQ(disk.readItem(), "SHALL I COMPARE");
+  disk.close();
+  disk.openForOutput("Sonnet");
+  disk.write("THEE");
+  disk.close();
+  EXPECT_EQ(names(), (std::set<std::string>{"sonnet"}));
+  EXPECT_EQ(contents("sonnet"), "THEE");
+  disk.remove("SONNET");
+  EXPECT_TRUE(names().empty());
+}
+
+TEST_F(DiskTest, ReadsItemsUntilTheEnd) {
+  put("TWO", "ABC,DEF\r\n");
+  Disk disk(folder_);
+  disk.openForInput("two");
+  EXPECT_FALSE(disk.endOfFile());
+  EXPECT_EQ(disk.readItem(), "ABC");
+  EXPECT_EQ(disk.readItem(), "DEF");
+  EXPECT_TRUE(disk.endOfFile());
+  EXPECT_EQ(errorOf([&] { disk.readItem(); }), 62);
+}
+
+TEST_F(DiskTest, ReadsABinaryFileWithoutHarm) {
+  std::string bytes;
+  for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7) % 256);
+  put("BINARY", bytes);
+  Disk disk(folder_);
+  disk.openForInput("binary");
+  int items = 0;
+  while (!disk.endOfFile() && errorOf([&] { disk.readItem(); }) == 0) ++items;
+  EXPECT_GT(items, 0);
+}
+
+TEST_F(DiskTest, NumberedErrors) {
+  fs::create_directory(folder_ / "SUB");
+  put("OTHER", "X");
+  Disk disk(folder_);
+  Disk gone(folder_ / "missing");
+  struct Case {
+    const char* what;
+    std::function<void()> action;
+    int error;
+  };
+  const Case cases[] = {
+      {"input missing", [&] { disk.openForInput("nothing"); }, 53},
+      {"input bad name", [&] { disk.openForInput("a*"); }, 64},
+      {"input a directory", [&] { disk.openForInput("sub"); }, 75},
+      {"output a directory", [&] { disk.openForOutput("sub"); }, 75},
+      {"input missing folder", [&] { gone.openForInput("other"); }, 76},
+      {"erase missing", [&] { disk.remove("nothing"); }, 53},
+      {"erase a directory", [&] { disk.remove("sub"); }, 75},
+      {"erase a wildcard", [&] { disk.remove("*"); }, 64},
+      {"rename missing", [&] { disk.rename("nothing", "new"); }, 53},
+      {"rename onto a directory", [&] { disk.rename("other", "sub"); }, 58},
+      {"rename to a bad name", [&] { disk.rename("other", "../other"); }, 64},
+      {"read on no file", [&] { disk.readItem(); }, 54},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorOf(c.action), c.error) << c.what;
+  EXPECT_TRUE(fs::is_directory(folder_ / "SUB"));
+}
+
+TEST_F(DiskTest, ModeErrorsOfTheOpenFile) {
+  put("IN", "A");
+  Disk disk(folder_);
+  disk.openForOutput("out");
+  EXPECT_EQ(errorOf([&] { disk.endOfFile(); }), 54);
+  EXPECT_EQ(errorOf([&] { disk.readItem(); }), 54);
+  EXPECT_EQ(errorOf([&] { disk.openForInput("in"); }), 55);
+  disk.closeAll();
+  disk.openForInput("in");
+  EXPECT_EQ(errorOf([&] { disk.write("B"); }), 54);
+  EXPECT_EQ(errorOf([&] { disk.remove("IN"); }), 55);
+}
+
+TEST_F(DiskTest, RenameNeverOverwrites) {
+  put("FIRST", "ONE");
+  put("second", "TWO");
+  Disk disk(folder_);
+  EXPECT_EQ(errorOf([&] { disk.rename("first", "SECOND"); }), 58);
+  EXPECT_EQ(contents("FIRST"), "ONE");
+  EXPECT_EQ(contents("second"), "TWO");
+  disk.rename("first", "third");
+  EXPECT_EQ(names(), (std::set<std::string>{"THIRD", "second"}));
+  EXPECT_EQ(contents("THIRD"), "ONE");
+}
+
+TEST_F(DiskTest, ASymlinkIsNeverFollowed) {
+  put("TARGET", "SECRET");
+  fs::create_symlink(folder_ / "TARGET", folder_ / "LINK");
+  Disk disk(folder_);
+  EXPECT_EQ(errorOf([&] { disk.openForInput("link"); }), 75);
+  EXPECT_EQ(errorOf([&] { disk.openForOutput("link"); }), 75);
+  EXPECT_EQ(contents("TARGET"), "SECRET");
+}
+
+TEST_F(DiskTest, ListsNamesWithoutExtensionInCapitals) {
+  for (const char* name : {"sonnet", "MYFILE", "notes.txt", ".hidden", "abcdefghij", "a+b"}) put(name, "X");
+  fs::create_directory(folder_ / "sub");
+  fs::create_symlink(folder_ / "MYFILE", folder_ / "LINK");
+  const Disk disk(folder_);
+  const std::vector<Disk::Entry> expected = {{"MYFILE", false}, {"SONNET", false}, {"SUB", true}};
+  EXPECT_EQ(disk.listedEntries(), expected);
+  EXPECT_EQ(disk.directoryLine(), fs::canonical(folder_).string());
+}
+
+}  // namespace
