@@ -5,34 +5,15 @@
 
 #include "console/device_error.h"
 #include "screen/program.h"
-#include "support/rig.h"
+#include "test_recovery_rig.h"
 
 namespace {
 
 using cadent::State;
 
 // The after-entry step run on its own, with letters already in the slots.
-struct AfterEntry : testing_support::ConsoleRig {
-  testing_support::ScratchFolder folder;
-  con::Disk disk{folder.path()};
-  cadent::Program p{console, disk, {}};
-
+struct AfterEntry : files_testing::Steps {
   AfterEntry() { folder.write("OLDFILE", "ABC"); }  // something for the listing
-  void typed(const std::string& letters) {
-    for (char c : letters) ASSERT_TRUE(p.values.letters.append(c));
-  }
-  int rowStarting(const std::string& text) const {
-    for (int r = 1; r <= con::kRows; ++r)
-      if (row(r).rfind(text, 0) == 0) return r;
-    return 0;
-  }
-  std::vector<std::string> files() const {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
-      names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
 };
 
 std::string letters(int n) {
@@ -182,12 +163,7 @@ TEST(AfterEntry, ARefusedNameRaisesItsErrorAndWritesNothingAnywhere) {
     std::filesystem::create_directory(t.folder / "SUB");
     t.typed("ABC");
     t.keys.type("M\r").type(name + "\r").type("\r");
-    int number = 0;
-    try {
-      cadent::afterEntry(t.p);
-    } catch (const con::DeviceError& e) {
-      number = e.number();
-    }
+    int number = files_testing::errorOf([&] { cadent::afterEntry(t.p); });
     EXPECT_EQ(number, con::err::BadFileName) << name;
     EXPECT_EQ(t.files(), (std::vector<std::string>{"OLDFILE", "SUB"})) << name;
     EXPECT_TRUE(std::filesystem::is_empty(t.folder / "SUB")) << name;
@@ -200,12 +176,7 @@ TEST(AfterEntry, ANameThatIsADirectoryIsRefusedAndStaysADirectory) {
   std::filesystem::create_directory(t.folder / "SUB");
   t.typed("ABC");
   t.keys.type("M\r").type("sub\r").type("\r");
-  int number = 0;
-  try {
-    cadent::afterEntry(t.p);
-  } catch (const con::DeviceError& e) {
-    number = e.number();
-  }
+  int number = files_testing::errorOf([&] { cadent::afterEntry(t.p); });
   EXPECT_EQ(number, con::err::PathFileAccess);
   EXPECT_TRUE(std::filesystem::is_directory(t.folder / "SUB"));
 }
