@@ -113,6 +113,14 @@ TEST(AfterEntry, TheNameScreenListsTheFilesAndWarns) {
   EXPECT_EQ(t.console.model().at(prompt, 14).fg, 11);
 }
 
+TEST(AfterEntry, TheFirstFileCanBeSavedIntoAnEmptyFolder) {
+  files_testing::Steps t;
+  t.typed("ABC");
+  t.keys.type("M\r").type("FIRST\r").type("\r");
+  EXPECT_EQ(cadent::afterEntry(t.p), State::Readout);
+  EXPECT_EQ(t.folder.read("FIRST"), "ABC");
+}
+
 TEST(AfterEntry, CountLineOnlyFromTwoLettersAndAnEmptyFileForNone) {
   struct Case {
     std::string typed;
