@@ -190,3 +190,34 @@ TEST(AfterEntry, ANameThatIsADirectoryIsRefusedAndStaysADirectory) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whole runs: the letters typed in the editor, the after-entry keys, then X
+// at the readout's read-mode question leads to the end-of-run menu.
+TEST(AfterEntryRun, TypedLettersReachTheirFiles) {
+  struct Case {
+    std::string typed, keys, file, bytes;
+  } cases[] = {
+      {"abc", "M\rtest\rd", "TEST", "CBA"},
+      {"", "M\rempty\rq", "EMPTY", ""},
+      {std::string(253, 'u'), "\r", "MYFILE", std::string(253, 'V')},  // the reversal question of reading
+      {std::string(252, 'e'), "\rq", "", ""},
+  };
+  for (const auto& c : cases) {
+    files_testing::WholeRun r;
+    r.folder.write("OLD", "ABC");
+    r.keys.type("q\r").type(c.typed).type("\r").type(c.keys).type("x");
+    r.run();
+    ASSERT_TRUE(r.outOfKeys) << c.file;
+    EXPECT_GT(r.rowStarting("If you made (or read) a diskfile and wish to read it again, hit R."), 0) << c.file;
+    std::size_t files = static_cast<std::size_t>(std::distance(
+        std::filesystem::directory_iterator(r.folder.path()), std::filesystem::directory_iterator()));
+    EXPECT_EQ(files, c.file.empty() ? 1u : 2u) << c.file;
+    if (!c.file.empty()) {
+      EXPECT_EQ(r.folder.read(c.file), c.bytes) << c.file;
+    }
+  }
+}
+
+}  // namespace

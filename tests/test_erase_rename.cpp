@@ -159,10 +159,10 @@ TEST(QuitRun, ATakenNewNameAfterReadingAsksAgainAndReturnEndsNormally) {
   r.keys.type("\r").type("r").type("OTHER\r").type("\r");
   r.run();
   EXPECT_EQ(r.status, 0);
+  int offer = r.rowStarting("To rename the file -SONNET- hit X, otherwise hit RETURN");
   int error = r.rowStarting("Error--you entered an existing file name.");
-  ASSERT_GT(error, 0);
-  EXPECT_EQ(r.rowStarting("To rename the file -SONNET- hit X, otherwise hit RETURN"), 0)
-      << "scrolled off? look below";
+  ASSERT_GT(offer, 0);
+  EXPECT_EQ(error, offer + 4);  // "Enter new name.", the name, an empty line
   EXPECT_EQ(r.row(error + 1).substr(0, 56), "To rename the file -SONNET- hit X, otherwise hit RETURN ");
   EXPECT_EQ(r.row(error + 3).substr(0, 22), "CADENT.EXE terminated.");
   EXPECT_EQ(r.folder.read("SONNET"), "SHALLICOMPARETHEE");
