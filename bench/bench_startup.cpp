@@ -155,4 +155,3 @@ BENCHMARK(BM_ReadoutBytesPerCharacter)->Arg(2000)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-BENCHMARK_MAIN();
