@@ -40,4 +40,3 @@ BENCHMARK(ContinuousReadoutOfTheLongestText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
