@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,7 +36,7 @@ struct Child {
   int fd = -1;
 };
 
-Child spawn(const std::vector<std::string>& args) {
+Child spawn(const std::vector<std::string>& args, const std::string& folder = "") {
   struct winsize ws{};
   ws.ws_row = 25;
   ws.ws_col = 80;
@@ -44,6 +45,7 @@ Child spawn(const std::vector<std::string>& args) {
   if (c.pid == 0) {
     setenv("TERM", "xterm-256color", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
+    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -152,6 +154,49 @@ void BM_ReadoutBytesPerCharacter(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadoutBytesPerCharacter)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The bytes a continuous readout of an 8000-letter cipher file at speed 0
+// sends to the terminal, per character the program writes (the plaintext and
+// skips 2 to 10 each write every letter with a blank after it).
+void BM_CadentReadoutBytesPerCharacter(benchmark::State& state) {
+  const std::string cadent = std::string(CADENT_BIN_DIR) + "/cadent";
+  if (access(cadent.c_str(), X_OK) != 0) {
+    state.SkipWithError("build/cadent is missing");
+    return;
+  }
+  constexpr long kLetters = 8000;
+  char folderTemplate[] = "/tmp/cadent-bench-XXXXXX";
+  const std::string folder = mkdtemp(folderTemplate);
+  std::string letters;
+  for (long i = 0; i < kLetters; ++i) letters += "ABCDEFGHIKLMNOPQRSTVY"[i % 21];
+  std::ofstream(folder + "/LONG") << letters;
+  for (auto _ : state) {
+    Child c = spawn({cadent}, folder);
+    Clock::time_point lastByte;
+    auto send = [&](const std::string& keys) {
+      if (write(c.fd, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) std::abort();
+    };
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "hit a key");
+    send("q");
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "Return:");
+    send("D\r");
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "file to read");
+    send("LONG\r");
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "hit Return");
+    send("\r");
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "otherwise hit return");
+    send("\r");
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "enter C, or hit a key");
+    send("C" + std::string(54, 'k'));
+    const std::string readout =
+        readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "To quit enter X");
+    finish(c);
+    state.counters["tty_bytes_per_char"] =
+        static_cast<double>(readout.size()) / static_cast<double>(2 * kLetters * 9);
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_CadentReadoutBytesPerCharacter)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
