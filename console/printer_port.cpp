@@ -100,6 +100,7 @@ class DestinationSink final : public ByteSink {
 
  private:
   void open() {
+    signal(SIGPIPE, SIG_IGN);  // a reader that goes away is a failed write, not our end
     if (!destination_.empty() && destination_[0] == '|') {
       startCommand(destination_.substr(1));
       where_ = "the command " + destination_.substr(1);
@@ -116,7 +117,6 @@ class DestinationSink final : public ByteSink {
   // spoil the screen, so it goes nowhere.  A command that stops reading
   // must not end the program: SIGPIPE is ignored and the write fails.
   void startCommand(const std::string& command) {
-    signal(SIGPIPE, SIG_IGN);
     int data[2], report[2];
     if (pipe2(data, O_CLOEXEC) != 0) throw DeviceError(err::DeviceUnavailable);
     if (pipe2(report, O_CLOEXEC) != 0) {

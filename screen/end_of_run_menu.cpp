@@ -6,12 +6,6 @@ namespace cadent {
 
 namespace {
 
-constexpr const char* kAreYouSure = "Are you sure?...............Enter N to stop  ";
-
-bool isAnswer(const std::string& answer, char letter) {
-  return answer.size() == 1 && (answer[0] == letter || answer[0] == letter + ('a' - 'A'));
-}
-
 // Start over: N keeps the menu, any other key resets everything.
 State startOver(Program& p) {
   p.console.beep();

@@ -6,7 +6,11 @@
 
 namespace cadent {
 
-bool isD(const std::string& answer) { return answer == "D" || answer == "d"; }
+bool isD(const std::string& answer) { return isAnswer(answer, 'D'); }
+
+bool isAnswer(const std::string& answer, char upperLetter) {
+  return answer.size() == 1 && (answer[0] == upperLetter || answer[0] == upperLetter + ('a' - 'A'));
+}
 
 bool ProgramValues::reversed() const { return isD(reverseOnEntryKey) || isD(reverseOnReadAnswer); }
 

@@ -38,6 +38,7 @@ struct ProgramValues {
   std::string makeFileAnswer;
   std::string reverseOnReadAnswer;
   std::string reverseOnEntryKey;
+  std::string eraseKey;  // the key pressed at the erase offer, read by the rename offer
   ReadoutValues readout;
   bool errorTrap = false;
   int errorNumber = 0;
@@ -48,6 +49,9 @@ struct ProgramValues {
 };
 
 bool isD(const std::string& answer);  // exactly "D" or "d"
+// The answer is exactly the letter, in either case.
+bool isAnswer(const std::string& answer, char upperLetter);
+inline constexpr const char* kAreYouSure = "Are you sure?...............Enter N to stop  ";
 
 enum class State {
   StartUp,

@@ -69,17 +69,15 @@ TEST(ModeChoice, TheAnswerIsReadVerbatim) {
 }
 
 // Title key, Return at the mode choice, Escape in the editor: the menu.
-CadentRun& atMenu(CadentRun& r) {
-  r.keys.type("q\r\x1b");
-  return r;
-}
+con::ScriptedTerminal& atMenu(CadentRun& r) { return r.keys.type("q\r\x1b"); }
 
 TEST(EndOfRunMenu, ShowsItsLinesAfterEscape) {
   CadentRun r;
-  atMenu(r).run();
+  atMenu(r);
+  r.run();
   int row = r.rowStarting("If you made (or read) a diskfile and wish to read it again, hit R.");
   ASSERT_GT(row, 0);
-  EXPECT_EQ(r.row(row + 1).substr(0, 67),
+  EXPECT_EQ(r.row(row + 1).substr(0, 66),
             "    To run letters entered again, reverse or make diskfile, hit A.");
   EXPECT_EQ(r.row(row + 2).substr(0, 67),
             "                       To quit enter X, or to start over enter S.? ");

@@ -1,0 +1,79 @@
+#pragma once
+// The running printer program: its values, its named states and the context
+// every state works in.
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+#include "console/disk.h"
+#include "console/printer_port.h"
+#include "core/series.h"
+#include "screen/program.h"
+
+namespace cadentlp {
+
+using cadent::LetterSlots;
+using cadent::ReadoutValues;
+
+// Every value of the printer program; a full reset sets them all to zero or
+// empty.  The ciphertext is held in four pieces.
+struct ProgramValues {
+  LetterSlots letters;
+  std::int16_t slotIndex = 0;
+  core::Pieces pieces;
+  std::string makeFileAnswer;
+  std::string fileName;
+  std::string reverseOnEntryKey;
+  std::string reverseOnReadAnswer;
+  std::string modeAnswer;
+  std::string menuAnswer;
+  ReadoutValues readout;
+
+  bool reversed() const {
+    return cadent::isD(reverseOnEntryKey) || cadent::isD(reverseOnReadAnswer);
+  }
+};
+
+enum class State {
+  StartUp,
+  TitleScreen,
+  InformationScreen,
+  PrinterWarning,
+  ModeChoice,
+  EntryEditor,
+  AfterEntry,
+  FileReading,
+  Readout,
+  EndOfRunMenu,
+  TextConverter,
+  IndexProgram,
+  Exit,
+};
+
+struct Program {
+  con::Console& console;
+  con::Disk& disk;
+  con::PrinterPort& printer;
+  ProgramValues values;
+
+  void fullReset();
+};
+
+// Runs the printer program to its end; returns the exit status.  It has no
+// error trap: every error of the services ends it with the fatal report.
+int runCadentLp(con::Console& console, con::Disk& disk, con::PrinterPort& printer);
+
+State startUp(Program& p);
+State titleScreen(Program& p);
+State informationScreen(Program& p);
+State printerWarning(Program& p);
+State modeChoice(Program& p);
+State entryEditor(Program& p);
+State afterEntry(Program& p);
+State fileReading(Program& p);
+State readout(Program& p);
+State endOfRunMenu(Program& p);
+State textConverter(Program& p);
+State indexProgram(Program& p);
+
+}  // namespace cadentlp

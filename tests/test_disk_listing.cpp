@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+
+#include "console/device_error.h"
+#include "console/disk.h"
+#include "support/rig.h"
+
+namespace {
+
+using testing_support::ConsoleRig;
+using testing_support::ScratchFolder;
+
+std::string padded(std::string s) {
+  s.resize(80, ' ');
+  return s;
+}
+std::string entry(const std::string& name, bool directory = false) {
+  std::string s = name;
+  s.resize(12, ' ');
+  return s + (directory ? "<DIR> " : "      ");
+}
+// " N Bytes free": the number as the console prints it, then the words.
+bool isFreeLine(const std::string& row) {
+  std::size_t i = 1;
+  while (i < row.size() && std::isdigit(static_cast<unsigned char>(row[i]))) ++i;
+  return row[0] == ' ' && i > 1 && row == padded(row.substr(0, i) + " Bytes free");
+}
+
+TEST(Listing, TwoNamesOnOneRowThenTheFreeSpace) {
+  ScratchFolder folder;
+  folder.write("SONNET", "A");
+  folder.write("myfile", "B");
+  folder.write("notes.txt", "C");
+  ConsoleRig rig;
+  con::Disk(folder.path()).list(rig.console);
+  EXPECT_EQ(rig.row(1), padded(std::filesystem::canonical(folder.path()).string()));
+  EXPECT_EQ(rig.row(2), padded(entry("MYFILE") + entry("SONNET")));
+  EXPECT_TRUE(isFreeLine(rig.row(3))) << rig.row(3);
+  EXPECT_EQ(rig.console.cursorRow(), 4);
+  EXPECT_EQ(rig.console.cursorColumn(), 1);
+}
+
+TEST(Listing, FourNamesFillARowAndLeaveAnEmptyOne) {
+  ScratchFolder folder;
+  for (const char* name : {"A", "BB", "DDDDDDDD"}) folder.write(name, "X");
+  std::filesystem::create_directory(folder / "CCC");
+  ConsoleRig rig;
+  con::Disk(folder.path()).list(rig.console);
+  EXPECT_EQ(rig.row(2), padded(entry("A") + entry("BB") + entry("CCC", true) + entry("DDDDDDDD")));
+  EXPECT_EQ(rig.row(3), padded(""));
+  EXPECT_TRUE(isFreeLine(rig.row(4))) << rig.row(4);
+}
+
+TEST(Listing, FiveNamesGoOnToASecondRow) {
+  ScratchFolder folder;
+  for (const char* name : {"A", "B", "C", "D", "E"}) folder.write(name, "X");
+  ConsoleRig rig;
+  con::Disk(folder.path()).list(rig.console);
+  EXPECT_EQ(rig.row(3), padded(entry("E")));
+  EXPECT_TRUE(isFreeLine(rig.row(4))) << rig.row(4);
+}
+
+TEST(Listing, NoNameIsTheDirectoryLineThenFileNotFound) {
+  ScratchFolder folder;
+  folder.write("only.txt", "X");
+  ConsoleRig rig;
+  try {
+    con::Disk(folder.path()).list(rig.console);
+    FAIL() << "listed nothing without an error";
+  } catch (const con::DeviceError& e) {
+    EXPECT_EQ(e.number(), 53);
+  }
+  EXPECT_EQ(rig.row(1), padded(std::filesystem::canonical(folder.path()).string()));
+  EXPECT_EQ(rig.row(2), padded(""));
+}
+
+}  // namespace
