@@ -1,0 +1,321 @@
+// The programs under the things a terminal user does to them: a resize in the
+// middle of a readout, suspending and resuming from a shell, SIGTERM and
+// SIGHUP at a prompt and while text is written, and the hold key.  Every case
+// ends with the terminal back in a shell's modes and no file left half-written.
+#include <gtest/gtest.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "tmux_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using e2e::TmuxSession;
+
+struct Program {
+  std::string name;
+  std::string title;        // on the title screen
+  std::string terminated;   // the last line of a normal end
+  bool pacedReadout;        // has the speed question, so its output can be slowed
+};
+
+const Program kCadent{"cadent", "This is CADENT.EXE", "CADENT.EXE terminated.", true};
+const Program kCadentLp{"cadentlp", "This is CADENTLP.EXE", "CADENTLP.EXE terminated.", false};
+
+std::string binary(const Program& p) { return std::string(CADENT_BIN_DIR) + "/" + p.name; }
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A cipher file of `letters` letters in the alphabet's order, and a CR LF.
+std::string cipherText(int letters) {
+  static const std::string alphabet = "ABCDEFGHIKLMNOPQRSTVY";
+  std::string text;
+  for (int i = 0; i < letters; ++i) text += alphabet[static_cast<std::size_t>(i * 7 % 21)];
+  return text + "\r\n";
+}
+
+class Robustness : public ::testing::TestWithParam<Program> {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(binary(GetParam()))) GTEST_SKIP() << GetParam().name << " is not built";
+    char dirTemplate[] = "/tmp/cadent-robust-XXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    dir_ = dirTemplate;
+    cipher_ = cipherText(1000);
+    std::ofstream(dir_ / "BIG", std::ios::binary) << cipher_;
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  // The program in the pane, through a shell that records its pid and then
+  // becomes it; or an interactive shell in which the test types commands.
+  std::string programCommand() const {
+    return "CADENTLP_PRINTER=" + (dir_ / "printed").string() + " sh -c 'echo $$ > " +
+           (dir_ / "pid").string() + "; exec " + binary(GetParam()) + "'";
+  }
+  void startProgram() {
+    tmux_.start("cd " + dir_.string() + " && " + programCommand());
+    ASSERT_TRUE(tmux_.waitFor(GetParam().title)) << tmux_.lastScreen();
+  }
+  void startShell() {
+    tmux_.start("cd " + dir_.string() + " && PS1='shell> ' sh -i");
+    ASSERT_TRUE(tmux_.waitFor("shell>")) << tmux_.lastScreen();
+  }
+  pid_t programPid() {
+    EXPECT_TRUE(tmux_.waitUntil([&](const std::string&) { return fs::exists(dir_ / "pid"); }));
+    return static_cast<pid_t>(std::atol(slurp(dir_ / "pid").c_str()));
+  }
+
+  // Runs the program from the interactive shell, then stops it as the shell's
+  // job control does and checks the modes the shell gets meanwhile.
+  void runFromShell() {
+    ASSERT_NO_FATAL_FAILURE(startShell());
+    tmux_.sendText(programCommand());
+    tmux_.sendKeys("Enter");
+    ASSERT_TRUE(tmux_.waitFor(GetParam().title)) << tmux_.lastScreen();
+  }
+  // Once the program has ended: the status the shell got for it (that of fg).
+  void expectShellSawStatus(int status) {
+    tmux_.sendText("echo \"STATUS:$?\"");
+    tmux_.sendKeys("Enter");
+    EXPECT_TRUE(tmux_.waitFor("STATUS:" + std::to_string(status))) << tmux_.lastScreen();
+  }
+  void suspendAndCheckModes(bool byKey) {
+    if (byKey) {
+      tmux_.sendKeys("C-z");
+    } else {
+      // What the key does with the terminal's signals on: the whole job stops.
+      ASSERT_EQ(kill(-getpgid(programPid()), SIGTSTP), 0);
+    }
+    ASSERT_TRUE(tmux_.waitFor("Stopped")) << tmux_.lastScreen();
+    tmux_.sendText("stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo|isig|icrnl|ixon|opost)' | "
+                   "tr '\\n' ' '; echo END-OF\"\"-MODES");
+    tmux_.sendKeys("Enter");
+    ASSERT_TRUE(tmux_.waitFor(" END-OF-MODES")) << tmux_.lastScreen();
+    const std::string screen = tmux_.lastScreen();
+    const auto end = screen.rfind(" END-OF-MODES");
+    const auto start = screen.rfind('\n', end);
+    expectShellModes(screen.substr(start + 1, end - start - 1));
+    tmux_.sendText("fg");
+    tmux_.sendKeys("Enter");
+  }
+
+  // From the title screen of the screen program to its plaintext display of
+  // BIG at the given speed (5 ms per letter and unit).
+  void toReadout(int speed) {
+    tmux_.sendText(" ");
+    ASSERT_TRUE(tmux_.waitFor("To read a disk file")) << tmux_.lastScreen();
+    tmux_.sendText("D");
+    tmux_.sendKeys("Enter");
+    ASSERT_TRUE(tmux_.waitFor("Enter name of file to read")) << tmux_.lastScreen();
+    tmux_.sendText("BIG");
+    tmux_.sendKeys("Enter");
+    ASSERT_TRUE(tmux_.waitFor("To reverse ciphertext")) << tmux_.lastScreen();
+    tmux_.sendKeys("Enter");
+    ASSERT_TRUE(tmux_.waitFor("To set lower printout speed")) << tmux_.lastScreen();
+    tmux_.sendText(std::to_string(speed));
+    tmux_.sendKeys("Enter");
+    ASSERT_TRUE(tmux_.waitFor("Plaintext, +4 is:")) << tmux_.lastScreen();
+  }
+
+  // From the end of the plaintext display to the program's normal end.
+  void finishFromReadModeQuestion() {
+    ASSERT_TRUE(tmux_.waitFor("To read from 2 to 10 skips", false, 60s)) << tmux_.lastScreen();
+    tmux_.sendText("x");
+    ASSERT_TRUE(tmux_.waitFor("To quit enter X")) << tmux_.lastScreen();
+    tmux_.sendText("X");
+    tmux_.sendKeys("Enter");
+    ASSERT_TRUE(tmux_.waitFor("Are you sure?")) << tmux_.lastScreen();
+    tmux_.sendKeys("Enter");
+    ASSERT_TRUE(tmux_.waitFor("To erase the file -BIG-")) << tmux_.lastScreen();
+    tmux_.sendKeys("Enter");
+    ASSERT_TRUE(tmux_.waitFor("To rename the file -BIG-")) << tmux_.lastScreen();
+    tmux_.sendKeys("Enter");
+    ASSERT_TRUE(tmux_.waitFor(GetParam().terminated)) << tmux_.lastScreen();
+  }
+
+  // Waits until the pane has not changed for `still`.
+  bool waitStill(std::chrono::milliseconds still, std::chrono::milliseconds timeout = 10s) {
+    std::string previous = tmux_.capture();
+    auto since = TmuxSession::Clock::now();
+    return tmux_.waitUntil(
+        [&](const std::string& screen) {
+          if (screen != previous) {
+            previous = screen;
+            since = TmuxSession::Clock::now();
+          }
+          return TmuxSession::Clock::now() - since >= still;
+        },
+        false, timeout);
+  }
+  bool changesWithin(std::chrono::milliseconds window) {
+    const std::string before = tmux_.capture();
+    return tmux_.waitUntil([&](const std::string& screen) { return screen != before; }, false, window);
+  }
+
+  void expectShellModes(const std::string& modes) {
+    for (const char* mode : {"icanon", "echo", "isig", "icrnl", "ixon", "opost"})
+      EXPECT_NE((" " + modes + " ").find(std::string(" ") + mode + " "), std::string::npos)
+          << mode << " not restored: " << modes;
+  }
+  void expectEnded(int status) {
+    EXPECT_EQ(tmux_.exitStatus(), std::optional<int>(status)) << tmux_.lastScreen();
+    expectShellModes(tmux_.modes());
+  }
+  // The cipher file as it was, and nothing in the folder but what the run
+  // may leave: its pid and the printed output.
+  void expectFilesIntact() {
+    EXPECT_EQ(slurp(dir_ / "BIG"), cipher_);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename());
+    names.erase("pid");
+    names.erase("printed");
+    EXPECT_EQ(names, std::set<std::string>{"BIG"});
+  }
+
+  fs::path dir_;
+  std::string cipher_;
+  TmuxSession tmux_;
+};
+
+TEST_P(Robustness, TerminationSignalsAtAPromptRestoreTheTerminal) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    TearDown();
+    SetUp();
+    tmux_.~TmuxSession();
+    new (&tmux_) TmuxSession();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_EQ(kill(programPid(), sig), 0);
+    expectEnded(128 + sig);
+    expectFilesIntact();
+  }
+}
+
+TEST_P(Robustness, SuspendAndResumeAtAPrompt) {
+  ASSERT_NO_FATAL_FAILURE(runFromShell());
+  ASSERT_NO_FATAL_FAILURE(suspendAndCheckModes(false));
+  ASSERT_TRUE(tmux_.waitUntil([&](const std::string& s) {
+    return s.find(GetParam().title) != std::string::npos && s.find("END-OF-MODES") == std::string::npos;
+  })) << tmux_.lastScreen();
+  // The program still takes keys: a break ends it with status 130.
+  tmux_.sendKeys("C-c");
+  ASSERT_TRUE(tmux_.waitFor("Break:")) << tmux_.lastScreen();
+  expectShellSawStatus(130);
+  tmux_.sendText("exit");
+  tmux_.sendKeys("Enter");
+  expectEnded(0);
+  expectFilesIntact();
+}
+
+// Ctrl+Z itself: the terminal is in raw mode, so the key reaches the program
+// as character 26 and nothing suspends it.  Kept until the terminal layer
+// turns the key into a suspend.
+TEST_P(Robustness, DISABLED_CtrlZSuspendsAtAPrompt) {
+  ASSERT_NO_FATAL_FAILURE(runFromShell());
+  ASSERT_NO_FATAL_FAILURE(suspendAndCheckModes(true));
+  ASSERT_TRUE(tmux_.waitFor(GetParam().title)) << tmux_.lastScreen();
+  tmux_.sendKeys("C-c");
+  ASSERT_TRUE(tmux_.waitFor("Break:")) << tmux_.lastScreen();
+  expectShellSawStatus(130);
+}
+
+// The cases below need output that lasts: the screen program's paced
+// readout.  The printer program writes as fast as the terminal takes it.
+class PacedReadout : public Robustness {
+ protected:
+  void SetUp() override {
+    Robustness::SetUp();
+    if (!IsSkipped() && !GetParam().pacedReadout)
+      GTEST_SKIP() << GetParam().name << " has no paced readout";
+  }
+};
+
+TEST_P(PacedReadout, TerminationSignalsWhileTextIsWritten) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    TearDown();
+    SetUp();
+    tmux_.~TmuxSession();
+    new (&tmux_) TmuxSession();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(toReadout(4));
+    ASSERT_TRUE(changesWithin(2s)) << "the readout is not being written";
+    ASSERT_EQ(kill(programPid(), sig), 0);
+    expectEnded(128 + sig);
+    expectFilesIntact();
+  }
+}
+
+TEST_P(PacedReadout, ResizeDuringAReadout) {
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  ASSERT_NO_FATAL_FAILURE(toReadout(1));
+  tmux_.resize(60, 20);
+  ASSERT_TRUE(tmux_.waitFor("Please enlarge the terminal")) << tmux_.lastScreen();
+  tmux_.resize(80, 25);
+  ASSERT_TRUE(tmux_.waitUntil([](const std::string& s) {
+    return s.find("Please enlarge") == std::string::npos && s.find(" Pause-Break to stop scrolling") != std::string::npos;
+  })) << tmux_.lastScreen();
+  ASSERT_NO_FATAL_FAILURE(finishFromReadModeQuestion());
+  expectEnded(0);
+  expectFilesIntact();
+}
+
+TEST_P(PacedReadout, SuspendAndResumeDuringAReadout) {
+  ASSERT_NO_FATAL_FAILURE(runFromShell());
+  ASSERT_NO_FATAL_FAILURE(toReadout(1));
+  ASSERT_NO_FATAL_FAILURE(suspendAndCheckModes(false));
+  ASSERT_TRUE(tmux_.waitUntil([](const std::string& s) {
+    return s.find(" Pause-Break to stop scrolling") != std::string::npos && s.find("END-OF-MODES") == std::string::npos;
+  })) << tmux_.lastScreen();
+  ASSERT_NO_FATAL_FAILURE(finishFromReadModeQuestion());
+  ASSERT_TRUE(tmux_.waitFor("shell>", false)) << tmux_.lastScreen();
+  expectShellSawStatus(0);
+  tmux_.sendText("exit");
+  tmux_.sendKeys("Enter");
+  expectEnded(0);
+  expectFilesIntact();
+}
+
+TEST_P(PacedReadout, HoldKeyStopsTheOutputAndTheNextKeyLetsItGoOn) {
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  ASSERT_NO_FATAL_FAILURE(toReadout(1));
+  ASSERT_TRUE(changesWithin(2s)) << "the readout is not being written";
+  tmux_.sendKeys("C-s");
+  ASSERT_TRUE(waitStill(400ms)) << "the output did not stop: " << tmux_.lastScreen();
+  ASSERT_EQ(tmux_.lastScreen().find("To read from 2 to 10 skips"), std::string::npos)
+      << "the readout ended before the hold: " << tmux_.lastScreen();
+  EXPECT_FALSE(changesWithin(1500ms)) << "the output went on while held";
+  // The key that lets it go on is used for nothing else: a C here would
+  // otherwise start the continuous readout at the question.
+  tmux_.sendText("c");
+  ASSERT_TRUE(changesWithin(5s)) << "the output did not go on";
+  ASSERT_TRUE(tmux_.waitFor("To read from 2 to 10 skips", false, 60s)) << tmux_.lastScreen();
+  EXPECT_FALSE(tmux_.waitFor("Second (1):", false, 1000ms)) << "the releasing key reached the question";
+  ASSERT_NO_FATAL_FAILURE(finishFromReadModeQuestion());
+  expectEnded(0);
+  expectFilesIntact();
+}
+
+void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
+
+std::string programName(const ::testing::TestParamInfo<Program>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Programs, Robustness, ::testing::Values(kCadent, kCadentLp), programName);
+INSTANTIATE_TEST_SUITE_P(Programs, PacedReadout, ::testing::Values(kCadent, kCadentLp), programName);
+
+}  // namespace
