@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -68,15 +69,15 @@ class Robustness : public ::testing::TestWithParam<Program> {
            (dir_ / "pid").string() + "; exec " + binary(GetParam()) + "'";
   }
   void startProgram() {
-    tmux_.start("cd " + dir_.string() + " && " + programCommand());
-    ASSERT_TRUE(tmux_.waitFor(GetParam().title)) << tmux_.lastScreen();
+    tmux().start("cd " + dir_.string() + " && " + programCommand());
+    ASSERT_TRUE(tmux().waitFor(GetParam().title)) << tmux().lastScreen();
   }
   void startShell() {
-    tmux_.start("cd " + dir_.string() + " && PS1='shell> ' sh -i");
-    ASSERT_TRUE(tmux_.waitFor("shell>")) << tmux_.lastScreen();
+    tmux().start("cd " + dir_.string() + " && PS1='shell> ' sh -i");
+    ASSERT_TRUE(tmux().waitFor("shell>")) << tmux().lastScreen();
   }
   pid_t programPid() {
-    EXPECT_TRUE(tmux_.waitUntil([&](const std::string&) { return fs::exists(dir_ / "pid"); }));
+    EXPECT_TRUE(tmux().waitUntil([&](const std::string&) { return fs::exists(dir_ / "pid"); }));
     return static_cast<pid_t>(std::atol(slurp(dir_ / "pid").c_str()));
   }
 
@@ -84,75 +85,75 @@ class Robustness : public ::testing::TestWithParam<Program> {
   // job control does and checks the modes the shell gets meanwhile.
   void runFromShell() {
     ASSERT_NO_FATAL_FAILURE(startShell());
-    tmux_.sendText(programCommand());
-    tmux_.sendKeys("Enter");
-    ASSERT_TRUE(tmux_.waitFor(GetParam().title)) << tmux_.lastScreen();
+    tmux().sendText(programCommand());
+    tmux().sendKeys("Enter");
+    ASSERT_TRUE(tmux().waitFor(GetParam().title)) << tmux().lastScreen();
   }
   // Once the program has ended: the status the shell got for it (that of fg).
   void expectShellSawStatus(int status) {
-    tmux_.sendText("echo \"STATUS:$?\"");
-    tmux_.sendKeys("Enter");
-    EXPECT_TRUE(tmux_.waitFor("STATUS:" + std::to_string(status))) << tmux_.lastScreen();
+    tmux().sendText("echo \"STATUS:$?\"");
+    tmux().sendKeys("Enter");
+    EXPECT_TRUE(tmux().waitFor("STATUS:" + std::to_string(status))) << tmux().lastScreen();
   }
   void suspendAndCheckModes(bool byKey) {
     if (byKey) {
-      tmux_.sendKeys("C-z");
+      tmux().sendKeys("C-z");
     } else {
       // What the key does with the terminal's signals on: the whole job stops.
       ASSERT_EQ(kill(-getpgid(programPid()), SIGTSTP), 0);
     }
-    ASSERT_TRUE(tmux_.waitFor("Stopped")) << tmux_.lastScreen();
-    tmux_.sendText("stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo|isig|icrnl|ixon|opost)' | "
+    ASSERT_TRUE(tmux().waitFor("Stopped")) << tmux().lastScreen();
+    tmux().sendText("stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo|isig|icrnl|ixon|opost)' | "
                    "tr '\\n' ' '; echo END-OF\"\"-MODES");
-    tmux_.sendKeys("Enter");
-    ASSERT_TRUE(tmux_.waitFor(" END-OF-MODES")) << tmux_.lastScreen();
-    const std::string screen = tmux_.lastScreen();
+    tmux().sendKeys("Enter");
+    ASSERT_TRUE(tmux().waitFor(" END-OF-MODES")) << tmux().lastScreen();
+    const std::string screen = tmux().lastScreen();
     const auto end = screen.rfind(" END-OF-MODES");
     const auto start = screen.rfind('\n', end);
     expectShellModes(screen.substr(start + 1, end - start - 1));
-    tmux_.sendText("fg");
-    tmux_.sendKeys("Enter");
+    tmux().sendText("fg");
+    tmux().sendKeys("Enter");
   }
 
   // From the title screen of the screen program to its plaintext display of
   // BIG at the given speed (5 ms per letter and unit).
   void toReadout(int speed) {
-    tmux_.sendText(" ");
-    ASSERT_TRUE(tmux_.waitFor("To read a disk file")) << tmux_.lastScreen();
-    tmux_.sendText("D");
-    tmux_.sendKeys("Enter");
-    ASSERT_TRUE(tmux_.waitFor("Enter name of file to read")) << tmux_.lastScreen();
-    tmux_.sendText("BIG");
-    tmux_.sendKeys("Enter");
-    ASSERT_TRUE(tmux_.waitFor("To reverse ciphertext")) << tmux_.lastScreen();
-    tmux_.sendKeys("Enter");
-    ASSERT_TRUE(tmux_.waitFor("To set lower printout speed")) << tmux_.lastScreen();
-    tmux_.sendText(std::to_string(speed));
-    tmux_.sendKeys("Enter");
-    ASSERT_TRUE(tmux_.waitFor("Plaintext, +4 is:")) << tmux_.lastScreen();
+    tmux().sendText(" ");
+    ASSERT_TRUE(tmux().waitFor("To read a disk file")) << tmux().lastScreen();
+    tmux().sendText("D");
+    tmux().sendKeys("Enter");
+    ASSERT_TRUE(tmux().waitFor("Enter name of file to read")) << tmux().lastScreen();
+    tmux().sendText("BIG");
+    tmux().sendKeys("Enter");
+    ASSERT_TRUE(tmux().waitFor("To reverse ciphertext")) << tmux().lastScreen();
+    tmux().sendKeys("Enter");
+    ASSERT_TRUE(tmux().waitFor("To set lower printout speed")) << tmux().lastScreen();
+    tmux().sendText(std::to_string(speed));
+    tmux().sendKeys("Enter");
+    ASSERT_TRUE(tmux().waitFor("Plaintext, +4 is:")) << tmux().lastScreen();
   }
 
   // From the end of the plaintext display to the program's normal end.
   void finishFromReadModeQuestion() {
-    ASSERT_TRUE(tmux_.waitFor("To read from 2 to 10 skips", false, 60s)) << tmux_.lastScreen();
-    tmux_.sendText("x");
-    ASSERT_TRUE(tmux_.waitFor("To quit enter X")) << tmux_.lastScreen();
-    tmux_.sendText("X");
-    tmux_.sendKeys("Enter");
-    ASSERT_TRUE(tmux_.waitFor("Are you sure?")) << tmux_.lastScreen();
-    tmux_.sendKeys("Enter");
-    ASSERT_TRUE(tmux_.waitFor("To erase the file -BIG-")) << tmux_.lastScreen();
-    tmux_.sendKeys("Enter");
-    ASSERT_TRUE(tmux_.waitFor("To rename the file -BIG-")) << tmux_.lastScreen();
-    tmux_.sendKeys("Enter");
-    ASSERT_TRUE(tmux_.waitFor(GetParam().terminated)) << tmux_.lastScreen();
+    ASSERT_TRUE(tmux().waitFor("To read from 2 to 10 skips", false, 60s)) << tmux().lastScreen();
+    tmux().sendText("x");
+    ASSERT_TRUE(tmux().waitFor("To quit enter X")) << tmux().lastScreen();
+    tmux().sendText("X");
+    tmux().sendKeys("Enter");
+    ASSERT_TRUE(tmux().waitFor("Are you sure?")) << tmux().lastScreen();
+    tmux().sendKeys("Enter");
+    ASSERT_TRUE(tmux().waitFor("To erase the file -BIG-")) << tmux().lastScreen();
+    tmux().sendKeys("Enter");
+    ASSERT_TRUE(tmux().waitFor("To rename the file -BIG-")) << tmux().lastScreen();
+    tmux().sendKeys("Enter");
+    ASSERT_TRUE(tmux().waitFor(GetParam().terminated)) << tmux().lastScreen();
   }
 
   // Waits until the pane has not changed for `still`.
   bool waitStill(std::chrono::milliseconds still, std::chrono::milliseconds timeout = 10s) {
-    std::string previous = tmux_.capture();
+    std::string previous = tmux().capture();
     auto since = TmuxSession::Clock::now();
-    return tmux_.waitUntil(
+    return tmux().waitUntil(
         [&](const std::string& screen) {
           if (screen != previous) {
             previous = screen;
@@ -163,8 +164,8 @@ class Robustness : public ::testing::TestWithParam<Program> {
         false, timeout);
   }
   bool changesWithin(std::chrono::milliseconds window) {
-    const std::string before = tmux_.capture();
-    return tmux_.waitUntil([&](const std::string& screen) { return screen != before; }, false, window);
+    const std::string before = tmux().capture();
+    return tmux().waitUntil([&](const std::string& screen) { return screen != before; }, false, window);
   }
 
   void expectShellModes(const std::string& modes) {
@@ -173,8 +174,8 @@ class Robustness : public ::testing::TestWithParam<Program> {
           << mode << " not restored: " << modes;
   }
   void expectEnded(int status) {
-    EXPECT_EQ(tmux_.exitStatus(), std::optional<int>(status)) << tmux_.lastScreen();
-    expectShellModes(tmux_.modes());
+    EXPECT_EQ(tmux().exitStatus(), std::optional<int>(status)) << tmux().lastScreen();
+    expectShellModes(tmux().modes());
   }
   // The cipher file as it was, and nothing in the folder but what the run
   // may leave: its pid and the printed output.
@@ -187,18 +188,23 @@ class Robustness : public ::testing::TestWithParam<Program> {
     EXPECT_EQ(names, std::set<std::string>{"BIG"});
   }
 
+  // A new folder and a new tmux server, for a second case in one test.
+  void afresh() {
+    TearDown();
+    SetUp();
+    session_.emplace();
+  }
+  TmuxSession& tmux() { return *session_; }
+
   fs::path dir_;
   std::string cipher_;
-  TmuxSession tmux_;
+  std::optional<TmuxSession> session_{std::in_place};
 };
 
 TEST_P(Robustness, TerminationSignalsAtAPromptRestoreTheTerminal) {
   for (int sig : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
-    TearDown();
-    SetUp();
-    tmux_.~TmuxSession();
-    new (&tmux_) TmuxSession();
+    afresh();
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_EQ(kill(programPid(), sig), 0);
     expectEnded(128 + sig);
@@ -209,15 +215,15 @@ TEST_P(Robustness, TerminationSignalsAtAPromptRestoreTheTerminal) {
 TEST_P(Robustness, SuspendAndResumeAtAPrompt) {
   ASSERT_NO_FATAL_FAILURE(runFromShell());
   ASSERT_NO_FATAL_FAILURE(suspendAndCheckModes(false));
-  ASSERT_TRUE(tmux_.waitUntil([&](const std::string& s) {
+  ASSERT_TRUE(tmux().waitUntil([&](const std::string& s) {
     return s.find(GetParam().title) != std::string::npos && s.find("END-OF-MODES") == std::string::npos;
-  })) << tmux_.lastScreen();
+  })) << tmux().lastScreen();
   // The program still takes keys: a break ends it with status 130.
-  tmux_.sendKeys("C-c");
-  ASSERT_TRUE(tmux_.waitFor("Break:")) << tmux_.lastScreen();
+  tmux().sendKeys("C-c");
+  ASSERT_TRUE(tmux().waitFor("Break:")) << tmux().lastScreen();
   expectShellSawStatus(130);
-  tmux_.sendText("exit");
-  tmux_.sendKeys("Enter");
+  tmux().sendText("exit");
+  tmux().sendKeys("Enter");
   expectEnded(0);
   expectFilesIntact();
 }
@@ -228,9 +234,9 @@ TEST_P(Robustness, SuspendAndResumeAtAPrompt) {
 TEST_P(Robustness, DISABLED_CtrlZSuspendsAtAPrompt) {
   ASSERT_NO_FATAL_FAILURE(runFromShell());
   ASSERT_NO_FATAL_FAILURE(suspendAndCheckModes(true));
-  ASSERT_TRUE(tmux_.waitFor(GetParam().title)) << tmux_.lastScreen();
-  tmux_.sendKeys("C-c");
-  ASSERT_TRUE(tmux_.waitFor("Break:")) << tmux_.lastScreen();
+  ASSERT_TRUE(tmux().waitFor(GetParam().title)) << tmux().lastScreen();
+  tmux().sendKeys("C-c");
+  ASSERT_TRUE(tmux().waitFor("Break:")) << tmux().lastScreen();
   expectShellSawStatus(130);
 }
 
@@ -248,10 +254,7 @@ class PacedReadout : public Robustness {
 TEST_P(PacedReadout, TerminationSignalsWhileTextIsWritten) {
   for (int sig : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
-    TearDown();
-    SetUp();
-    tmux_.~TmuxSession();
-    new (&tmux_) TmuxSession();
+    afresh();
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(toReadout(4));
     ASSERT_TRUE(changesWithin(2s)) << "the readout is not being written";
@@ -264,12 +267,12 @@ TEST_P(PacedReadout, TerminationSignalsWhileTextIsWritten) {
 TEST_P(PacedReadout, ResizeDuringAReadout) {
   ASSERT_NO_FATAL_FAILURE(startProgram());
   ASSERT_NO_FATAL_FAILURE(toReadout(1));
-  tmux_.resize(60, 20);
-  ASSERT_TRUE(tmux_.waitFor("Please enlarge the terminal")) << tmux_.lastScreen();
-  tmux_.resize(80, 25);
-  ASSERT_TRUE(tmux_.waitUntil([](const std::string& s) {
+  tmux().resize(60, 20);
+  ASSERT_TRUE(tmux().waitFor("Please enlarge the terminal")) << tmux().lastScreen();
+  tmux().resize(80, 25);
+  ASSERT_TRUE(tmux().waitUntil([](const std::string& s) {
     return s.find("Please enlarge") == std::string::npos && s.find(" Pause-Break to stop scrolling") != std::string::npos;
-  })) << tmux_.lastScreen();
+  })) << tmux().lastScreen();
   ASSERT_NO_FATAL_FAILURE(finishFromReadModeQuestion());
   expectEnded(0);
   expectFilesIntact();
@@ -279,14 +282,14 @@ TEST_P(PacedReadout, SuspendAndResumeDuringAReadout) {
   ASSERT_NO_FATAL_FAILURE(runFromShell());
   ASSERT_NO_FATAL_FAILURE(toReadout(1));
   ASSERT_NO_FATAL_FAILURE(suspendAndCheckModes(false));
-  ASSERT_TRUE(tmux_.waitUntil([](const std::string& s) {
+  ASSERT_TRUE(tmux().waitUntil([](const std::string& s) {
     return s.find(" Pause-Break to stop scrolling") != std::string::npos && s.find("END-OF-MODES") == std::string::npos;
-  })) << tmux_.lastScreen();
+  })) << tmux().lastScreen();
   ASSERT_NO_FATAL_FAILURE(finishFromReadModeQuestion());
-  ASSERT_TRUE(tmux_.waitFor("shell>", false)) << tmux_.lastScreen();
+  ASSERT_TRUE(tmux().waitFor("shell>", false)) << tmux().lastScreen();
   expectShellSawStatus(0);
-  tmux_.sendText("exit");
-  tmux_.sendKeys("Enter");
+  tmux().sendText("exit");
+  tmux().sendKeys("Enter");
   expectEnded(0);
   expectFilesIntact();
 }
@@ -295,17 +298,17 @@ TEST_P(PacedReadout, HoldKeyStopsTheOutputAndTheNextKeyLetsItGoOn) {
   ASSERT_NO_FATAL_FAILURE(startProgram());
   ASSERT_NO_FATAL_FAILURE(toReadout(1));
   ASSERT_TRUE(changesWithin(2s)) << "the readout is not being written";
-  tmux_.sendKeys("C-s");
-  ASSERT_TRUE(waitStill(400ms)) << "the output did not stop: " << tmux_.lastScreen();
-  ASSERT_EQ(tmux_.lastScreen().find("To read from 2 to 10 skips"), std::string::npos)
-      << "the readout ended before the hold: " << tmux_.lastScreen();
+  tmux().sendKeys("C-s");
+  ASSERT_TRUE(waitStill(400ms)) << "the output did not stop: " << tmux().lastScreen();
+  ASSERT_EQ(tmux().lastScreen().find("To read from 2 to 10 skips"), std::string::npos)
+      << "the readout ended before the hold: " << tmux().lastScreen();
   EXPECT_FALSE(changesWithin(1500ms)) << "the output went on while held";
   // The key that lets it go on is used for nothing else: a C here would
   // otherwise start the continuous readout at the question.
-  tmux_.sendText("c");
+  tmux().sendText("c");
   ASSERT_TRUE(changesWithin(5s)) << "the output did not go on";
-  ASSERT_TRUE(tmux_.waitFor("To read from 2 to 10 skips", false, 60s)) << tmux_.lastScreen();
-  EXPECT_FALSE(tmux_.waitFor("Second (1):", false, 1000ms)) << "the releasing key reached the question";
+  ASSERT_TRUE(tmux().waitFor("To read from 2 to 10 skips", false, 60s)) << tmux().lastScreen();
+  EXPECT_FALSE(tmux().waitFor("Second (1):", false, 1000ms)) << "the releasing key reached the question";
   ASSERT_NO_FATAL_FAILURE(finishFromReadModeQuestion());
   expectEnded(0);
   expectFilesIntact();
