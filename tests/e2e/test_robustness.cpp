@@ -173,9 +173,26 @@ class Robustness : public ::testing::TestWithParam<Program> {
       EXPECT_NE((" " + modes + " ").find(std::string(" ") + mode + " "), std::string::npos)
           << mode << " not restored: " << modes;
   }
+  // The line of modes printed once the pane's command has ended, waited for
+  // until every mode is on it (on or off).
+  std::string modesAfterExit() {
+    static const char* const kModes[] = {"icanon", "echo", "isig", "icrnl", "ixon", "opost"};
+    std::string line;
+    tmux().waitUntil([&](const std::string& screen) {
+      const auto at = screen.find("MODES:");
+      if (at == std::string::npos) return false;
+      line = " " + screen.substr(at + 6, screen.find('\n', at) - at - 6) + " ";
+      for (const char* mode : kModes)
+        if (line.find(std::string(" ") + mode + " ") == std::string::npos &&
+            line.find(std::string(" -") + mode + " ") == std::string::npos)
+          return false;
+      return true;
+    });
+    return line;
+  }
   void expectEnded(int status) {
     EXPECT_EQ(tmux().exitStatus(), std::optional<int>(status)) << tmux().lastScreen();
-    expectShellModes(tmux().modes());
+    expectShellModes(modesAfterExit());
   }
   // The cipher file as it was, and nothing in the folder but what the run
   // may leave: its pid and the printed output.
