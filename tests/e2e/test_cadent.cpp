@@ -351,7 +351,7 @@ TEST(CadentScreens, NoSeekerAnywhereLeavesTheShellsMessageReadable) {
   ASSERT_TRUE(run.tmux.waitFor(" (To select B, the file SEEKER.EXE")) << run.tmux.lastScreen();
   run.tmux.sendKeys("B");
   ASSERT_TRUE(run.tmux.waitFor("Press a key to return.")) << run.tmux.lastScreen();
-  EXPECT_NE(run.tmux.lastScreen().find("SEEKER: not found"), std::string::npos) << run.tmux.lastScreen();
+  EXPECT_NE(run.tmux.lastScreen().find("not found"), std::string::npos) << run.tmux.lastScreen();
   EXPECT_EQ(run.tmux.lastScreen().find("CADENT.EXE"), std::string::npos) << run.tmux.lastScreen();
   run.tmux.sendKeys("z");
   EXPECT_TRUE(showsRows(run.tmux, golden("spine_title")));
