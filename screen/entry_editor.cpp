@@ -1,11 +1,116 @@
-#include "screen/program.h"
+#include "screen/entry_editor.h"
+
+#include "core/alphabet.h"
 
 namespace cadent {
 
-// Not built yet.
+namespace {
+
+constexpr std::uint8_t kDoubleQuote = 34;
+constexpr std::uint8_t kComma = 44;
+
+void setUpEditorScreen(con::Console& c, const EditorOptions& options) {
+  c.clearScreen();
+  c.setColours(11, 1);
+  c.printLine("Number of letters entered are:");
+  c.setColours(14, 1);
+  c.placeCursor(2, 1);
+  c.setColours(11, 1);
+  c.print("Enter ciphertext:");
+  c.printBlanks(32);
+  c.printLine(options.abortHint);
+  c.setColours(14, 1);
+  c.placeCursor(3, 1);
+  c.print("\x1a");  // the arrow before slot 1
+  c.endLine();
+  c.placeCursor(3, 2);
+}
+
+void placeOnSlot(con::Console& c, int k) { c.placeCursor(slotRow(k), slotColumn(k)); }
+
+// The slot this key would fill, in 15 on 4 after the row-1 label.
+void refreshRunningNumber(con::Console& c, int slotIndex) {
+  c.setColours(15, 4);
+  c.placeCursor(1, 31);
+  c.printNumber(slotIndex);
+  c.endLine();
+  placeOnSlot(c, slotIndex);
+  c.setColours(14, 1);
+}
+
+void takeBackLastLetter(con::Console& c, LetterSlots& letters) {
+  --letters.slotIndex;
+  letters.count -= 1;
+  placeOnSlot(c, letters.slotIndex);
+  c.print(" ");
+  placeOnSlot(c, letters.slotIndex);
+}
+
+void limitReached(con::Console& c, std::string& menuAnswer, const EditorOptions& options) {
+  c.beep();
+  c.endLine();
+  bool twoMoreLineEnds = true;
+  if (options.limitAsks) {
+    menuAnswer = c.askString(options.limitMessage);
+    twoMoreLineEnds = menuAnswer.empty();
+  } else {
+    c.printLine(options.limitMessage);
+  }
+  if (twoMoreLineEnds) {
+    c.endLine();
+    c.endLine();
+  }
+}
+
+}  // namespace
+
+EntryEnd runEntryEditor(con::Console& c, LetterSlots& letters, std::string& menuAnswer,
+                        const EditorOptions& options) {
+  setUpEditorScreen(c, options);
+  letters.slotIndex = 1;
+  for (;;) {
+    const con::Key key = c.pollUntilKey();
+    if (key.code == con::kBackspace && letters.count >= 1) {
+      takeBackLastLetter(c, letters);
+      continue;
+    }
+    refreshRunningNumber(c, letters.slotIndex);
+    if (options.ignoreQuoteAndComma && (key.code == kDoubleQuote || key.code == kComma)) continue;
+    if (key.code == con::kEscape) {
+      c.clearScreen();
+      c.endLine();
+      return EntryEnd::Escape;
+    }
+    if (key.code == con::kEnter) {
+      c.setColours(14, 1);
+      return EntryEnd::Enter;
+    }
+    const auto letter = core::classifyTypedKey(key.code);
+    if (!letter) {
+      c.beep();
+      continue;
+    }
+    c.print(std::string(1, *letter));
+    letters.slot[static_cast<std::size_t>(letters.slotIndex)] = static_cast<float>(*letter);
+    letters.count += 1;
+    if (options.printer) options.printer->print(std::string(1, *letter));
+    if (letters.slotIndex == kMaxLetters) {
+      limitReached(c, menuAnswer, options);
+      return EntryEnd::Limit;
+    }
+    ++letters.slotIndex;
+  }
+}
+
 State entryEditor(Program& p) {
-  p.console.printLine("(not built yet)");
-  return State::EndOfRunMenu;
+  switch (runEntryEditor(p.console, p.values.letters, p.values.menuAnswer)) {
+    case EntryEnd::Escape:
+      return State::EndOfRunMenu;
+    case EntryEnd::Enter:
+    case EntryEnd::Limit:
+      break;
+  }
+  return State::AfterEntry;
 }
 
 }  // namespace cadent

@@ -1,0 +1,14 @@
+// The screen program's readout state, apart from the shared readout so that
+// the readout links without the rest of the program's flow.
+#include "screen/program.h"
+#include "screen/readout.h"
+
+namespace cadent {
+
+State readout(Program& p) {
+  runReadout(p.console, std::span<std::string>(&p.values.ciphertext, 1), p.values.readout,
+             p.values.reversed(), kScreenReadout);
+  return State::EndOfRunMenu;
+}
+
+}  // namespace cadent

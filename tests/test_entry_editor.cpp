@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "screen/entry_editor.h"
+#include "support/rig.h"
+#include "test_readout_paper.h"
+
+using testing_support::ConsoleRig;
+using testing_support::PaperRecorder;
+
+namespace {
+
+using cadent::EntryEnd;
+
+struct EditorRig : ConsoleRig {
+  cadent::LetterSlots letters;
+  std::string menuAnswer;
+  PaperRecorder paper;
+
+  EditorRig() { console.setColours(14, 1); }  // as the mode choice leaves them
+
+  // Runs the editor over the keys typed so far; nothing when they run out
+  // before the entry ends, so that a test can look at the screen mid-entry.
+  std::optional<EntryEnd> run(const cadent::EditorOptions& options = {}) {
+    try {
+      return cadent::runEntryEditor(console, letters, menuAnswer, options);
+    } catch (const con::ScriptExhausted&) {
+      return std::nullopt;
+    }
+  }
+  std::optional<EntryEnd> runPrinter() { return run(cadent::printerProgramEditorOptions(&paper)); }
+
+  std::string slotsText() const {
+    std::string s;
+    for (int i = 1; i <= static_cast<int>(letters.count); ++i)
+      s += static_cast<char>(letters.slot[static_cast<std::size_t>(i)]);
+    return s;
+  }
+  char cell(int r, int c) const { return static_cast<char>(console.model().at(r, c).ch); }
+  std::string runningNumber() const { return row(1).substr(30, 6); }
+};
+
+std::string letters(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "ABCDEFGHIKLMNOPQRSTVY"[i % 21];
+  return s;
+}
+
+TEST(EntryEditor, TypedRunIsStoredShownAndCounted) {
+  EditorRig rig;
+  rig.keys.type("SECRET5messag\r");
+  EXPECT_EQ(rig.run(), EntryEnd::Enter);
+  EXPECT_EQ(rig.slotsText(), "SECRETMESSAG");
+  EXPECT_EQ(rig.letters.count, 12.0f);
+  EXPECT_EQ(rig.keys.beeps, 1);
+  EXPECT_EQ(rig.console.model().foreground(), 14);
+  EXPECT_EQ(rig.console.model().background(), 1);
+  testing_support::expectGolden(rig.console.model(), "editor_typed");
+}
+
+struct KeyCase {
+  const char* keys;
+  const char* stored;
+  int beeps;
+};
+
+class EditorKeyRule : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(EditorKeyRule, StoresOrRefuses) {
+  EditorRig rig;
+  rig.keys.type(GetParam().keys).type("\r");
+  ASSERT_EQ(rig.run(), EntryEnd::Enter);
+  EXPECT_EQ(rig.slotsText(), GetParam().stored);
+  EXPECT_EQ(rig.keys.beeps, GetParam().beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EditorKeyRule,
+                         testing::Values(KeyCase{"ajuwJUW", "AIVVIVV", 0},
+                                         KeyCase{"xXzZ", "", 4},
+                                         KeyCase{"5 [{`~@", "", 7},
+                                         KeyCase{",\"", "", 2},
+                                         KeyCase{"y", "Y", 0}));
+
+TEST(EntryEditor, FirstKeyShowsOneAndAFunctionKeyBeepsOnce) {
+  EditorRig before;
+  EXPECT_EQ(before.run(), std::nullopt);
+  EXPECT_EQ(before.row(1), "Number of letters entered are:" + std::string(50, ' '));
+  EXPECT_EQ(before.row(2), "Enter ciphertext:" + std::string(32, ' ') + "(Hit Escape to abort)" +
+                               std::string(10, ' '));
+
+  EditorRig rig;
+  rig.keys.press(con::extendedKey(con::scan::F1));
+  EXPECT_EQ(rig.run(), std::nullopt);
+  EXPECT_EQ(rig.keys.beeps, 1);
+  EXPECT_EQ(rig.runningNumber(), " 1    ");
+  EXPECT_EQ(rig.console.model().at(1, 32).fg, 15);
+  EXPECT_EQ(rig.console.model().at(1, 32).bg, 4);
+  EXPECT_EQ(rig.letters.count, 0.0f);
+}
+
+TEST(EntryEditor, BackspaceWithNothingHeldBeepsAndKeepsTheArrow) {
+  EditorRig rig;
+  rig.keys.press(con::charKey(8)).type("\r");
+  EXPECT_EQ(rig.run(), EntryEnd::Enter);
+  EXPECT_EQ(rig.keys.beeps, 1);
+  EXPECT_EQ(rig.runningNumber(), " 1    ");
+  EXPECT_EQ(rig.console.model().at(3, 1).ch, 26);
+  EXPECT_EQ(rig.letters.count, 0.0f);
+}
+
+TEST(EntryEditor, LettersWrapAtColumn80AndBackspaceReturnsOverIt) {
+  const char letter79 = letters(79).back(), letter80 = letters(80).back();
+  EditorRig typed;
+  typed.keys.type(letters(80));
+  EXPECT_EQ(typed.run(), std::nullopt);
+  EXPECT_EQ(typed.cell(3, 80), letter79);
+  EXPECT_EQ(typed.cell(4, 1), letter80);
+  EXPECT_EQ(typed.runningNumber(), " 80   ");
+
+  EditorRig once;
+  once.keys.type(letters(80)).press(con::charKey(8));
+  EXPECT_EQ(once.run(), std::nullopt);
+  EXPECT_EQ(once.cell(4, 1), ' ');
+  EXPECT_EQ(once.cell(3, 80), letter79);
+
+  EditorRig twice;
+  twice.keys.type(letters(80)).press(con::charKey(8)).press(con::charKey(8));
+  EXPECT_EQ(twice.run(), std::nullopt);
+  EXPECT_EQ(twice.cell(3, 80), ' ');
+  EXPECT_EQ(twice.cell(3, 79), letters(78).back());
+  EXPECT_EQ(twice.console.model().row(), 3);
+  EXPECT_EQ(twice.console.model().column(), 80);
+  EXPECT_EQ(twice.letters.count, 78.0f);
+  EXPECT_EQ(twice.letters.slotIndex, 79);
+  EXPECT_EQ(twice.runningNumber(), " 80   ");  // Backspace does not refresh it
+
+  EditorRig refused;
+  refused.keys.type(letters(80)).press(con::charKey(8)).press(con::charKey(8)).type("?");
+  EXPECT_EQ(refused.run(), std::nullopt);
+  EXPECT_EQ(refused.runningNumber(), " 79   ");
+}
+
+TEST(EntryEditor, EnterOrEscapeFirstLeaveNoLetters) {
+  EditorRig rig;
+  rig.keys.type("\r");
+  EXPECT_EQ(rig.run(), EntryEnd::Enter);
+  EXPECT_EQ(rig.letters.count, 0.0f);
+
+  EditorRig escaped;
+  escaped.keys.type("AB\x1b");
+  EXPECT_EQ(escaped.run(), EntryEnd::Escape);
+  EXPECT_EQ(escaped.slotsText(), "AB");
+  EXPECT_EQ(escaped.row(1), std::string(80, ' '));
+  EXPECT_EQ(escaped.row(3), std::string(80, ' '));
+  EXPECT_EQ(escaped.console.cursorRow(), 2);
+  EXPECT_EQ(escaped.console.cursorColumn(), 1);
+}
+
+struct LimitCase {
+  const char* answer;
+  int cursorRow;
+};
+
+class EditorLimit : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(EditorLimit, AsksAndEndsTheLineTwiceOnlyWhenEmpty) {
+  EditorRig rig;
+  rig.keys.type(letters(1000)).type(GetParam().answer).type("\rQ");
+  EXPECT_EQ(rig.run(), EntryEnd::Limit);
+  EXPECT_EQ(rig.letters.count, 1000.0f);
+  EXPECT_EQ(rig.cell(15, 41), letters(1000).back());
+  EXPECT_EQ(rig.keys.beeps, 1);
+  EXPECT_EQ(rig.row(16).substr(0, 58),
+            "Limit of 1000 characters has been reached -- hit RETURN.? ");
+  EXPECT_EQ(rig.menuAnswer, GetParam().answer);
+  EXPECT_EQ(rig.console.cursorRow(), GetParam().cursorRow);
+  EXPECT_EQ(rig.keys.keysLeft(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EditorLimit,
+                         testing::Values(LimitCase{"", 19}, LimitCase{"ok", 17}));
+
+TEST(PrinterEditor, LettersGoToPaperAsTypedWhileBackspaceOnlyLeavesTheSlots) {
+  EditorRig rig;
+  rig.keys.type("ABC").press(con::charKey(8)).type("D\r");
+  EXPECT_EQ(rig.runPrinter(), EntryEnd::Enter);
+  EXPECT_EQ(rig.paper.bytes, "ABCD");
+  EXPECT_EQ(rig.slotsText(), "ABD");
+  EXPECT_EQ(rig.row(2).substr(49, 29), "(ESCAPE AT ANY TIME to abort)");
+}
+
+TEST(PrinterEditor, QuoteAndCommaOnlyRefreshTheNumberEvenBeforeEscape) {
+  EditorRig rig;
+  rig.keys.type("A,\"x");
+  EXPECT_EQ(rig.runPrinter(), std::nullopt);
+  EXPECT_EQ(rig.keys.beeps, 1);  // the x only
+  EXPECT_EQ(rig.slotsText(), "A");
+  EXPECT_EQ(rig.paper.bytes, "A");
+  EXPECT_EQ(rig.runningNumber(), " 2    ");
+  rig.keys.type("\x1b");
+  EXPECT_EQ(rig.runPrinter(), EntryEnd::Escape);
+}
+
+TEST(PrinterEditor, LimitIsPrintedWithoutAQuestion) {
+  EditorRig rig;
+  rig.keys.type(letters(1000)).type("Q");
+  EXPECT_EQ(rig.runPrinter(), EntryEnd::Limit);
+  EXPECT_EQ(rig.row(16).substr(0, 43), "Limit of 1000 characters has been reached. ");
+  EXPECT_EQ(rig.console.cursorRow(), 19);
+  EXPECT_EQ(rig.keys.keysLeft(), 1u);
+  EXPECT_EQ(rig.paper.bytes, letters(1000));
+  EXPECT_EQ(rig.menuAnswer, "");
+}
+
+}  // namespace
