@@ -1,0 +1,344 @@
+#include "console/curses_terminal.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+#include <langinfo.h>
+#include <term.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <stdexcept>
+
+#include "console/glyphs.h"
+#include "console/key_decoder.h"
+#include "console/signals.h"
+
+// term.h defines macros with common names; keep only what is used below.
+#undef lines
+#undef columns
+
+namespace con {
+namespace {
+
+// The PC palette's eight base colours in curses numbering.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+constexpr std::size_t kTypeAheadLimit = 64;
+
+void appendUtf8(std::string& s, char32_t cp) {
+  if (cp < 0x80) {
+    s += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    s += static_cast<char>(0xC0 | (cp >> 6));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    s += static_cast<char>(0xE0 | (cp >> 12));
+    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (cp >> 18));
+    s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+void appendCap(std::string& s, const char* name) {
+  char* v = tigetstr(name);
+  if (v != nullptr && v != reinterpret_cast<char*>(-1)) s += v;
+}
+
+SCREEN* screenOf(void* p) { return static_cast<SCREEN*>(p); }
+
+}  // namespace
+
+CursesTerminal::CursesTerminal(std::FILE* out) : out_(out) {
+  std::setlocale(LC_ALL, "");
+  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  SCREEN* s = newterm(nullptr, out, stdin);
+  if (s == nullptr) throw std::runtime_error("cannot use this terminal (check TERM)");
+  set_term(s);
+  screen_ = s;
+  set_escdelay(25);
+  raw();  // Ctrl+C, Ctrl+S and Ctrl+Q arrive as keys
+  noecho();
+  nonl();  // Enter arrives as 13
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  meta(stdscr, TRUE);
+  idlok(stdscr, TRUE);
+  scrollok(stdscr, FALSE);
+  if (has_colors()) {
+    start_color();
+    colour_ = true;
+    bright_ = COLORS >= 16;
+  }
+  curs_set(1);
+
+  appendCap(reset_, "sgr0");
+  appendCap(reset_, "cnorm");
+  appendCap(reset_, "rmkx");
+  if (char* csr = tigetstr("csr"); csr != nullptr && csr != reinterpret_cast<char*>(-1)) {
+    if (char* v = tiparm(csr, 0, LINES - 1)) reset_ += v;
+  }
+  appendCap(reset_, "rmcup");
+  reset_ += "\r\n";
+}
+
+CursesTerminal::~CursesTerminal() { shutdown(); }
+
+void CursesTerminal::shutdown() {
+  if (screen_ == nullptr) return;
+  if (!suspended_) endwin();
+  delscreen(screenOf(screen_));
+  screen_ = nullptr;
+  std::fflush(out_);
+}
+
+bool CursesTerminal::largeEnough() const { return LINES >= kRows && COLS >= kColumns; }
+
+short CursesTerminal::pairFor(int fg, int bg) {
+  short cf = static_cast<short>(kCursesColour[fg & 7] + (bright_ && (fg & 8) ? 8 : 0));
+  short cb = kCursesColour[bg & 7];
+  short& pair = pairs_[static_cast<std::size_t>(cf * 16 + cb)];
+  if (pair != 0) return pair;
+  // With too few pairs for every combination, light grey on black uses the
+  // terminal's pair 0 (white on black once colours have started).
+  const int combinations = (bright_ ? 16 : 8) * 8;
+  if (cf == COLOR_WHITE && cb == COLOR_BLACK && COLOR_PAIRS <= combinations) return 0;
+  if (nextPair_ >= COLOR_PAIRS) return 0;
+  init_pair(nextPair_, cf, cb);
+  pair = nextPair_++;
+  return pair;
+}
+
+void CursesTerminal::drawCell(int row, int column, const Cell& cell) {
+  wchar_t text[2] = {static_cast<wchar_t>(unicode_ ? glyphUnicode(cell.ch)
+                                                   : static_cast<char32_t>(glyphAscii(cell.ch))),
+                     L'\0'};
+  attr_t attrs = A_NORMAL;
+  short pair = 0;
+  const int fg = cell.fg & 15;
+  if (colour_) {
+    pair = pairFor(fg, cell.bg);
+    if (!bright_ && fg >= 8) attrs |= A_BOLD;
+  } else {
+    if (cell.bg != 0) attrs |= A_REVERSE;
+    if (fg >= 8) attrs |= A_BOLD;
+  }
+  if (cell.fg >= 16) attrs |= A_BLINK;
+  cchar_t cc;
+  setcchar(&cc, text, attrs, pair, nullptr);
+  // The bottom-right cell reports an error (the cursor cannot wrap) but is drawn.
+  mvwadd_wch(stdscr, row, column, &cc);
+}
+
+void CursesTerminal::drawModel(const ScreenModel& model) {
+  if (!largeEnough()) waitUntilLargeEnough();
+  if (synced_ && last_ == &model && model.generation() == lastGeneration_) return;
+
+  if (!synced_ || last_ != &model) {
+    for (auto& row : shadow_)
+      for (auto& s : row) s.valid = false;
+  } else if (std::uint64_t k = model.scrollCount() - lastScrolls_; k > 0 && k < kWindowRows) {
+    // Scroll the text window on the terminal as the model did, so that the
+    // update below is a hardware scroll and the few new cells, not a repaint.
+    const int n = static_cast<int>(k);
+    scrollok(stdscr, TRUE);
+    wsetscrreg(stdscr, 0, kWindowRows - 1);
+    wscrl(stdscr, n);
+    wsetscrreg(stdscr, 0, LINES - 1);
+    scrollok(stdscr, FALSE);
+    for (int r = 0; r < kWindowRows; ++r) {
+      if (r + n < kWindowRows) {
+        shadow_[r] = shadow_[r + n];
+      } else {
+        for (auto& s : shadow_[r]) s.valid = false;
+      }
+    }
+  }
+
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kColumns; ++c) {
+      const Cell& cell = model.at(r + 1, c + 1);
+      Shadow& s = shadow_[r][c];
+      if (s.valid && s.cell == cell) continue;
+      drawCell(r, c, cell);
+      s.cell = cell;
+      s.valid = true;
+    }
+  }
+  const int row = std::clamp(model.cursorRow(), 1, kRows);
+  const int column = std::clamp(model.cursorColumn(), 1, kColumns);
+  wmove(stdscr, row - 1, column - 1);
+  wrefresh(stdscr);
+  synced_ = true;
+  last_ = &model;
+  lastGeneration_ = model.generation();
+  lastScrolls_ = model.scrollCount();
+}
+
+void CursesTerminal::waitUntilLargeEnough() {
+  while (!largeEnough()) {
+    synced_ = false;
+    wattrset(stdscr, A_NORMAL);
+    werase(stdscr);
+    mvwaddnstr(stdscr, 0, 0, kEnlargeNotice, COLS);
+    wrefresh(stdscr);
+    Key key;
+    if (readInput(true, key) == Read::Key) {
+      if (isBreakKey(key)) throw BreakRequested();
+      if (!isHoldKey(key)) buffer(key);
+    }
+  }
+  clearok(curscr, TRUE);
+}
+
+void CursesTerminal::resized() {
+  synced_ = false;
+  clearok(curscr, TRUE);
+  if (last_ != nullptr) drawModel(*last_);
+}
+
+CursesTerminal::Read CursesTerminal::readInput(bool block, Key& key) {
+  wtimeout(stdscr, block ? -1 : 0);
+  wint_t ch = 0;
+  const int r = wget_wch(stdscr, &ch);
+  if (r == ERR) return Read::Nothing;
+  if (r == KEY_CODE_YES && ch == KEY_RESIZE) return Read::Resize;
+  auto decoded = decodeInput({r == KEY_CODE_YES, static_cast<std::uint32_t>(ch)});
+  if (!decoded) return Read::Ignored;
+  key = *decoded;
+  if (r == OK && key.code == kEscape) {
+    // Alt with a key arrives as Escape and the key at once.
+    wtimeout(stdscr, 0);
+    wint_t next = 0;
+    const int r2 = wget_wch(stdscr, &next);
+    if (r2 == OK) {
+      if (auto alt = altKey(static_cast<std::uint32_t>(next))) {
+        key = *alt;
+      } else {
+        unget_wch(static_cast<wchar_t>(next));
+      }
+    } else if (r2 == KEY_CODE_YES) {
+      ungetch(static_cast<int>(next));
+    }
+  }
+  return Read::Key;
+}
+
+std::optional<Key> CursesTerminal::nextKey(bool block) {
+  for (;;) {
+    Key key;
+    switch (readInput(block, key)) {
+      case Read::Nothing:
+        if (!block) return std::nullopt;
+        break;  // interrupted: wait again
+      case Read::Ignored:
+        break;
+      case Read::Resize:
+        resized();
+        break;
+      case Read::Key:
+        return key;
+    }
+  }
+}
+
+void CursesTerminal::buffer(const Key& key) {
+  if (typeAhead_.size() < kTypeAheadLimit) typeAhead_.push_back(key);
+}
+
+void CursesTerminal::checkHold() {
+  while (auto key = nextKey(false)) {
+    if (isBreakKey(*key)) throw BreakRequested();
+    if (isHoldKey(*key)) {
+      // Held until the next key, which only lets the output go on.
+      if (isBreakKey(*nextKey(true))) throw BreakRequested();
+      continue;
+    }
+    buffer(*key);
+  }
+}
+
+void CursesTerminal::present(const ScreenModel& model, bool writing) {
+  if (screen_ == nullptr || suspended_) return;
+  drawModel(model);
+  if (writing) checkHold();
+}
+
+Key CursesTerminal::readKey() {
+  if (!typeAhead_.empty()) {
+    Key k = typeAhead_.front();
+    typeAhead_.pop_front();
+    return k;
+  }
+  Key k = *nextKey(true);
+  if (isBreakKey(k)) throw BreakRequested();
+  return k;
+}
+
+std::optional<Key> CursesTerminal::pollKey() {
+  if (!typeAhead_.empty()) {
+    Key k = typeAhead_.front();
+    typeAhead_.pop_front();
+    return k;
+  }
+  auto k = nextKey(false);
+  if (k && isBreakKey(*k)) throw BreakRequested();
+  return k;
+}
+
+void CursesTerminal::discardTypeAhead() {
+  typeAhead_.clear();
+  flushinp();
+}
+
+void CursesTerminal::beep() { ::beep(); }
+
+void CursesTerminal::suspend() {
+  if (screen_ == nullptr || suspended_) return;
+  def_prog_mode();
+  endwin();
+  std::fflush(out_);
+  suspended_ = true;
+}
+
+void CursesTerminal::resume() {
+  if (screen_ == nullptr || !suspended_) return;
+  suspended_ = false;
+  reset_prog_mode();
+  synced_ = false;
+  clearok(curscr, TRUE);
+}
+
+std::string CursesTerminal::plainText(const ScreenModel& model) const {
+  std::string text;
+  std::size_t keep = 0;  // length up to the last row with text
+  for (int r = 1; r <= kRows; ++r) {
+    std::string line;
+    std::size_t used = 0;
+    for (int c = 1; c <= kColumns; ++c) {
+      const std::uint8_t ch = model.at(r, c).ch;
+      if (unicode_) {
+        appendUtf8(line, glyphUnicode(ch));
+      } else {
+        line += glyphAscii(ch);
+      }
+      if (ch != ' ' && ch != 0 && ch != 255) used = line.size();
+    }
+    line.resize(used);
+    text += line;
+    if (used > 0) keep = text.size();
+    text += '\n';
+  }
+  text.resize(keep);
+  if (keep > 0) text += '\n';
+  return text;
+}
+
+}  // namespace con

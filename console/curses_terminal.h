@@ -1,0 +1,83 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "console/screen_model.h"
+#include "console/terminal.h"
+
+namespace con {
+
+// The terminal layer on a Linux terminal through ncursesw.  The 80 x 25 model
+// is drawn at the top-left corner; a terminal smaller than that shows a
+// one-line notice instead and the program waits until it is large enough.
+class CursesTerminal final : public Terminal {
+ public:
+  // Takes the terminal on `out` (input from standard input).  Throws
+  // std::runtime_error when the terminal cannot be used.
+  explicit CursesTerminal(std::FILE* out = stdout);
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void present(const ScreenModel& model, bool writing) override;
+  Key readKey() override;
+  std::optional<Key> pollKey() override;
+  void discardTypeAhead() override;
+  void beep() override;
+  void suspend() override;
+  void resume() override;
+
+  // Give the terminal back for good (idempotent; the destructor calls it).
+  void shutdown();
+
+  bool unicode() const { return unicode_; }
+  // Terminal strings that undo what curses set up (alternate screen, cursor,
+  // attributes, keypad, scroll region), for a restore that cannot call curses.
+  const std::string& resetSequence() const { return reset_; }
+  // The model's text as the terminal shows it (glyphs or stand-ins), one
+  // line per row with trailing blanks dropped and trailing blank rows left out.
+  std::string plainText(const ScreenModel& model) const;
+
+  static constexpr const char* kEnlargeNotice =
+      "Please enlarge the terminal to at least 80 columns and 25 rows.";
+
+ private:
+  enum class Read { Nothing, Ignored, Key, Resize };
+  Read readInput(bool block, Key& key);
+  std::optional<Key> nextKey(bool block);
+  void checkHold();
+  void buffer(const Key& key);
+  void drawModel(const ScreenModel& model);
+  void drawCell(int row, int column, const Cell& cell);
+  bool largeEnough() const;
+  void waitUntilLargeEnough();
+  void resized();
+  short pairFor(int fg, int bg);
+
+  struct Shadow {
+    Cell cell;
+    bool valid = false;
+  };
+
+  void* screen_ = nullptr;  // SCREEN*
+  std::FILE* out_ = nullptr;
+  bool suspended_ = false;
+  std::string reset_;
+  bool unicode_ = false;
+  bool bright_ = false;  // 16 colours or more: 8 to 15 are colours, not bold
+  bool colour_ = false;
+  const ScreenModel* last_ = nullptr;
+  bool synced_ = false;  // the curses window matches shadow_
+  std::uint64_t lastGeneration_ = 0;
+  std::uint64_t lastScrolls_ = 0;
+  std::array<std::array<Shadow, kColumns>, kRows> shadow_{};
+  std::array<short, 256> pairs_{};  // curses pair per (curses fg, curses bg); 0 = none yet
+  short nextPair_ = 1;
+  std::deque<Key> typeAhead_;
+};
+
+}  // namespace con

@@ -1,0 +1,91 @@
+// A small console program for the terminal layer's end-to-end tests and the
+// start-up benchmark.  Modes:
+//   terminal_demo          a coloured screen, then every key is echoed as
+//                          "key <code> <scan>"; q ends (status 0), e ends
+//                          with status 3, c crashes
+//   terminal_demo stream N N numbered lines, 50 ms apart, then the first
+//                          key typed is shown as "first key <code>"
+//   terminal_demo readout N  N letters at the readout's pace, then a key
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+#include "console/program_main.h"
+#include "console/signals.h"
+
+namespace {
+
+std::string glyphs(std::initializer_list<int> codes) {
+  std::string s;
+  for (int c : codes) s += static_cast<char>(c);
+  return s;
+}
+
+void drawScreen(con::Console& console) {
+  console.setUpScreen();
+  console.setColours(14, 1);
+  console.clearScreen();
+  console.printLine("TERMINAL DEMO " + glyphs({1, 26, 3}));
+  console.printLine(glyphs({201, 205, 205, 187}) + " " + glyphs({176, 177, 178, 219}));
+  console.printLine("pid " + std::to_string(getpid()));
+  console.setColours(12, 0);
+  console.print("RED");
+  console.setColours(31, 4);
+  console.printLine("BLINK");
+  console.setColours(14, 1);
+  console.placeCursor(25, 1);
+  console.print(" Hit q to exit");
+  console.placeCursor(5, 1);
+}
+
+void echoKeys(con::Console& console) {
+  for (;;) {
+    const con::Key key = console.waitKey();
+    console.printLine("key " + std::to_string(key.code) + " " + std::to_string(key.scan));
+    if (key.code == 'q') return;
+    if (key.code == 'e') throw con::ProgramEnd{3};
+    if (key.code == 'c') std::raise(SIGSEGV);
+  }
+}
+
+void stream(con::Console& console, long lines) {
+  console.setUpScreen();
+  for (long i = 1; i <= lines; ++i) {
+    console.printLine("line " + std::to_string(i));
+    console.pause(200);
+  }
+  console.printLine("first key " + std::to_string(console.waitKey().code));
+  console.waitKey();
+}
+
+void readout(con::Console& console, long letters) {
+  console.setUpScreen();
+  console.setColours(14, 1);
+  console.clearScreen();
+  console.printLine("READOUT");
+  for (long i = 0; i < letters; ++i) {
+    console.print(std::string(1, static_cast<char>('a' + i % 26)) + " ");
+    console.pause(4);
+  }
+  console.printLine("");
+  console.printLine("DONE");
+  console.waitKey();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  return con::runProgram(argc, argv, {"DEMO", "1.0", "terminal_demo [stream N|readout N]", {}},
+                         [&](con::Console& console) {
+                           if (mode == "stream") {
+                             stream(console, argc > 2 ? std::stol(argv[2]) : 40);
+                           } else if (mode == "readout") {
+                             readout(console, argc > 2 ? std::stol(argv[2]) : 1000);
+                           } else {
+                             drawScreen(console);
+                             echoKeys(console);
+                           }
+                         });
+}
