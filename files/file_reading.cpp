@@ -1,15 +1,87 @@
-#include "screen/program.h"
+// Reading a cipher file: the name step, which arms the error trap, and the
+// file-reading step, which loads, folds, shows and counts the text.
+#include "core/alphabet.h"
+#include "files/cipher_file.h"
 
 namespace cadent {
 
-// Not built yet.
+namespace {
+
+constexpr const char* kReversalQuestion = "To reverse ciphertext enter D, otherwise hit Return  ";
+constexpr std::size_t kShortestText = 3;
+
+std::string askReversal(con::Console& c) {
+  c.setColours(colour::LightGreen, colour::Red);
+  std::string answer = c.askString(kReversalQuestion);
+  c.setColours(colour::Yellow, colour::Blue);
+  return answer;
+}
+
+}  // namespace
+
 State nameStep(Program& p) {
-  p.values.errorTrap = true;
-  return State::FileReading;
+  con::Console& c = p.console;
+  ProgramValues& v = p.values;
+  c.setColours(colour::Yellow, colour::Blue);
+  c.printLine("Files available are (None with extensions listed):");
+  c.endLine();
+  p.disk.list(c);
+  c.printLine("            (Limit is about 8000 characters.)");
+  v.fileName = c.askString("Enter name of file to read ");
+  v.errorTrap = true;  // armed until the next full reset
+  if (!v.fileName.empty()) return State::FileReading;
+
+  v.reverseOnReadAnswer = askReversal(c);  // asked, but not used
+  c.clearScreen();
+  c.endLine();
+  c.printLine("You must enter a filename.");
+  return State::NameStep;
 }
 
 State fileReading(Program& p) {
-  p.console.printLine("(not built yet)");
+  con::Console& c = p.console;
+  ProgramValues& v = p.values;
+  v.reverseOnReadAnswer = askReversal(c);
+  const bool reversed = v.reversed();
+
+  c.placeCursor(25, 1);
+  c.setColours(colour::LightBlue, colour::Black);
+  c.print(" Pause-Break to stop scrolling, X to exit. Diskfile is ");
+  c.print(v.fileName);
+  if (reversed)
+    c.printLine(" reversed.");
+  else
+    c.endLine();
+  c.setColours(colour::Yellow, colour::Blue);
+
+  c.clearTextWindow();
+  c.setColours(colour::LightCyan, colour::Blue);
+  c.printLine(reversed ? "Ciphertext is reversed" : "Ciphertext is:");
+  c.setColours(colour::Yellow, colour::Blue);
+
+  p.disk.openForInput(v.fileName);
+  // Only the reverse-on-read answer turns the text round; the reverse-on-entry
+  // key only changes the notices, since such a file already holds it reversed.
+  const std::string text = core::caseFold(p.disk.readItem());
+  if (isD(v.reverseOnReadAnswer)) {
+    v.ciphertext.clear();
+    v.ciphertext.reserve(text.size());
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+      v.ciphertext += *it;
+      showLetter(c, *it);
+    }
+  } else {
+    v.ciphertext = text;
+    for (char letter : v.ciphertext) showLetter(c, letter);
+  }
+
+  if (v.ciphertext.size() < kShortestText) {
+    v.errorNumber = 0;  // the catch-all case, with no error pending
+    return State::ErrorRecovery;
+  }
+  c.setColours(colour::Yellow, colour::Brown);
+  c.printNumber(static_cast<long>(v.ciphertext.size()));
+  c.printLine("letters.");
   return State::Readout;
 }
 

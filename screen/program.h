@@ -38,6 +38,7 @@ struct ProgramValues {
   std::string makeFileAnswer;
   std::string reverseOnReadAnswer;
   std::string reverseOnEntryKey;
+  std::string eraseKey;  // the key pressed at the erase offer, read by the rename offer
   ReadoutValues readout;
   bool errorTrap = false;
   int errorNumber = 0;

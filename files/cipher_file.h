@@ -1,0 +1,31 @@
+#pragma once
+// The cipher file as the screen program makes it, and the small helpers the
+// file steps share.
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/disk.h"
+#include "screen/program.h"
+
+namespace cadent {
+
+// Colours of the file steps: foreground, background.
+namespace colour {
+inline constexpr int Yellow = 14, LightCyan = 11, LightGreen = 10, LightBlue = 9;
+inline constexpr int Blue = 1, Black = 0, Red = 4, Brown = 6;
+inline constexpr int BlinkingYellow = Yellow + 16;
+}  // namespace colour
+
+// The file-writing step: every file closed, the named file opened for output
+// (an existing one is emptied), the text written without a line end, closed.
+void writeCipherFile(con::Disk& disk, std::string_view name, std::string_view text);
+
+// One character of a ciphertext display: the character, then one blank.
+void showLetter(con::Console& console, char c);
+
+// A single-key answer kept as text: the key's character (0 for a function or
+// cursor key).
+std::string keyText(con::Key key);
+
+}  // namespace cadent

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "console/device_error.h"
+#include "screen/program.h"
+#include "test_recovery_rig.h"
+
+namespace {
+
+using cadent::State;
+
+// The after-entry step run on its own, with letters already in the slots.
+struct AfterEntry : files_testing::Steps {
+  AfterEntry() { folder.write("OLDFILE", "ABC"); }  // something for the listing
+};
+
+std::string letters(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "ABCDEFGHIKLMNOPQRSTVY"[i % 21];
+  return s;
+}
+
+// "A B C ..." as the display shows it.
+std::string spaced(const std::string& s) {
+  std::string out;
+  for (char c : s) out += std::string(1, c) + " ";
+  return out;
+}
+
+TEST(AfterEntry, With252LettersAsksAndShowsEveryLetterAndTheCount) {
+  AfterEntry t;
+  t.typed(letters(252));
+  t.keys.type("\r").type("q");  // no file; no reversal
+  EXPECT_EQ(cadent::afterEntry(t.p), State::Readout);
+  EXPECT_EQ(t.p.values.ciphertext, letters(252));
+  EXPECT_EQ(t.files(), std::vector<std::string>{"OLDFILE"});
+  EXPECT_EQ(t.row(25).substr(28, 14), " Hit X to exit");
+  EXPECT_EQ(t.row(1), std::string(80, ' '));
+  EXPECT_EQ(t.row(2).substr(0, 14), "Ciphertext is:");
+  // 252 letters with their blanks fill six rows and 24 columns of a seventh.
+  std::string shown;
+  for (int r = 3; r <= 9; ++r) shown += t.row(r);
+  EXPECT_EQ(shown.substr(0, 504), spaced(letters(252)));
+  EXPECT_EQ(t.row(9).substr(24, 21), " 252 Letters entered.");
+  EXPECT_EQ(t.console.model().at(9, 26).bg, 6);
+  EXPECT_EQ(t.keys.keysLeft(), 0u);
+}
+
+TEST(AfterEntry, SaveQuestionAndReversalOfferInTheirColours) {
+  AfterEntry t;
+  t.typed("ABC");
+  t.keys.type("\r");
+  EXPECT_THROW(cadent::afterEntry(t.p), con::ScriptExhausted);  // at the reversal offer
+  int save = t.rowStarting("To make a disk file enter M ");
+  ASSERT_GT(save, 2);
+  EXPECT_EQ(t.row(save - 1), std::string(80, ' '));
+  EXPECT_EQ(t.row(save + 2).substr(0, 28), "Otherwise hit return      ? ");
+  EXPECT_EQ(t.console.model().at(save, 1).bg, 0);
+  int offer = t.rowStarting("To reverse ciphertext hit D otherwise hit a key for each series.");
+  EXPECT_EQ(offer, save + 4);
+  EXPECT_EQ(t.console.model().at(offer, 1).fg, 10);
+  EXPECT_EQ(t.console.model().at(offer, 1).bg, 4);
+  EXPECT_EQ(t.console.model().at(offer, 27).fg, 30);
+  EXPECT_EQ(t.console.model().at(offer, 27).bg, 0);
+}
+
+TEST(AfterEntry, From253LettersMyfileIsWrittenWithoutAQuestionAndReadBack) {
+  AfterEntry t;
+  t.folder.write("MYFILE", letters(600));  // overwritten
+  t.typed(letters(253));
+  EXPECT_EQ(cadent::afterEntry(t.p), State::FileReading);  // no key was read
+  EXPECT_EQ(t.folder.read("MYFILE"), letters(253));
+  EXPECT_EQ(t.p.values.fileName, "MYFILE");
+  EXPECT_EQ(t.row(2).substr(0, 33), "Diskfile MYFILE has been created ");
+  EXPECT_EQ(t.row(3), std::string(80, ' '));  // no letters, no count line
+
+  t.keys.type("\r");
+  EXPECT_EQ(cadent::fileReading(t.p), State::Readout);
+  EXPECT_EQ(t.p.values.ciphertext, letters(253));
+  EXPECT_EQ(t.row(25).substr(0, 62),
+            " Pause-Break to stop scrolling, X to exit. Diskfile is MYFILE ");
+}
+
+TEST(AfterEntry, ReversedSaveWritesTheReversedLettersAndKeepsTheSlots) {
+  AfterEntry t;
+  t.typed("ABC");
+  t.keys.type("M\r").type("test\r").type("d");
+  EXPECT_EQ(cadent::afterEntry(t.p), State::Readout);
+  EXPECT_EQ(t.folder.read("TEST"), "CBA");
+  EXPECT_EQ(t.p.values.ciphertext, "CBA");
+  EXPECT_EQ(t.p.values.fileName, "test");
+  EXPECT_EQ(t.p.values.letters.letter(1), 'A');
+  EXPECT_EQ(t.row(25).substr(16, 40), " Hit X to exit, ciphertext is reversed. ");
+  EXPECT_EQ(t.row(2).substr(0, 23), "Ciphertext reversed is:");
+  EXPECT_EQ(t.row(3).substr(0, 20), "C B A  3 Letters ent");
+}
+
+TEST(AfterEntry, TheNameScreenListsTheFilesAndWarns) {
+  AfterEntry t;
+  t.typed("ABC");
+  t.keys.type("m\r");
+  EXPECT_THROW(cadent::afterEntry(t.p), con::ScriptExhausted);  // at the name
+  EXPECT_EQ(t.row(2).substr(0, 71),
+            "Files on disk are (Limit for compiled program--about 8000 characters): ");
+  EXPECT_EQ(t.row(4).substr(0, 8), "OLDFILE ");
+  int prompt = t.rowStarting(std::string(13, ' ') + "Enter a name for the new disk file");
+  ASSERT_GT(prompt, 4);
+  EXPECT_EQ(t.row(prompt + 1).substr(0, 48),
+            std::string(12, ' ') + "(maximum of 8 letters, no extension)");
+  EXPECT_EQ(t.row(prompt + 3).substr(0, 9), "CAUTION: ");
+  EXPECT_EQ(t.console.model().at(prompt, 14).fg, 11);
+}
+
+TEST(AfterEntry, CountLineOnlyFromTwoLettersAndAnEmptyFileForNone) {
+  struct Case {
+    std::string typed;
+    bool countLine;
+  } cases[] = {{"", false}, {"A", false}, {"AB", true}};
+  for (const auto& c : cases) {
+    AfterEntry t;
+    t.typed(c.typed);
+    t.keys.type("M\r").type("SAVED\r").type("\r");
+    EXPECT_EQ(cadent::afterEntry(t.p), State::Readout);
+    EXPECT_EQ(t.folder.read("SAVED"), c.typed);
+    EXPECT_TRUE(std::filesystem::exists(t.folder / "SAVED"));
+    EXPECT_EQ(t.row(3).find("Letters entered.") != std::string::npos, c.countLine) << c.typed;
+  }
+}
+
+TEST(AfterEntry, AnEmptyNameAsksTheSaveQuestionAgain) {
+  AfterEntry t;
+  t.typed("ABCD");
+  t.keys.type("M\r").type("\r").type("\r").type("q");
+  EXPECT_EQ(cadent::afterEntry(t.p), State::Readout);
+  EXPECT_EQ(t.files(), std::vector<std::string>{"OLDFILE"});
+  // The screen was cleared after the name; the message stands above the question.
+  AfterEntry u;
+  u.typed("ABCD");
+  u.keys.type("M\r").type("\r");
+  EXPECT_THROW(cadent::afterEntry(u.p), con::ScriptExhausted);
+  EXPECT_EQ(u.row(3), "You must enter a name." + std::string(58, ' '));
+  EXPECT_EQ(u.row(6).substr(0, 28), "To make a disk file enter M ");
+}
+
+TEST(AfterEntry, AnExistingFileIsOverwrittenAndALongNameGetsAnExtension) {
+  struct Case {
+    std::string typed, onDisk;
+  } cases[] = {{"oldfile", "OLDFILE"}, {"ABCDEFGHIJ", "ABCDEFGH.IJ"}, {"ABCDEFGHIJKLM", "ABCDEFGH.IJK"}};
+  for (const auto& c : cases) {
+    AfterEntry t;
+    t.typed("KL");
+    t.keys.type("M\r").type(c.typed + "\r").type("\r");
+    EXPECT_EQ(cadent::afterEntry(t.p), State::Readout);
+    EXPECT_EQ(t.folder.read(c.onDisk), "KL") << c.typed;
+  }
+}
+
+TEST(AfterEntry, ARefusedNameRaisesItsErrorAndWritesNothingAnywhere) {
+  for (std::string name : {"../ESCAPE", "SUB/X", "A\\B", "..", "A:B", "A*", "A?", "BAD+NAME", "LONGNAMES.X"}) {
+    AfterEntry t;
+    std::filesystem::create_directory(t.folder / "SUB");
+    t.typed("ABC");
+    t.keys.type("M\r").type(name + "\r").type("\r");
+    int number = files_testing::errorOf([&] { cadent::afterEntry(t.p); });
+    EXPECT_EQ(number, con::err::BadFileName) << name;
+    EXPECT_EQ(t.files(), (std::vector<std::string>{"OLDFILE", "SUB"})) << name;
+    EXPECT_TRUE(std::filesystem::is_empty(t.folder / "SUB")) << name;
+    EXPECT_FALSE(std::filesystem::exists(t.folder.path().parent_path() / "ESCAPE"));
+  }
+}
+
+TEST(AfterEntry, ANameThatIsADirectoryIsRefusedAndStaysADirectory) {
+  AfterEntry t;
+  std::filesystem::create_directory(t.folder / "SUB");
+  t.typed("ABC");
+  t.keys.type("M\r").type("sub\r").type("\r");
+  int number = files_testing::errorOf([&] { cadent::afterEntry(t.p); });
+  EXPECT_EQ(number, con::err::PathFileAccess);
+  EXPECT_TRUE(std::filesystem::is_directory(t.folder / "SUB"));
+}
+
+}  // namespace

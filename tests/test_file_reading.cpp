@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "console/device_error.h"
+#include "screen/program.h"
+#include "test_recovery_rig.h"
+
+namespace {
+
+using cadent::State;
+
+// The name step and the file-reading step run on their own.
+struct Reading : files_testing::Steps {
+  // Reads `name` with the reversal answer typed; gives the state handed over
+  // to, or the number of the error raised as -number.
+  int read(const std::string& name, const std::string& answer = "") {
+    p.values.fileName = name;
+    keys.type(answer + "\r");
+    try {
+      return static_cast<int>(cadent::fileReading(p));
+    } catch (const con::DeviceError& e) {
+      return -e.number();
+    }
+  }
+};
+
+constexpr int kReadout = static_cast<int>(State::Readout);
+constexpr int kRecovery = static_cast<int>(State::ErrorRecovery);
+
+TEST(FileReading, LoadsTheFirstItemFoldedShowsItAndCountsIt) {
+  struct Case {
+    std::string bytes, answer, text, shown;
+  } cases[] = {
+      {"bad", "", "BAD", "B A D  3 letters."},
+      {"BEAD", "D", "DAEB", "D A E B  4 letters."},
+      {"BEAD", "N", "BEAD", "B E A D  4 letters."},
+      {"SONNET\r\n", "", "SONNET", "S O N N E T  6 letters."},  // as the converter writes it
+      {"THE,more", "", "THE", "T H E  3 letters."},
+      {"  \"Lear\"", "", "LEAR", "L E A R  4 letters."},
+  };
+  for (const auto& c : cases) {
+    Reading t;
+    t.folder.write("CIPHER", c.bytes);
+    EXPECT_EQ(t.read("cipher", c.answer), kReadout) << c.bytes;
+    EXPECT_EQ(t.p.values.ciphertext, c.text);
+    EXPECT_EQ(t.row(2).substr(0, c.shown.size() + 1), c.shown + " ") << c.bytes;
+    int count = static_cast<int>(2 * c.text.size()) + 2;  // the digit of the count line
+    EXPECT_EQ(t.cell(2, count).fg, 14);
+    EXPECT_EQ(t.cell(2, count).bg, 6);
+    EXPECT_EQ(t.cell(2, 1).bg, 1);
+    EXPECT_TRUE(t.disk.isOpen()) << "file 1 stays open after reading";
+  }
+}
+
+TEST(FileReading, TheReversedNoticesFollowEitherAnswer) {
+  struct Case {
+    std::string entryKey, answer;
+    bool notices;
+    std::string text;
+  } cases[] = {{"", "d", true, "DAEB"}, {"D", "", true, "BEAD"}, {"d", "N", true, "BEAD"},
+               {"", "", false, "BEAD"}, {"X", "DD", false, "BEAD"}};
+  for (const auto& c : cases) {
+    Reading t;
+    t.folder.write("BEAD", "BEAD");
+    t.p.values.reverseOnEntryKey = c.entryKey;
+    EXPECT_EQ(t.read("BEAD", c.answer), kReadout);
+    EXPECT_EQ(t.p.values.ciphertext, c.text) << c.entryKey << "/" << c.answer;
+    std::string status = " Pause-Break to stop scrolling, X to exit. Diskfile is BEAD";
+    EXPECT_EQ(t.row(25).substr(0, status.size() + 11),
+              status + (c.notices ? " reversed. " : std::string(11, ' ')));
+    EXPECT_EQ(t.cell(25, 1).fg, 9);
+    EXPECT_EQ(t.cell(25, 1).bg, 0);
+    EXPECT_EQ(t.row(1).substr(0, 23), c.notices ? "Ciphertext is reversed " : "Ciphertext is:         ");
+    EXPECT_EQ(t.cell(1, 1).fg, 11);
+  }
+}
+
+TEST(FileReading, TheQuestionComesFirstInGreenOnRed) {
+  Reading t;
+  t.folder.write("BEAD", "BEAD");
+  t.p.values.fileName = "BEAD";
+  EXPECT_THROW(cadent::fileReading(t.p), con::ScriptExhausted);
+  EXPECT_EQ(t.row(1).substr(0, 55), "To reverse ciphertext enter D, otherwise hit Return  ? ");
+  EXPECT_EQ(t.cell(1, 1).fg, 10);
+  EXPECT_EQ(t.cell(1, 1).bg, 4);
+}
+
+TEST(FileReading, ShortEmptyOversizedAndOddFilesEndInAnErrorOrTheCatchAll) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int outcome;  // a state, or -error number
+  } cases[] = {
+      {"two letters", "AB", kRecovery},
+      {"only commas", ",,,,,", kRecovery},
+      {"a line end first", "\r\nABCDEF", kRecovery},
+      {"empty", "", -con::err::InputPastEnd},
+      {"Ctrl-Z first", std::string("\x1a" "ABC", 4), -con::err::InputPastEnd},
+      {"40000 letters", std::string(40000, 'E'), -con::err::OutOfStringSpace},
+      {"NUL and control bytes", std::string("\0\x01\x02" "ab\x07\x0c\x1b" "c\0d", 11), kReadout},
+      {"bytes above 127", "\xe1\xc1\xff\x80", kReadout},
+  };
+  for (const auto& c : cases) {
+    Reading t;
+    t.folder.write("ODD", c.bytes);
+    t.p.values.errorNumber = 99;
+    EXPECT_EQ(t.read("ODD"), c.outcome) << c.what;
+    if (c.outcome == kRecovery) {
+      EXPECT_EQ(t.p.values.errorNumber, 0) << c.what;
+    }
+  }
+  Reading t;
+  t.folder.write("ODD", std::string("\0\x01\x02" "ab\x07\x0c\x1b" "c\0d", 11));
+  t.read("ODD");
+  EXPECT_EQ(t.p.values.ciphertext, std::string("\x01\x02" "AB\x07\x0c\x1b" "CD", 9));
+}
+
+TEST(FileReading, MissingVanishedAndDirectoryNamesRaiseTheirNumbers) {
+  Reading t;
+  std::filesystem::create_directory(t.folder / "FOLDER");
+  t.folder.write("SOON", "GONE");
+  EXPECT_EQ(t.read("NOPE"), -con::err::FileNotFound);
+  EXPECT_EQ(t.read("folder"), -con::err::PathFileAccess);
+  EXPECT_TRUE(std::filesystem::is_directory(t.folder / "FOLDER"));
+  for (std::string bad : {"../SOON", "A/B", "A\\B", "A|B", ".."})
+    EXPECT_EQ(t.read(bad), -con::err::BadFileName) << bad;
+
+  // Listed, then gone before it is read.
+  t.keys.type("soon\r");
+  EXPECT_EQ(cadent::nameStep(t.p), State::FileReading);
+  std::filesystem::remove(t.folder / "SOON");
+  EXPECT_EQ(t.read(t.p.values.fileName), -con::err::FileNotFound);
+}
+
+TEST(NameStep, ListsAsksArmsTheTrapAndKeepsTheScreen) {
+  Reading t;
+  t.folder.write("SONNET", "ABC");
+  t.folder.write("NOTES.TXT", "x");
+  t.console.placeCursor(5, 1);
+  t.keys.type("sonnet\r");
+  EXPECT_EQ(cadent::nameStep(t.p), State::FileReading);
+  EXPECT_TRUE(t.p.values.errorTrap);
+  EXPECT_EQ(t.p.values.fileName, "sonnet");
+  EXPECT_EQ(t.row(5).substr(0, 51), "Files available are (None with extensions listed): ");
+  EXPECT_EQ(t.row(6), std::string(80, ' '));
+  EXPECT_EQ(t.row(8).substr(0, 19), "SONNET             ");
+  EXPECT_EQ(t.row(8).find("NOTES"), std::string::npos);
+  EXPECT_NE(t.row(9).find(" Bytes free"), std::string::npos);
+  EXPECT_EQ(t.row(10).substr(0, 46), "            (Limit is about 8000 characters.) ");
+  EXPECT_EQ(t.row(11).substr(0, 36), "Enter name of file to read ? sonnet ");
+}
+
+TEST(NameStep, AnEmptyNameArmsTheTrapAsksTheQuestionThenTellsAndListsAgain) {
+  Reading t;
+  t.folder.write("SONNET", "ABC");
+  t.keys.type("\r");
+  EXPECT_THROW(cadent::nameStep(t.p), con::ScriptExhausted);  // at the question
+  EXPECT_TRUE(t.p.values.errorTrap);
+  int q = 0;
+  for (int r = 1; r <= 24 && !q; ++r)
+    if (t.row(r).rfind("To reverse ciphertext enter D, otherwise hit Return  ? ", 0) == 0) q = r;
+  ASSERT_GT(q, 0);
+  EXPECT_EQ(t.cell(q, 1).bg, 4);
+
+  Reading u;
+  u.folder.write("SONNET", "ABC");
+  u.keys.type("\r").type("d\r");
+  EXPECT_EQ(cadent::nameStep(u.p), State::NameStep);
+  EXPECT_EQ(u.row(2).substr(0, 27), "You must enter a filename. ");
+  u.keys.type("SONNET\r");
+  EXPECT_EQ(cadent::nameStep(u.p), State::FileReading);
+  EXPECT_EQ(u.row(3).substr(0, 20), "Files available are ");
+}
+
+// Whole runs from the mode choice, up to the point where they wait.
+TEST(FileReadingRun, AnEmptyNameShowsTheQuestionThenTheMessageAndTheListing) {
+  files_testing::WholeRun r;
+  r.folder.write("SONNET", "ABC");
+  r.keys.type("q").type("D\r").type("\r").type("\r");
+  r.run();
+  ASSERT_TRUE(r.outOfKeys);
+  int message = r.rowStarting("You must enter a filename.");
+  ASSERT_GT(message, 0);
+  EXPECT_EQ(r.rowStarting("Files available are"), message + 1);
+  EXPECT_GT(r.rowStarting("Enter name of file to read ? "), message);
+}
+
+TEST(FileReadingRun, RefusedNamesEndInTheCatchAllAndTouchNothingOutside) {
+  for (std::string bad : {"../ESCAPE", "SUB/X", "A\\B", "..", "A=B"}) {
+    files_testing::WholeRun r;
+    std::filesystem::create_directory(r.folder / "SUB");
+    r.folder.write("SONNET", "ABC");
+    r.keys.type("q").type("D\r").type(bad + "\r").type("\r");
+    r.run();
+    ASSERT_TRUE(r.outOfKeys) << bad;
+    EXPECT_EQ(r.row(21).substr(0, 9 + bad.size()), "The file " + bad) << bad;
+    EXPECT_TRUE(std::filesystem::is_empty(r.folder / "SUB"));
+    EXPECT_FALSE(std::filesystem::exists(r.folder.path().parent_path() / "ESCAPE"));
+  }
+}
+
+}  // namespace
