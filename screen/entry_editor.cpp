@@ -38,12 +38,11 @@ void refreshRunningNumber(con::Console& c, int slotIndex) {
   c.setColours(14, 1);
 }
 
-void takeBackLastLetter(con::Console& c, LetterSlots& letters) {
-  --letters.slotIndex;
-  letters.count -= 1;
-  placeOnSlot(c, letters.slotIndex);
+// Blanks the cell of the letter just taken back and leaves the cursor on it.
+void blankSlot(con::Console& c, int k) {
+  placeOnSlot(c, k);
   c.print(" ");
-  placeOnSlot(c, letters.slotIndex);
+  placeOnSlot(c, k);
 }
 
 void limitReached(con::Console& c, std::string& menuAnswer, const EditorOptions& options) {
@@ -64,17 +63,17 @@ void limitReached(con::Console& c, std::string& menuAnswer, const EditorOptions&
 
 }  // namespace
 
-EntryEnd runEntryEditor(con::Console& c, LetterSlots& letters, std::string& menuAnswer,
-                        const EditorOptions& options) {
+EntryEnd runEntryEditor(con::Console& c, LetterSlots& letters, std::int16_t& slotIndex,
+                        std::string& menuAnswer, const EditorOptions& options) {
   setUpEditorScreen(c, options);
-  letters.slotIndex = 1;
+  slotIndex = 1;
   for (;;) {
     const con::Key key = c.pollUntilKey();
-    if (key.code == con::kBackspace && letters.count >= 1) {
-      takeBackLastLetter(c, letters);
+    if (key.code == con::kBackspace && letters.removeLast()) {
+      blankSlot(c, --slotIndex);
       continue;
     }
-    refreshRunningNumber(c, letters.slotIndex);
+    refreshRunningNumber(c, slotIndex);
     if (options.ignoreQuoteAndComma && (key.code == kDoubleQuote || key.code == kComma)) continue;
     if (key.code == con::kEscape) {
       c.clearScreen();
@@ -91,19 +90,18 @@ EntryEnd runEntryEditor(con::Console& c, LetterSlots& letters, std::string& menu
       continue;
     }
     c.print(std::string(1, *letter));
-    letters.slot[static_cast<std::size_t>(letters.slotIndex)] = static_cast<float>(*letter);
-    letters.count += 1;
+    letters.append(*letter);  // into the slot of the slot index
     if (options.printer) options.printer->print(std::string(1, *letter));
-    if (letters.slotIndex == kMaxLetters) {
+    if (slotIndex == kMaxLetters) {
       limitReached(c, menuAnswer, options);
       return EntryEnd::Limit;
     }
-    ++letters.slotIndex;
+    ++slotIndex;
   }
 }
 
 State entryEditor(Program& p) {
-  switch (runEntryEditor(p.console, p.values.letters, p.values.menuAnswer)) {
+  switch (runEntryEditor(p.console, p.values.letters, p.values.slotIndex, p.values.menuAnswer)) {
     case EntryEnd::Escape:
       return State::EndOfRunMenu;
     case EntryEnd::Enter:

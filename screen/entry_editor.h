@@ -1,6 +1,7 @@
 #pragma once
 // The ciphertext entry editor, shared by both programs: up to 1000 letters
 // typed one key at a time, with a running number, Backspace and Escape.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -44,10 +45,12 @@ enum class EntryEnd {
 };
 
 // Runs the editor from its screen set-up to Enter, Escape or the 1000th
-// letter.  The letters stay in `letters` in the typed order with their count
-// in every case; `menuAnswer` takes the answer to the limit question.
-EntryEnd runEntryEditor(con::Console& console, LetterSlots& letters, std::string& menuAnswer,
-                        const EditorOptions& options = {});
+// letter; the letter count is 0 when it starts (the mode choice sees to it).
+// The letters stay in `letters` in the typed order with their count in every
+// case; `slotIndex` is the slot the next letter fills; `menuAnswer` takes the
+// answer to the limit question.
+EntryEnd runEntryEditor(con::Console& console, LetterSlots& letters, std::int16_t& slotIndex,
+                        std::string& menuAnswer, const EditorOptions& options = {});
 
 // Where the letter of slot k stands: row 3 + k div 80, column k mod 80 + 1.
 inline int slotRow(int k) { return 3 + k / 80; }

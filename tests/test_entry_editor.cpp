@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "core/letter_slots.h"
 #include "screen/entry_editor.h"
+#include "console/printer_format.h"
 #include "support/rig.h"
-#include "test_readout_paper.h"
 
 using testing_support::ConsoleRig;
-using testing_support::PaperRecorder;
 
 namespace {
 
@@ -16,8 +16,9 @@ using cadent::EntryEnd;
 
 struct EditorRig : ConsoleRig {
   cadent::LetterSlots letters;
+  std::int16_t slotIndex = 0;
   std::string menuAnswer;
-  PaperRecorder paper;
+  con::MemoryPrinter paper;
 
   EditorRig() { console.setColours(14, 1); }  // as the mode choice leaves them
 
@@ -25,7 +26,7 @@ struct EditorRig : ConsoleRig {
   // before the entry ends, so that a test can look at the screen mid-entry.
   std::optional<EntryEnd> run(const cadent::EditorOptions& options = {}) {
     try {
-      return cadent::runEntryEditor(console, letters, menuAnswer, options);
+      return cadent::runEntryEditor(console, letters, slotIndex, menuAnswer, options);
     } catch (const con::ScriptExhausted&) {
       return std::nullopt;
     }
@@ -33,10 +34,7 @@ struct EditorRig : ConsoleRig {
   std::optional<EntryEnd> runPrinter() { return run(cadent::printerProgramEditorOptions(&paper)); }
 
   std::string slotsText() const {
-    std::string s;
-    for (int i = 1; i <= static_cast<int>(letters.count); ++i)
-      s += static_cast<char>(letters.slot[static_cast<std::size_t>(i)]);
-    return s;
+    return core::buildFromSlots(letters);
   }
   char cell(int r, int c) const { return static_cast<char>(console.model().at(r, c).ch); }
   std::string runningNumber() const { return row(1).substr(30, 6); }
@@ -53,7 +51,7 @@ TEST(EntryEditor, TypedRunIsStoredShownAndCounted) {
   rig.keys.type("SECRET5messag\r");
   EXPECT_EQ(rig.run(), EntryEnd::Enter);
   EXPECT_EQ(rig.slotsText(), "SECRETMESSAG");
-  EXPECT_EQ(rig.letters.count, 12.0f);
+  EXPECT_EQ(rig.letters.count(), 12.0f);
   EXPECT_EQ(rig.keys.beeps, 1);
   EXPECT_EQ(rig.console.model().foreground(), 14);
   EXPECT_EQ(rig.console.model().background(), 1);
@@ -97,7 +95,7 @@ TEST(EntryEditor, FirstKeyShowsOneAndAFunctionKeyBeepsOnce) {
   EXPECT_EQ(rig.runningNumber(), " 1    ");
   EXPECT_EQ(rig.console.model().at(1, 32).fg, 15);
   EXPECT_EQ(rig.console.model().at(1, 32).bg, 4);
-  EXPECT_EQ(rig.letters.count, 0.0f);
+  EXPECT_EQ(rig.letters.count(), 0.0f);
 }
 
 TEST(EntryEditor, BackspaceWithNothingHeldBeepsAndKeepsTheArrow) {
@@ -107,7 +105,7 @@ TEST(EntryEditor, BackspaceWithNothingHeldBeepsAndKeepsTheArrow) {
   EXPECT_EQ(rig.keys.beeps, 1);
   EXPECT_EQ(rig.runningNumber(), " 1    ");
   EXPECT_EQ(rig.console.model().at(3, 1).ch, 26);
-  EXPECT_EQ(rig.letters.count, 0.0f);
+  EXPECT_EQ(rig.letters.count(), 0.0f);
 }
 
 TEST(EntryEditor, LettersWrapAtColumn80AndBackspaceReturnsOverIt) {
@@ -132,8 +130,8 @@ TEST(EntryEditor, LettersWrapAtColumn80AndBackspaceReturnsOverIt) {
   EXPECT_EQ(twice.cell(3, 79), letters(78).back());
   EXPECT_EQ(twice.console.model().row(), 3);
   EXPECT_EQ(twice.console.model().column(), 80);
-  EXPECT_EQ(twice.letters.count, 78.0f);
-  EXPECT_EQ(twice.letters.slotIndex, 79);
+  EXPECT_EQ(twice.letters.count(), 78.0f);
+  EXPECT_EQ(twice.slotIndex, 79);
   EXPECT_EQ(twice.runningNumber(), " 80   ");  // Backspace does not refresh it
 
   EditorRig refused;
@@ -146,7 +144,7 @@ TEST(EntryEditor, EnterOrEscapeFirstLeaveNoLetters) {
   EditorRig rig;
   rig.keys.type("\r");
   EXPECT_EQ(rig.run(), EntryEnd::Enter);
-  EXPECT_EQ(rig.letters.count, 0.0f);
+  EXPECT_EQ(rig.letters.count(), 0.0f);
 
   EditorRig escaped;
   escaped.keys.type("AB\x1b");
@@ -169,7 +167,7 @@ TEST_P(EditorLimit, AsksAndEndsTheLineTwiceOnlyWhenEmpty) {
   EditorRig rig;
   rig.keys.type(letters(1000)).type(GetParam().answer).type("\rQ");
   EXPECT_EQ(rig.run(), EntryEnd::Limit);
-  EXPECT_EQ(rig.letters.count, 1000.0f);
+  EXPECT_EQ(rig.letters.count(), 1000.0f);
   EXPECT_EQ(rig.cell(15, 41), letters(1000).back());
   EXPECT_EQ(rig.keys.beeps, 1);
   EXPECT_EQ(rig.row(16).substr(0, 58),
@@ -186,7 +184,7 @@ TEST(PrinterEditor, LettersGoToPaperAsTypedWhileBackspaceOnlyLeavesTheSlots) {
   EditorRig rig;
   rig.keys.type("ABC").press(con::charKey(8)).type("D\r");
   EXPECT_EQ(rig.runPrinter(), EntryEnd::Enter);
-  EXPECT_EQ(rig.paper.bytes, "ABCD");
+  EXPECT_EQ(rig.paper.bytes(), "ABCD");
   EXPECT_EQ(rig.slotsText(), "ABD");
   EXPECT_EQ(rig.row(2).substr(49, 29), "(ESCAPE AT ANY TIME to abort)");
 }
@@ -197,7 +195,7 @@ TEST(PrinterEditor, QuoteAndCommaOnlyRefreshTheNumberEvenBeforeEscape) {
   EXPECT_EQ(rig.runPrinter(), std::nullopt);
   EXPECT_EQ(rig.keys.beeps, 1);  // the x only
   EXPECT_EQ(rig.slotsText(), "A");
-  EXPECT_EQ(rig.paper.bytes, "A");
+  EXPECT_EQ(rig.paper.bytes(), "A");
   EXPECT_EQ(rig.runningNumber(), " 2    ");
   rig.keys.type("\x1b");
   EXPECT_EQ(rig.runPrinter(), EntryEnd::Escape);
@@ -210,7 +208,9 @@ TEST(PrinterEditor, LimitIsPrintedWithoutAQuestion) {
   EXPECT_EQ(rig.row(16).substr(0, 43), "Limit of 1000 characters has been reached. ");
   EXPECT_EQ(rig.console.cursorRow(), 19);
   EXPECT_EQ(rig.keys.keysLeft(), 1u);
-  EXPECT_EQ(rig.paper.bytes, letters(1000));
+  std::string paper;  // 80 letters to a printed line
+  for (std::size_t i = 0; i < 1000; i += 80) paper += letters(1000).substr(i, 80) + (i + 80 <= 1000 ? "\r\n" : "");
+  EXPECT_EQ(rig.paper.bytes(), paper);
   EXPECT_EQ(rig.menuAnswer, "");
 }
 

@@ -7,11 +7,10 @@
 #include "core/alphabet.h"
 #include "core/series.h"
 #include "screen/readout.h"
+#include "console/printer_format.h"
 #include "support/rig.h"
-#include "test_readout_paper.h"
 
 using testing_support::ConsoleRig;
-using testing_support::PaperRecorder;
 
 namespace {
 
@@ -23,7 +22,7 @@ using cadent::ReadoutEnd;
 // the after-entry step leaves it.
 struct ReadoutRig : ConsoleRig {
   cadent::ReadoutValues values;
-  PaperRecorder paper;
+  con::MemoryPrinter paper;
   std::vector<std::string> pieces;
 
   ReadoutRig() {
@@ -331,7 +330,7 @@ TEST(Readout, OnlyBAndNAreHighlighted) {
 TEST(PrintedReadout, TheTwelveLetterExampleOnPaper) {
   ReadoutRig rig;
   EXPECT_EQ(rig.runPrinted({"ABCDEFGHIKLM", "", "", ""}, "kk3\r   "), ReadoutEnd::Finished);
-  EXPECT_EQ(rig.paper.bytes,
+  EXPECT_EQ(rig.paper.bytes(),
             "\r\nPlaintext, +4 is:\r\n"
             "E F G H I K L M N O P Q \r\n"
             "\r\n"
@@ -348,8 +347,15 @@ TEST(PrintedReadout, EverySeriesStartsAgainInEachPiece) {
   EXPECT_EQ(rig.row(4), padded("E F G H I"));
   EXPECT_EQ(rig.rowStarting("e g h"), rig.rowStarting("Second (1):") + 1);
   EXPECT_EQ(rig.rowStarting("f i"), rig.rowStarting("Second (2):") + 1);
-  EXPECT_NE(rig.paper.bytes.find("Second (1):\r\ne g h \r\nSecond (2):\r\nf i \r\n"),
+  EXPECT_NE(rig.paper.bytes().find("Second (1):\r\ne g h \r\nSecond (2):\r\nf i \r\n"),
             std::string::npos);
+}
+
+TEST(PrintedReadout, AFullPlaintextLineLeavesTwoEmptyLinesBeforeTheFirstSkip) {
+  ReadoutRig rig;
+  EXPECT_EQ(rig.runPrinted({std::string(40, 'A')}, "kk2\r  "), ReadoutEnd::Finished);
+  EXPECT_EQ(rig.paper.bytes().substr(0, 21 + 80 + 6 + 13),
+            "\r\nPlaintext, +4 is:\r\n" + repeated("E ", 80) + "\r\n\r\n\r\nSecond (1):\r\n");
 }
 
 TEST(PrintedReadout, LastSkipNoteFollowsTheQuestionAndTheAskGoesBelow) {
@@ -412,8 +418,8 @@ TEST(PrintedReadout, ReversedNoticeStandsOnItsOwnRowOnScreenAndPaper) {
   EXPECT_EQ(rig.row(heading + 2), padded("(Ciphertext was reversed.)"));
   EXPECT_EQ(rig.at(heading, 1).fg, 11);  // headings in light cyan
   const std::string tail = "Tenth (10):\r\no \r\n(Ciphertext was reversed.)\r\n\r\n";
-  ASSERT_GE(rig.paper.bytes.size(), tail.size());
-  EXPECT_EQ(rig.paper.bytes.substr(rig.paper.bytes.size() - tail.size()), tail);
+  ASSERT_GE(rig.paper.bytes().size(), tail.size());
+  EXPECT_EQ(rig.paper.bytes().substr(rig.paper.bytes().size() - tail.size()), tail);
 }
 
 TEST(PrintedReadout, NoSpeedQuestionAndNoPause) {
