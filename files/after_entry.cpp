@@ -27,39 +27,11 @@ void saveOffer(Program& p) {
     c.endLine();
     if (!isM(v.makeFileAnswer)) return;
 
-    c.setColours(colour::LightCyan, colour::Blue);
-    c.clearScreen();
-    c.endLine();
-    c.printLine("Files on disk are (Limit for compiled program--about 8000 characters):");
-    p.disk.list(c);
-    c.printBlanks(13);
-    c.printLine("Enter a name for the new disk file");
-    c.printBlanks(12);
-    c.printLine("(maximum of 8 letters, no extension)");
-    c.endLine();
-    v.fileName = c.askString(
-        "CAUTION: If the name you enter exists, it will be ERASED and written over          ");
-    c.setColours(colour::Yellow, colour::Blue);
-    c.clearScreen();
-    c.endLine();
+    v.fileName = askNewFileName(c, p.disk);
     if (!v.fileName.empty()) return;
     c.endLine();
     c.printLine("You must enter a name.");
   }
-}
-
-void reversalOffer(Program& p) {
-  con::Console& c = p.console;
-  c.setColours(colour::LightGreen, colour::Red);
-  c.print("To reverse ciphertext hit");
-  c.setColours(colour::BlinkingYellow, colour::Black);
-  c.print(" D ");
-  c.setColours(colour::LightGreen, colour::Red);
-  c.printLine("otherwise hit a key for each series.");
-  c.setColours(colour::Yellow, colour::Blue);
-  p.values.reverseOnEntryKey = keyText(c.waitKey());
-  c.clearScreen();
-  c.endLine();
 }
 
 void statusLine(con::Console& c, int column, const char* text) {
@@ -72,6 +44,39 @@ void statusLine(con::Console& c, int column, const char* text) {
 }
 
 }  // namespace
+
+std::string askNewFileName(con::Console& c, con::Disk& disk) {
+  c.setColours(colour::LightCyan, colour::Blue);
+  c.clearScreen();
+  c.endLine();
+  c.printLine("Files on disk are (Limit for compiled program--about 8000 characters):");
+  disk.list(c);
+  c.printBlanks(13);
+  c.printLine("Enter a name for the new disk file");
+  c.printBlanks(12);
+  c.printLine("(maximum of 8 letters, no extension)");
+  c.endLine();
+  std::string name = c.askString(
+      "CAUTION: If the name you enter exists, it will be ERASED and written over          ");
+  c.setColours(colour::Yellow, colour::Blue);
+  c.clearScreen();
+  c.endLine();
+  return name;
+}
+
+std::string reversalOffer(con::Console& c) {
+  c.setColours(colour::LightGreen, colour::Red);
+  c.print("To reverse ciphertext hit");
+  c.setColours(colour::BlinkingYellow, colour::Black);
+  c.print(" D ");
+  c.setColours(colour::LightGreen, colour::Red);
+  c.printLine("otherwise hit a key for each series.");
+  c.setColours(colour::Yellow, colour::Blue);
+  std::string key = keyText(c.waitKey());
+  c.clearScreen();
+  c.endLine();
+  return key;
+}
 
 State afterEntry(Program& p) {
   con::Console& c = p.console;
@@ -87,7 +92,7 @@ State afterEntry(Program& p) {
     c.endLine();
   } else {
     saveOffer(p);
-    reversalOffer(p);
+    v.reverseOnEntryKey = reversalOffer(c);
   }
   const bool reversed = isD(v.reverseOnEntryKey);
 

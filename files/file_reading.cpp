@@ -10,14 +10,14 @@ namespace {
 constexpr const char* kReversalQuestion = "To reverse ciphertext enter D, otherwise hit Return  ";
 constexpr std::size_t kShortestText = 3;
 
+}  // namespace
+
 std::string askReversal(con::Console& c) {
   c.setColours(colour::LightGreen, colour::Red);
   std::string answer = c.askString(kReversalQuestion);
   c.setColours(colour::Yellow, colour::Blue);
   return answer;
 }
-
-}  // namespace
 
 State nameStep(Program& p) {
   con::Console& c = p.console;
