@@ -11,10 +11,6 @@ using testing_support::typing;
 
 namespace {
 
-const con::Cell& cell(const LpRun& r, int row, int column) {
-  return r.console.model().at(row, column);
-}
-
 TEST(PrinterProgram, TheTwelveLetterExampleOnPaperAndScreen) {
   LpRun r;
   // Return at the make-file question; keys at the reversal offer, after the
@@ -23,18 +19,8 @@ TEST(PrinterProgram, TheTwelveLetterExampleOnPaperAndScreen) {
   r.keys.type(typing("ABCDEFGHIKLM")).type("\r").type("qqqq").type("3\r").type("qqq");
   r.run();
   ASSERT_TRUE(r.outOfKeys);
-  EXPECT_EQ(r.printed(),
-            "ABCDEFGHIKLM\r\n"
-            "Ciphertext is\r\n"
-            "A B C D E F G H I K L M  12 Letters entered.\r\n"
-            "\r\n"
-            "\r\n"
-            "Plaintext, +4 is:\r\n"
-            "E F G H I K L M N O P Q \r\n"
-            "\r\n"
-            "Third (1):\r\ne h l o \r\n"
-            "Third (2):\r\nf i m p \r\n"
-            "Third (3):\r\ng k n q \r\n");
+  // All of the printout but the form feed that quitting adds.
+  EXPECT_EQ(r.printed() + "\f\r\n", testing_support::goldenText("lp_example_printout"));
   testing_support::expectGolden(r.console.model(), "lp_example");
 }
 
@@ -83,7 +69,7 @@ TEST(PrinterProgram, TypedLettersOnPaperAsTypedAndOnScreenAsHeld) {
     EXPECT_EQ(r.row(3), c.shown + std::string(80 - c.shown.size(), ' '));
     EXPECT_EQ(r.printed(), c.printed);
     EXPECT_EQ(r.row(25).substr(28, 43), "Hit Escape to exit." + std::string(24, ' '));
-    EXPECT_EQ(cell(r, 25, 29).fg, 11);
+    EXPECT_EQ(r.cell(25, 29).fg, 11);
   }
 }
 
@@ -129,8 +115,8 @@ TEST(PrinterProgram, MoreThan252LettersForceADiskFile) {
     ASSERT_TRUE(r.outOfKeys);
     EXPECT_EQ(r.rowStarting(notice), 2) << r.screen();
     EXPECT_GT(r.rowStarting("To Make a diskfile enter M "), 2) << r.screen();
-    EXPECT_EQ(cell(r, 20, 40).bg, 4);
-    EXPECT_EQ(cell(r, 2, 1).fg, 10);
+    EXPECT_EQ(r.cell(20, 40).bg, 4);
+    EXPECT_EQ(r.cell(2, 1).fg, 10);
   }
   LpRun r;
   r.folder.write("OLD", "X");

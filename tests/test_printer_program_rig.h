@@ -28,9 +28,19 @@ struct LpRun : CadentRun {
     }
     return *this;
   }
+  const con::Cell& cell(int row, int column) const { return console.model().at(row, column); }
   // The whole screen's text, row after row.
   std::string screen() const { return console.model().dumpText(); }
 };
+
+// The bytes of tests/golden/<name>.txt.
+inline std::string goldenText(const std::string& name) {
+  std::ifstream in(std::filesystem::path(CADENT_SOURCE_DIR) / "tests" / "golden" / (name + ".txt"),
+                   std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 // Bytes that stop going anywhere after the first `room` of them.
 class FailingSink final : public con::ByteSink {

@@ -25,8 +25,8 @@ class CadentLp : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  std::string printed() const {
-    std::ifstream in(folder_ / "paper.prn", std::ios::binary);
+  static std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -75,19 +75,8 @@ TEST_F(CadentLp, TypesReadsOutOneSkipAndQuitsWithThePrintout) {
   EXPECT_NE(tmux_.lastScreen().find("paper.prn"), std::string::npos)
       << "the line saying where the printed output went\n"
       << tmux_.lastScreen();
-  EXPECT_EQ(printed(),
-            "ABCDEFGHIKLM\r\n"
-            "Ciphertext is\r\n"
-            "A B C D E F G H I K L M  12 Letters entered.\r\n"
-            "\r\n"
-            "\r\n"
-            "Plaintext, +4 is:\r\n"
-            "E F G H I K L M N O P Q \r\n"
-            "\r\n"
-            "Third (1):\r\ne h l o \r\n"
-            "Third (2):\r\nf i m p \r\n"
-            "Third (3):\r\ng k n q \r\n"
-            "\f\r\n");
+  EXPECT_EQ(readFile(folder_ / "paper.prn"),
+            readFile(std::filesystem::path(CADENT_SOURCE_DIR) / "tests/golden/lp_example_printout.txt"));
 }
 
 }  // namespace
