@@ -134,7 +134,8 @@ State afterEntry(Program& p) {
   try {
     showAndPrintCiphertext(p, letters, reversed, forced);
   } catch (const con::DeviceError&) {
-    // A printer that fails does not cost the user the letters to be saved.
+    // A printer that fails does not cost the user the letters to be saved;
+    // should the write fail as well, its own error is the one reported.
     if (makeFile) writeCipherFile(p);
     throw;
   }

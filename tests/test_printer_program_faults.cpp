@@ -30,21 +30,26 @@ bool childHasEnded() {
 
 TEST(PrinterFaults, EndInTheFatalReport) {
   struct Case {
-    const char* destination;  // relative to the scratch folder when it is a path
+    const char* how;
+    std::function<std::unique_ptr<con::PrinterPort>(LpRun&)> make;
+    std::string keys;  // from program start
     const char* report;
   } cases[] = {
-      {"missing/LPT1", "Device unavailable"},
-      // Whether its end is met by a write or by the exit status at the close.
-      {"|false", "Device I/O error"},
+      {"a destination that cannot be opened",
+       [](LpRun& r) { return con::openPrinter((r.folder / "missing" / "LPT1").string()); },
+       typing("AB"), "Device unavailable"},
+      // Its end is met by a write or by the exit status at the close.
+      {"a command that fails", [](LpRun&) { return con::openPrinter("|false"); },
+       typing("AB") + "\rqq\x1bX\r\r", "Device I/O error"},
+      {"a destination that fails when it is closed at the end",
+       [](LpRun&) { return testing_support::printerOn(FailingSink::atClose()); }, "q\x1b",
+       "Device I/O error"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.destination);
+    SCOPED_TRACE(c.how);
     LpRun r;
-    const std::string destination = c.destination;
-    r.otherPrinter = con::openPrinter(destination[0] == '|' ? destination
-                                                            : (r.folder / destination).string());
-    // Typing, a readout left at once, quit; then a key for the report.
-    r.keys.type(typing("AB")).type("\rqq\x1b").type("X\r\r").type("k");
+    r.otherPrinter = c.make(r);
+    r.keys.type(c.keys).type("k");  // then a key for the report
     r.run();
     EXPECT_EQ(r.status, 1);
     EXPECT_GT(r.rowStarting(c.report), 0) << r.screen();
@@ -53,10 +58,9 @@ TEST(PrinterFaults, EndInTheFatalReport) {
 }
 
 TEST(PrinterFaults, TheCipherFileIsWrittenAllTheSame) {
-  using MakePrinter = std::function<std::unique_ptr<con::PrinterPort>(LpRun&)>;
   struct Case {
     const char* how;
-    MakePrinter make;
+    std::function<std::unique_ptr<con::PrinterPort>(LpRun&)> make;
     std::string letters;
     const char* keys;  // from the make-file question to the reversal offer
     int error;
@@ -73,14 +77,10 @@ TEST(PrinterFaults, TheCipherFileIsWrittenAllTheSame) {
        },
        "AB", "M\rKEEP\rq", con::err::DeviceIO},
       {"paper that runs out among the letters",
-       [](LpRun&) {
-         return std::make_unique<con::FormattingPrinter>(std::make_unique<FailingSink>(19));
-       },
+       [](LpRun&) { return testing_support::printerOn(FailingSink(19)); },
        "ABC", "M\rKEEP\rq", con::err::DeviceIO},
       {"paper that runs out at the count of a forced disk file",
-       [](LpRun&) {
-         return std::make_unique<con::FormattingPrinter>(std::make_unique<FailingSink>(0));
-       },
+       [](LpRun&) { return testing_support::printerOn(FailingSink(0)); },
        alphabetRun(253), "m\rKEEP\r", con::err::DeviceIO},
   };
   for (const Case& c : cases) {

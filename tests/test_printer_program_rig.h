@@ -42,18 +42,32 @@ inline std::string goldenText(const std::string& name) {
   return s.str();
 }
 
-// Bytes that stop going anywhere after the first `room` of them.
+// Bytes that stop going anywhere after the first `room` of them; or that
+// all go, and the destination fails when it is closed.
 class FailingSink final : public con::ByteSink {
  public:
   explicit FailingSink(std::size_t room) : room_(room) {}
+  static FailingSink atClose() {
+    FailingSink sink(std::string::npos);
+    sink.failAtClose_ = true;
+    return sink;
+  }
   void write(std::string_view more) override {
     if (more.size() > room_) throw con::DeviceError(con::err::DeviceIO);
     room_ -= more.size();
   }
+  void close() override {
+    if (failAtClose_) throw con::DeviceError(con::err::DeviceIO);
+  }
 
  private:
   std::size_t room_;
+  bool failAtClose_ = false;
 };
+
+inline std::unique_ptr<con::PrinterPort> printerOn(FailingSink sink) {
+  return std::make_unique<con::FormattingPrinter>(std::make_unique<FailingSink>(sink));
+}
 
 // Keys from the title screen to the mode choice: a key at the title and at
 // the printer warning.
