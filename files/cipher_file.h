@@ -32,6 +32,10 @@ std::string askNewFileName(con::Console& console, con::Disk& disk);
 // on a cleared screen with the line ended.
 std::string reversalOffer(con::Console& console);
 
+// The listing of the files to read and the name question, the same in both
+// programs but for the colours they are shown in: the name given.
+std::string askFileToRead(con::Console& console, con::Disk& disk);
+
 // The reversal question when a cipher file is read, the same in both
 // programs: the answer given.
 std::string askReversal(con::Console& console);

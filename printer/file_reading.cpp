@@ -10,16 +10,12 @@ namespace cadentlp {
 namespace {
 
 // The listing and the two questions, again after an empty name.
-void askFileToRead(Program& p) {
+void askNameAndReversal(Program& p) {
   con::Console& c = p.console;
   ProgramValues& v = p.values;
   for (;;) {
     c.setColours(11, 1);
-    c.printLine("Files available are (None with extensions listed):");
-    c.endLine();
-    p.disk.list(c);
-    c.printLine("            (Limit is about 8000 characters.)");
-    v.fileName = c.askString("Enter name of file to read ");
+    v.fileName = cadent::askFileToRead(c, p.disk);
     v.reverseOnReadAnswer = cadent::askReversal(c);
     c.setColours(14, 1);
     c.clearScreen();
@@ -77,7 +73,7 @@ int readItems(Program& p, PieceOrder pieceFor) {
 
 State fileReading(Program& p) {
   ProgramValues& v = p.values;
-  askFileToRead(p);
+  askNameAndReversal(p);
   const bool reversed = cadent::isD(v.reverseOnReadAnswer);
   statusLineAndHeading(p, reversed);
   p.disk.openForInput(v.fileName);

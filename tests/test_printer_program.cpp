@@ -108,6 +108,15 @@ TEST(PrinterProgram, MoreThan252LettersForceADiskFile) {
   const std::string notice =
       "Your letter count is 253  and you will have to make a disk file.";
   {
+    // 252 letters may go on without a file.
+    LpRun r;
+    r.keys.type(typing(alphabetRun(252))).type("\r");
+    r.run();
+    EXPECT_EQ(r.rowHolding("you will have to make a disk file"), 0);
+    EXPECT_GT(r.rowStarting("To reverse ciphertext hit D otherwise hit a key for each series."), 0)
+        << r.screen();
+  }
+  {
     // Return at the make-file question shows the notice again, on red.
     LpRun r;
     r.keys.type(typing(letters)).type("\r");
