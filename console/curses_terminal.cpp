@@ -72,10 +72,19 @@ CursesTerminal::CursesTerminal(std::FILE* out) : out_(out) {
   meta(stdscr, TRUE);
   idlok(stdscr, TRUE);
   scrollok(stdscr, FALSE);
+  pairs_.fill(-1);
   if (has_colors()) {
     start_color();
     colour_ = true;
     bright_ = COLORS >= 16;
+    // Curses puts the terminal back to pair 0 after every update.  Making
+    // pair 0 the programs' normal colours (14 on 1) spares that reset and
+    // the colour change after it on every update of a readout.  Blank areas
+    // curses makes itself are then in these colours too, so what lies beyond
+    // the 80 x 25 screen is painted black explicitly (paintOutside).
+    const short yellow = static_cast<short>(COLOR_YELLOW + (bright_ ? 8 : 0));
+    if (assume_default_colors(yellow, COLOR_BLUE) == OK)
+      pairs_[static_cast<std::size_t>(yellow * 16 + COLOR_BLUE)] = 0;
   }
   curs_set(1);
 
@@ -105,12 +114,8 @@ short CursesTerminal::pairFor(int fg, int bg) {
   short cf = static_cast<short>(kCursesColour[fg & 7] + (bright_ && (fg & 8) ? 8 : 0));
   short cb = kCursesColour[bg & 7];
   short& pair = pairs_[static_cast<std::size_t>(cf * 16 + cb)];
-  if (pair != 0) return pair;
-  // With too few pairs for every combination, light grey on black uses the
-  // terminal's pair 0 (white on black once colours have started).
-  const int combinations = (bright_ ? 16 : 8) * 8;
-  if (cf == COLOR_WHITE && cb == COLOR_BLACK && COLOR_PAIRS <= combinations) return 0;
-  if (nextPair_ >= COLOR_PAIRS) return 0;
+  if (pair >= 0) return pair;
+  if (nextPair_ >= COLOR_PAIRS) return 0;  // too few pairs: the normal colours
   init_pair(nextPair_, cf, cb);
   pair = nextPair_++;
   return pair;
@@ -137,6 +142,11 @@ void CursesTerminal::drawCell(int row, int column, const Cell& cell) {
   mvwadd_wch(stdscr, row, column, &cc);
 }
 
+void CursesTerminal::paintBlank(int row, int from, int to) {
+  const Cell black{' ', 0, 0};
+  for (int c = from; c < to; ++c) drawCell(row, c, black);
+}
+
 void CursesTerminal::drawModel(const ScreenModel& model) {
   if (!largeEnough()) waitUntilLargeEnough();
   if (synced_ && last_ == &model && model.generation() == lastGeneration_) return;
@@ -144,6 +154,7 @@ void CursesTerminal::drawModel(const ScreenModel& model) {
   if (!synced_ || last_ != &model) {
     for (auto& row : shadow_)
       for (auto& s : row) s.valid = false;
+    for (int r = 0; r < LINES; ++r) paintBlank(r, r < kRows ? kColumns : 0, COLS);
   } else if (std::uint64_t k = model.scrollCount() - lastScrolls_; k > 0 && k < kWindowRows) {
     // Scroll the text window on the terminal as the model did, so that the
     // update below is a hardware scroll and the few new cells, not a repaint.
@@ -158,6 +169,7 @@ void CursesTerminal::drawModel(const ScreenModel& model) {
         shadow_[r] = shadow_[r + n];
       } else {
         for (auto& s : shadow_[r]) s.valid = false;
+        paintBlank(r, kColumns, COLS);
       }
     }
   }
@@ -185,9 +197,14 @@ void CursesTerminal::drawModel(const ScreenModel& model) {
 void CursesTerminal::waitUntilLargeEnough() {
   while (!largeEnough()) {
     synced_ = false;
-    wattrset(stdscr, A_NORMAL);
-    werase(stdscr);
-    mvwaddnstr(stdscr, 0, 0, kEnlargeNotice, COLS);
+    for (int r = 0; r < LINES; ++r) paintBlank(r, 0, COLS);
+    const Cell grey{' ', 7, 0};
+    for (int c = 0; c < COLS && kEnlargeNotice[c] != '\0'; ++c) {
+      Cell cell = grey;
+      cell.ch = static_cast<std::uint8_t>(kEnlargeNotice[c]);
+      drawCell(0, c, cell);
+    }
+    wmove(stdscr, 0, 0);
     wrefresh(stdscr);
     Key key;
     if (readInput(true, key) == Read::Key) {

@@ -53,6 +53,8 @@ class CursesTerminal final : public Terminal {
   void buffer(const Key& key);
   void drawModel(const ScreenModel& model);
   void drawCell(int row, int column, const Cell& cell);
+  // Black blanks in columns [from, to) of a curses row.
+  void paintBlank(int row, int from, int to);
   bool largeEnough() const;
   void waitUntilLargeEnough();
   void resized();
@@ -75,7 +77,7 @@ class CursesTerminal final : public Terminal {
   std::uint64_t lastGeneration_ = 0;
   std::uint64_t lastScrolls_ = 0;
   std::array<std::array<Shadow, kColumns>, kRows> shadow_{};
-  std::array<short, 256> pairs_{};  // curses pair per (curses fg, curses bg); 0 = none yet
+  std::array<short, 256> pairs_{};  // curses pair per (curses fg, curses bg); -1 = none yet
   short nextPair_ = 1;
   std::deque<Key> typeAhead_;
 };

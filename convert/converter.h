@@ -32,4 +32,15 @@ enum class ConverterExit {
 // that file read back.  File errors are con::DeviceError and propagate.
 ConverterExit runConverter(con::Console& console, con::Disk& disk, const ConverterVariant& variant);
 
+// The program's own state for each way out of the converter.
+template <class State>
+State stateAfterConverter(ConverterExit exit, State runAgain, State startUp, State titleScreen) {
+  switch (exit) {
+    case ConverterExit::RunAgain: return runAgain;
+    case ConverterExit::StartUp: return startUp;
+    case ConverterExit::TitleScreen: break;
+  }
+  return titleScreen;
+}
+
 }  // namespace convert

@@ -3,6 +3,7 @@
 // own, offers the reversal and shows the ciphertext as it builds it.
 #include <algorithm>
 
+#include "console/device_error.h"
 #include "files/cipher_file.h"
 
 namespace cadent {
@@ -10,6 +11,17 @@ namespace cadent {
 namespace {
 
 bool isM(const std::string& answer) { return answer == "M" || answer == "m"; }
+
+// The listing of the name screen.  A folder with no cipher file in it yet
+// lists nothing but its directory line; that is no reason to end the program
+// and lose the letters just typed, so saving the first file goes on.
+void listForSaving(con::Console& c, con::Disk& disk) {
+  try {
+    disk.list(c);
+  } catch (const con::DeviceError& error) {
+    if (error.number() != con::err::FileNotFound) throw;
+  }
+}
 
 // The save offer, and the name screen when M is answered; asks again after an
 // empty name.
@@ -50,7 +62,7 @@ std::string askNewFileName(con::Console& c, con::Disk& disk) {
   c.clearScreen();
   c.endLine();
   c.printLine("Files on disk are (Limit for compiled program--about 8000 characters):");
-  disk.list(c);
+  listForSaving(c, disk);
   c.printBlanks(13);
   c.printLine("Enter a name for the new disk file");
   c.printBlanks(12);

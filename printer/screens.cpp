@@ -74,12 +74,8 @@ State textConverter(Program& p) {
   convert::ConverterExit exit =
       convert::runConverter(p.console, p.disk, convert::kCadentLpConverter);
   p.fullReset();
-  switch (exit) {
-    case convert::ConverterExit::RunAgain: return State::TextConverter;
-    case convert::ConverterExit::StartUp: return State::StartUp;
-    case convert::ConverterExit::TitleScreen: break;
-  }
-  return State::TitleScreen;
+  return convert::stateAfterConverter(exit, State::TextConverter, State::StartUp,
+                                      State::TitleScreen);
 }
 
 State indexProgram(Program& p) {

@@ -126,7 +126,8 @@ int runSeeker(con::Console& console, con::Disk& disk) {
       if (found.empty())
         console.printLine(word + " is not in the series of skips 2 to 10.");
       else
-        console.printLine(con::Console::formatNumber(static_cast<long>(found.size())) + "places found.");
+        console.printLine(con::Console::formatNumber(static_cast<long>(found.size())) +
+                          (found.size() == 1 ? "place found." : "places found."));
     }
     heading(console, "Hit a key to return.");
     console.waitKey();

@@ -113,6 +113,14 @@ TEST(AfterEntry, TheNameScreenListsTheFilesAndWarns) {
   EXPECT_EQ(t.console.model().at(prompt, 14).fg, 11);
 }
 
+TEST(AfterEntry, TheFirstFileCanBeSavedIntoAnEmptyFolder) {
+  files_testing::Steps t;
+  t.typed("ABC");
+  t.keys.type("M\r").type("FIRST\r").type("\r");
+  EXPECT_EQ(cadent::afterEntry(t.p), State::Readout);
+  EXPECT_EQ(t.folder.read("FIRST"), "ABC");
+}
+
 TEST(AfterEntry, CountLineOnlyFromTwoLettersAndAnEmptyFileForNone) {
   struct Case {
     std::string typed;
@@ -179,6 +187,59 @@ TEST(AfterEntry, ANameThatIsADirectoryIsRefusedAndStaysADirectory) {
   int number = files_testing::errorOf([&] { cadent::afterEntry(t.p); });
   EXPECT_EQ(number, con::err::PathFileAccess);
   EXPECT_TRUE(std::filesystem::is_directory(t.folder / "SUB"));
+}
+
+// Whole runs: the letters typed in the editor, the after-entry keys, then X
+// at the readout's read-mode question leads to the end-of-run menu.
+TEST(AfterEntryRun, TypedLettersReachTheirFiles) {
+  struct Case {
+    std::string typed, keys, file, bytes;
+  } cases[] = {
+      {"abc", "M\rtest\rd", "TEST", "CBA"},
+      {"", "M\rempty\rq", "EMPTY", ""},
+      {std::string(253, 'u'), "\r", "MYFILE", std::string(253, 'V')},  // the reversal question of reading
+      {std::string(252, 'e'), "\rq", "", ""},
+  };
+  for (const auto& c : cases) {
+    files_testing::WholeRun r;
+    r.folder.write("OLD", "ABC");
+    r.keys.type("q\r").type(c.typed).type("\r").type(c.keys).type("x");
+    r.run();
+    ASSERT_TRUE(r.outOfKeys) << c.file;
+    EXPECT_GT(r.rowStarting("If you made (or read) a diskfile and wish to read it again, hit R."), 0) << c.file;
+    EXPECT_EQ(r.files().size(), c.file.empty() ? 1u : 2u) << c.file;
+    if (!c.file.empty()) {
+      EXPECT_EQ(r.folder.read(c.file), c.bytes) << c.file;
+    }
+  }
+}
+
+// A refused save name ends the program unless a file was named for reading
+// before; then the recovery block starts over.  Nothing is written.
+TEST(AfterEntryRun, ARefusedSaveNameIsFatalUntilAFileWasNamedForReading) {
+  struct Case {
+    const char* how;
+    std::string toAfterEntry;
+    bool trapArmed;
+  } cases[] = {
+      {"typed", "q\rabc\r", false},
+      {"read, then A", "qD\rOLD\r\rxA\r", true},
+  };
+  for (const auto& c : cases) {
+    files_testing::WholeRun r;
+    r.folder.write("OLD", "ABC");
+    r.keys.type(c.toAfterEntry).type("M\r").type("../OUT\r").type("q").type("k");
+    r.run();
+    EXPECT_EQ(r.files(), std::vector<std::string>{"OLD"}) << c.how;
+    EXPECT_FALSE(std::filesystem::exists(r.folder.path().parent_path() / "OUT"));
+    if (c.trapArmed) {
+      EXPECT_TRUE(r.outOfKeys) << c.how;  // at the title screen again
+      EXPECT_GT(r.rowStarting(std::string(21, ' ') + ">>>     This is CADENT.EXE"), 0);
+    } else {
+      EXPECT_EQ(r.status, 1) << c.how;
+      EXPECT_GT(r.rowStarting("Bad file name"), 0);
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/letter_slots.h"
 #include "screen/entry_editor.h"
+#include "console/disk.h"
 #include "console/printer_format.h"
 #include "support/rig.h"
 
@@ -212,6 +213,29 @@ TEST(PrinterEditor, LimitIsPrintedWithoutAQuestion) {
   for (std::size_t i = 0; i < 1000; i += 80) paper += letters(1000).substr(i, 80) + (i + 80 <= 1000 ? "\r\n" : "");
   EXPECT_EQ(rig.paper.bytes(), paper);
   EXPECT_EQ(rig.menuAnswer, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EntryEditorState, EnterGoesOnToTheAfterEntryStepAndEscapeToTheMenu) {
+  struct Case {
+    const char* keys;
+    cadent::State next;
+    const char* letters;
+  } cases[] = {{"AB\r", cadent::State::AfterEntry, "AB"},
+               {"AB\x1b", cadent::State::EndOfRunMenu, "AB"}};
+  for (const auto& c : cases) {
+    ConsoleRig rig;
+    testing_support::ScratchFolder folder;
+    con::Disk disk{folder.path()};
+    cadent::Program p{rig.console, disk, {}};
+    rig.keys.type(c.keys);
+    EXPECT_EQ(cadent::entryEditor(p), c.next) << c.keys;
+    EXPECT_EQ(core::buildFromSlots(p.values.letters), c.letters);
+    EXPECT_EQ(p.values.slotIndex, 3);
+  }
 }
 
 }  // namespace

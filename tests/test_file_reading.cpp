@@ -188,14 +188,19 @@ TEST(FileReadingRun, AnEmptyNameShowsTheQuestionThenTheMessageAndTheListing) {
 }
 
 TEST(FileReadingRun, RefusedNamesEndInTheCatchAllAndTouchNothingOutside) {
-  for (std::string bad : {"../ESCAPE", "SUB/X", "A\\B", "..", "A=B"}) {
+  const std::string tooLong = std::string(200, 'N') + ".X";  // more than row 25 holds, too
+  for (const std::string& bad : {std::string("../ESCAPE"), std::string("SUB/X"), std::string("A\\B"),
+                                 std::string(".."), std::string("A=B"), tooLong}) {
     files_testing::WholeRun r;
     std::filesystem::create_directory(r.folder / "SUB");
     r.folder.write("SONNET", "ABC");
     r.keys.type("q").type("D\r").type(bad + "\r").type("\r");
     r.run();
     ASSERT_TRUE(r.outOfKeys) << bad;
-    EXPECT_EQ(r.row(21).substr(0, 9 + bad.size()), "The file " + bad) << bad;
+    EXPECT_GT(r.rowStarting("Hit a key to start over."), 21) << bad;
+    if (bad != tooLong) {
+      EXPECT_EQ(r.row(21).substr(0, 9 + bad.size()), "The file " + bad) << bad;
+    }
     EXPECT_TRUE(std::filesystem::is_empty(r.folder / "SUB"));
     EXPECT_FALSE(std::filesystem::exists(r.folder.path().parent_path() / "ESCAPE"));
   }

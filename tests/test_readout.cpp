@@ -7,6 +7,7 @@
 #include "core/alphabet.h"
 #include "core/series.h"
 #include "screen/readout.h"
+#include "console/disk.h"
 #include "console/printer_format.h"
 #include "support/rig.h"
 
@@ -428,6 +429,25 @@ TEST(PrintedReadout, NoSpeedQuestionAndNoPause) {
   EXPECT_EQ(rig.runPrinted({std::string(400, 'A')}, "k\x1b"), ReadoutEnd::LeaveKey);
   EXPECT_EQ(rig.screen().find("printout speed"), std::string::npos);
   EXPECT_EQ(rig.console.pauseStepsTaken(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReadoutState, ReadsTheCiphertextWithTheReversedFlagAndGoesToTheMenu) {
+  ConsoleRig rig;
+  testing_support::ScratchFolder folder;
+  con::Disk disk{folder.path()};
+  cadent::Program p{rig.console, disk, {}};
+  p.values.ciphertext = "SECRETMESSAG";
+  p.values.reverseOnReadAnswer = "d";
+  rig.keys.type("k10\r" + std::string(10, ' '));
+  EXPECT_EQ(cadent::readout(p), cadent::State::EndOfRunMenu);
+  EXPECT_EQ(p.values.ciphertext, "AIGYIBQIAAEL");
+  EXPECT_EQ(p.values.readout.skipLabel, "Tenth");
+  EXPECT_NE(rig.console.model().dumpText().find("(Ciphertext was reversed.)"), std::string::npos);
+  EXPECT_EQ(rig.keys.keysLeft(), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The file steps' test rigs: one state run on its own, and the whole screen
 // program on a scripted keyboard, both over a scratch folder.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +23,15 @@ struct Screen : testing_support::ConsoleRig {
   const con::Cell& cell(int r, int c) const { return console.model().at(r, c); }
 };
 
+// The names in the folder, sorted.
+inline std::vector<std::string> namesIn(const testing_support::ScratchFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // A state run on its own, with the program's values prepared by the test.
 struct Steps : Screen {
   testing_support::ScratchFolder folder;
@@ -31,13 +41,7 @@ struct Steps : Screen {
   void typed(const std::string& letters) {
     for (char c : letters) ASSERT_TRUE(p.values.letters.append(c));
   }
-  std::vector<std::string> files() const {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
-      names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> files() const { return namesIn(folder); }
 };
 
 // The number of the DeviceError that `step` raises, or 0.
@@ -57,6 +61,7 @@ struct WholeRun : Screen {
   con::Disk disk{folder.path()};
   int status = -1;
   bool outOfKeys = false;
+  std::vector<std::string> files() const { return namesIn(folder); }
 
   WholeRun& run() {
     try {

@@ -133,6 +133,19 @@ TEST_F(Terminal, ShrinkingWhileRunningKeepsTheScreen) {
   EXPECT_NE(tmux.lastScreen().find("\n Hit q to exit"), std::string::npos) << tmux.lastScreen();
 }
 
+TEST_F(Terminal, ChildProgramGetsTheTerminalAndTheScreenComesBack) {
+  startDemo();
+  tmux.sendKeys("s");
+  ASSERT_TRUE(tmux.waitFor("CHILD: icanon")) << tmux.lastScreen();
+  EXPECT_EQ(tmux.lastScreen().find("TERMINAL DEMO"), std::string::npos) << tmux.lastScreen();
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("child 0")) << tmux.lastScreen();
+  EXPECT_EQ(tmux.lastScreen().find("TERMINAL DEMO"), 0u) << tmux.lastScreen();
+  EXPECT_EQ(tmux.lastScreen().find("CHILD:"), std::string::npos) << tmux.lastScreen();
+  tmux.sendKeys("F5");
+  EXPECT_TRUE(tmux.waitFor("key 0 63")) << tmux.lastScreen();
+}
+
 // Every way out gives the terminal back in its modes; normal ends leave the
 // last screen readable.
 TEST_F(Terminal, EveryEndingRestoresTheTerminal) {

@@ -2,13 +2,15 @@
 // start-up benchmark.  Modes:
 //   terminal_demo          a coloured screen, then every key is echoed as
 //                          "key <code> <scan>"; q ends (status 0), e ends
-//                          with status 3, c crashes
+//                          with status 3, c crashes, s runs a child program
+//                          that shows the terminal's modes and waits for a line
 //   terminal_demo stream N N numbered lines, 50 ms apart, then the first
 //                          key typed is shown as "first key <code>"
 //   terminal_demo readout N  N letters at the readout's pace, then a key
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "console/program_main.h"
@@ -46,6 +48,12 @@ void echoKeys(con::Console& console) {
     if (key.code == 'q') return;
     if (key.code == 'e') throw con::ProgramEnd{3};
     if (key.code == 'c') std::raise(SIGSEGV);
+    if (key.code == 's') {
+      console.suspend();
+      const int rc = std::system("echo CHILD: $(stty -a | grep -o -- '-\\?icanon'); read line");
+      console.resume();
+      console.printLine("child " + std::to_string(rc));
+    }
   }
 }
 

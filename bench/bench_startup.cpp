@@ -1,0 +1,202 @@
+// Start-up and idle cost of a console program in a pseudo-terminal of 80 x 25:
+// the time until the first screen has been drawn, the CPU time used while the
+// program waits for a key, and the bytes sent to the terminal per character
+// of a continuous readout.  Runs build/cadent when it exists, else the
+// terminal demo program.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string programUnderTest() {
+  const std::string cadent = std::string(CADENT_BIN_DIR) + "/cadent";
+  if (access(cadent.c_str(), X_OK) == 0) return cadent;
+  return std::string(CADENT_BIN_DIR) + "/terminal_demo";
+}
+
+struct Child {
+  pid_t pid = -1;
+  int fd = -1;
+};
+
+Child spawn(const std::vector<std::string>& args, const std::string& folder = "") {
+  struct winsize ws{};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  Child c;
+  c.pid = forkpty(&c.fd, nullptr, nullptr, &ws);
+  if (c.pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return c;
+}
+
+// Reads what the child writes until `quiet` passes without output (or the
+// marker appears, when one is given).  Returns the bytes; `lastByte` is when
+// the last of them came.
+std::string readUntilQuiet(int fd, std::chrono::milliseconds quiet, Clock::time_point& lastByte,
+                           const std::string& marker = "", std::chrono::seconds limit = std::chrono::seconds(20)) {
+  std::string out;
+  const auto deadline = Clock::now() + limit;
+  lastByte = Clock::now();
+  while (Clock::now() < deadline) {
+    struct pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(quiet.count())) <= 0) {
+      if (marker.empty()) break;
+      continue;
+    }
+    char buf[8192];
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+    lastByte = Clock::now();
+    if (!marker.empty() && out.find(marker) != std::string::npos) break;
+  }
+  return out;
+}
+
+long cpuTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream rest(line.substr(line.rfind(')') + 2));
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int i = 3; rest >> field; ++i) {
+    if (i == 14) utime = std::stol(field);
+    if (i == 15) {
+      stime = std::stol(field);
+      break;
+    }
+  }
+  return utime + stime;
+}
+
+double finish(Child& c) {
+  kill(c.pid, SIGTERM);
+  int status = 0;
+  struct rusage ru{};
+  wait4(c.pid, &status, 0, &ru);
+  close(c.fd);
+  const long micros = (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000000L + ru.ru_utime.tv_usec + ru.ru_stime.tv_usec;
+  return static_cast<double>(micros) / 1e3;
+}
+
+void BM_StartupToDrawnScreen(benchmark::State& state) {
+  const std::string program = programUnderTest();
+  double cpu = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    Child c = spawn({program});
+    Clock::time_point lastByte;
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte);
+    state.SetIterationTime(std::chrono::duration<double>(lastByte - start).count());
+    cpu += finish(c);
+  }
+  state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations());
+  state.SetLabel(program);
+}
+BENCHMARK(BM_StartupToDrawnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CpuWhileWaitingForAKey(benchmark::State& state) {
+  const std::string program = programUnderTest();
+  const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+  for (auto _ : state) {
+    Child c = spawn({program});
+    Clock::time_point lastByte;
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte);
+    const long before = cpuTicks(c.pid);
+    readUntilQuiet(c.fd, std::chrono::milliseconds(2000), lastByte);
+    const long used = cpuTicks(c.pid) - before;
+    state.counters["idle_cpu_ms_per_2s"] = static_cast<double>(used) * 1e3 / static_cast<double>(ticksPerSecond);
+    finish(c);
+  }
+  state.SetLabel(program);
+}
+BENCHMARK(BM_CpuWhileWaitingForAKey)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ReadoutBytesPerCharacter(benchmark::State& state) {
+  const std::string demo = std::string(CADENT_BIN_DIR) + "/terminal_demo";
+  const long letters = state.range(0);
+  for (auto _ : state) {
+    Child c = spawn({demo, "readout", std::to_string(letters)});
+    Clock::time_point lastByte;
+    const std::string start = readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "READOUT");
+    const std::string rest = readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "DONE");
+    finish(c);
+    // Each letter is written with a blank after it.
+    state.counters["tty_bytes_per_char"] =
+        static_cast<double>(rest.size()) / static_cast<double>(2 * letters);
+  }
+}
+BENCHMARK(BM_ReadoutBytesPerCharacter)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The bytes a continuous readout of an 8000-letter cipher file at speed 0
+// sends to the terminal, per character the program writes (the plaintext and
+// skips 2 to 10 each write every letter with a blank after it).
+void BM_CadentReadoutBytesPerCharacter(benchmark::State& state) {
+  const std::string cadent = std::string(CADENT_BIN_DIR) + "/cadent";
+  if (access(cadent.c_str(), X_OK) != 0) {
+    state.SkipWithError("build/cadent is missing");
+    return;
+  }
+  constexpr long kLetters = 8000;
+  char folderTemplate[] = "/tmp/cadent-bench-XXXXXX";
+  const std::string folder = mkdtemp(folderTemplate);
+  std::string letters;
+  for (long i = 0; i < kLetters; ++i) letters += "ABCDEFGHIKLMNOPQRSTVY"[i % 21];
+  std::ofstream(folder + "/LONG") << letters;
+  for (auto _ : state) {
+    Child c = spawn({cadent}, folder);
+    Clock::time_point lastByte;
+    auto send = [&](const std::string& keys) {
+      if (write(c.fd, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) std::abort();
+    };
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "hit a key");
+    send("q");
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "Return:");
+    send("D\r");
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "file to read");
+    send("LONG\r");
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "hit Return");
+    send("\r");
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "otherwise hit return");
+    send("\r");
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "enter C, or hit a key");
+    send("C" + std::string(54, 'k'));
+    const std::string readout =
+        readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "To quit enter X");
+    finish(c);
+    state.counters["tty_bytes_per_char"] =
+        static_cast<double>(readout.size()) / static_cast<double>(2 * kLetters * 9);
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_CadentReadoutBytesPerCharacter)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+

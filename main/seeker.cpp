@@ -1,0 +1,18 @@
+// SEEKER, the index program: where a word stands in the skip series of a
+// cipher file in the current folder.
+#include "console/disk.h"
+#include "console/program_main.h"
+#include "console/signals.h"
+#include "seeker/seeker_flow.h"
+
+int main(int argc, char** argv) {
+  con::ProgramInfo info;
+  info.name = "SEEKER";
+  info.version = CADENT_VERSION;
+  info.usage = "seeker  (in the folder of the cipher files)";
+  return con::runProgram(argc, argv, info, [](con::Console& console) {
+    con::Disk disk;
+    const int status = seeker::runSeeker(console, disk);
+    if (status != 0) throw con::ProgramEnd{status};
+  });
+}
