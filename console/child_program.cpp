@@ -22,14 +22,6 @@ namespace {
 
 constexpr std::size_t kLongestCommand = 124;
 
-void resetSignalsForChild() {
-  for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH})
-    signal(sig, SIG_DFL);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-}
-
 bool isExecutableFile(const std::filesystem::path& path) {
   struct stat st{};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
@@ -81,7 +73,7 @@ int run(const std::string& interpreter, const std::string& command) {
   ParentSignals parentSignals;
   const pid_t pid = fork();
   if (pid == 0) {
-    resetSignalsForChild();
+    resetSignalsInChild();
     execl(interpreter.c_str(), interpreter.c_str(), "-c", command.c_str(), static_cast<char*>(nullptr));
     const int error = errno;
     [[maybe_unused]] auto n = ::write(report[1], &error, sizeof error);
@@ -196,6 +188,14 @@ void runThroughInterpreter(Console& console, std::string_view command, const Int
   }
   console.resume();
   console.waitKey();
+}
+
+void resetSignalsInChild() {
+  for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH})
+    signal(sig, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
 }  // namespace con

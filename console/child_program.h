@@ -44,4 +44,8 @@ std::string resolveCommand(std::string_view command, const std::vector<std::file
 // A word the shell takes literally.
 std::string shellQuoted(std::string_view text);
 
+// In a freshly forked child: every signal back to its default action and
+// none blocked, before the child program is started.
+void resetSignalsInChild();
+
 }  // namespace con

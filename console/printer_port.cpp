@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "console/child_program.h"
 #include "console/device_error.h"
 #include "console/printer_format.h"
 #include "console/printer_port.h"
+
+#include "console/child_program.h"
 
 namespace con {
 
@@ -47,14 +50,6 @@ void FormattingPrinter::formFeed() {
 // ---- the real destination ----
 
 namespace {
-
-void resetChildSignals() {
-  for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH})
-    signal(sig, SIG_DFL);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-}
 
 // A file or device appended to, or "|command" fed on its standard input.
 // Opened on the first bytes.
@@ -126,7 +121,7 @@ class DestinationSink final : public ByteSink {
     }
     const pid_t pid = fork();
     if (pid == 0) {
-      resetChildSignals();
+      resetSignalsInChild();
       const int null = ::open("/dev/null", O_RDWR);
       dup2(data[0], 0);
       if (null >= 0) {

@@ -15,9 +15,9 @@ bool isM(const std::string& answer) { return answer == "M" || answer == "m"; }
 // The listing of the name screen.  A folder with no cipher file in it yet
 // lists nothing but its directory line; that is no reason to end the program
 // and lose the letters just typed, so saving the first file goes on.
-void listForSaving(Program& p) {
+void listForSaving(con::Console& c, con::Disk& disk) {
   try {
-    p.disk.list(p.console);
+    disk.list(c);
   } catch (const con::DeviceError& error) {
     if (error.number() != con::err::FileNotFound) throw;
   }
@@ -39,39 +39,11 @@ void saveOffer(Program& p) {
     c.endLine();
     if (!isM(v.makeFileAnswer)) return;
 
-    c.setColours(colour::LightCyan, colour::Blue);
-    c.clearScreen();
-    c.endLine();
-    c.printLine("Files on disk are (Limit for compiled program--about 8000 characters):");
-    listForSaving(p);
-    c.printBlanks(13);
-    c.printLine("Enter a name for the new disk file");
-    c.printBlanks(12);
-    c.printLine("(maximum of 8 letters, no extension)");
-    c.endLine();
-    v.fileName = c.askString(
-        "CAUTION: If the name you enter exists, it will be ERASED and written over          ");
-    c.setColours(colour::Yellow, colour::Blue);
-    c.clearScreen();
-    c.endLine();
+    v.fileName = askNewFileName(c, p.disk);
     if (!v.fileName.empty()) return;
     c.endLine();
     c.printLine("You must enter a name.");
   }
-}
-
-void reversalOffer(Program& p) {
-  con::Console& c = p.console;
-  c.setColours(colour::LightGreen, colour::Red);
-  c.print("To reverse ciphertext hit");
-  c.setColours(colour::BlinkingYellow, colour::Black);
-  c.print(" D ");
-  c.setColours(colour::LightGreen, colour::Red);
-  c.printLine("otherwise hit a key for each series.");
-  c.setColours(colour::Yellow, colour::Blue);
-  p.values.reverseOnEntryKey = keyText(c.waitKey());
-  c.clearScreen();
-  c.endLine();
 }
 
 void statusLine(con::Console& c, int column, const char* text) {
@@ -84,6 +56,39 @@ void statusLine(con::Console& c, int column, const char* text) {
 }
 
 }  // namespace
+
+std::string askNewFileName(con::Console& c, con::Disk& disk) {
+  c.setColours(colour::LightCyan, colour::Blue);
+  c.clearScreen();
+  c.endLine();
+  c.printLine("Files on disk are (Limit for compiled program--about 8000 characters):");
+  listForSaving(c, disk);
+  c.printBlanks(13);
+  c.printLine("Enter a name for the new disk file");
+  c.printBlanks(12);
+  c.printLine("(maximum of 8 letters, no extension)");
+  c.endLine();
+  std::string name = c.askString(
+      "CAUTION: If the name you enter exists, it will be ERASED and written over          ");
+  c.setColours(colour::Yellow, colour::Blue);
+  c.clearScreen();
+  c.endLine();
+  return name;
+}
+
+std::string reversalOffer(con::Console& c) {
+  c.setColours(colour::LightGreen, colour::Red);
+  c.print("To reverse ciphertext hit");
+  c.setColours(colour::BlinkingYellow, colour::Black);
+  c.print(" D ");
+  c.setColours(colour::LightGreen, colour::Red);
+  c.printLine("otherwise hit a key for each series.");
+  c.setColours(colour::Yellow, colour::Blue);
+  std::string key = keyText(c.waitKey());
+  c.clearScreen();
+  c.endLine();
+  return key;
+}
 
 State afterEntry(Program& p) {
   con::Console& c = p.console;
@@ -99,7 +104,7 @@ State afterEntry(Program& p) {
     c.endLine();
   } else {
     saveOffer(p);
-    reversalOffer(p);
+    v.reverseOnEntryKey = reversalOffer(c);
   }
   const bool reversed = isD(v.reverseOnEntryKey);
 

@@ -24,6 +24,22 @@ void writeCipherFile(con::Disk& disk, std::string_view name, std::string_view te
 // One character of a ciphertext display: the character, then one blank.
 void showLetter(con::Console& console, char c);
 
+// The name screen for a new cipher file, the same in both programs: the
+// listing, the name asked under its CAUTION, the screen cleared again.
+std::string askNewFileName(con::Console& console, con::Disk& disk);
+
+// The reversal offer after typing, the same in both programs: the key given,
+// on a cleared screen with the line ended.
+std::string reversalOffer(con::Console& console);
+
+// The listing of the files to read and the name question, the same in both
+// programs but for the colours they are shown in: the name given.
+std::string askFileToRead(con::Console& console, con::Disk& disk);
+
+// The reversal question when a cipher file is read, the same in both
+// programs: the answer given.
+std::string askReversal(con::Console& console);
+
 // A single-key answer kept as text: the key's character (0 for a function or
 // cursor key).
 std::string keyText(con::Key key);

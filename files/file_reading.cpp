@@ -10,6 +10,8 @@ namespace {
 constexpr const char* kReversalQuestion = "To reverse ciphertext enter D, otherwise hit Return  ";
 constexpr std::size_t kShortestText = 3;
 
+}  // namespace
+
 std::string askReversal(con::Console& c) {
   c.setColours(colour::LightGreen, colour::Red);
   std::string answer = c.askString(kReversalQuestion);
@@ -17,17 +19,19 @@ std::string askReversal(con::Console& c) {
   return answer;
 }
 
-}  // namespace
+std::string askFileToRead(con::Console& c, con::Disk& disk) {
+  c.printLine("Files available are (None with extensions listed):");
+  c.endLine();
+  disk.list(c);
+  c.printLine("            (Limit is about 8000 characters.)");
+  return c.askString("Enter name of file to read ");
+}
 
 State nameStep(Program& p) {
   con::Console& c = p.console;
   ProgramValues& v = p.values;
   c.setColours(colour::Yellow, colour::Blue);
-  c.printLine("Files available are (None with extensions listed):");
-  c.endLine();
-  p.disk.list(c);
-  c.printLine("            (Limit is about 8000 characters.)");
-  v.fileName = c.askString("Enter name of file to read ");
+  v.fileName = askFileToRead(c, p.disk);
   v.errorTrap = true;  // armed until the next full reset
   if (!v.fileName.empty()) return State::FileReading;
 

@@ -37,6 +37,9 @@ int runCadentLp(con::Console& console, con::Disk& disk, con::PrinterPort& printe
   State state = State::StartUp;
   try {
     while (state != State::Exit) state = dispatch(p, state);
+    // Everything delivered before the program ends: a printer or a command
+    // that fails now is reported like any other printer fault.
+    printer.close();
   } catch (const con::DeviceError& error) {
     con::fatalReport(console, error.number());
   }

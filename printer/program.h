@@ -59,6 +59,15 @@ struct Program {
   void fullReset();
 };
 
+// One letter of a ciphertext or plaintext line: the letter and one blank, on
+// the screen and on paper.
+inline void showAndPrint(Program& p, char letter) {
+  const char item[2] = {letter, ' '};
+  p.console.print(std::string_view(item, 2));
+  p.printer.print(std::string_view(item, 1));
+  p.printer.print(std::string_view(item + 1, 1));
+}
+
 // Runs the printer program to its end; returns the exit status.  It has no
 // error trap: every error of the services ends it with the fatal report.
 int runCadentLp(con::Console& console, con::Disk& disk, con::PrinterPort& printer);

@@ -171,3 +171,38 @@ TEST(Information, XRightAfterStartUpThenRPrintsNoName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The typical run, key by key: a key at the title, Return at the mode choice,
+// SECRETMESSAG and Enter, Return at the save offer, a key at the reversal
+// offer, a key at the read-mode question, skip 3 with a key after each
+// series, then X and a confirmation at the menu.
+TEST(TypicalRun, KeyByKey) {
+  CadentRun r;
+  r.keys.type("q\rSECRETMESSAG\r\rk").type("k3\r").type("abc");
+  r.run();
+  ASSERT_TRUE(r.outOfKeys);
+  testing_support::expectGolden(r.console.model(), "spine_typical_run");
+  EXPECT_EQ(r.row(25).substr(28, 14), " Hit X to exit");
+  EXPECT_EQ(r.row(2).substr(0, 14), "Ciphertext is:");
+  EXPECT_EQ(r.row(3).substr(0, 44), "S E C R E T M E S S A G  12 Letters entered.");
+  EXPECT_EQ(r.row(4).substr(0, 17), "Plaintext, +4 is:");
+  EXPECT_EQ(r.row(5).substr(0, 24), "A I G Y I B Q I A A E L ");
+  const char* series[] = {"Third (1):", "a y q a ", "Third (2):", "i i i e ", "Third (3):",
+                          "g b a l "};
+  for (int i = 0; i < 6; ++i) {
+    std::string expected = series[i];
+    EXPECT_EQ(r.row(6 + i).substr(0, expected.size() + 1), expected + " ") << i;
+  }
+  EXPECT_GT(r.rowStarting("If you made (or read) a diskfile"), 12);
+
+  CadentRun whole;
+  whole.keys.type("q\rSECRETMESSAG\r\rkk3\rabcX\r\r");
+  whole.run();
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_GT(whole.rowStarting("CADENT.EXE terminated."), 0);
+  EXPECT_GT(whole.rowStarting("S E C R E T M E S S A G (Last 12 letters)"), 0);
+}
+
+}  // namespace

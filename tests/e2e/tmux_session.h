@@ -101,6 +101,17 @@ class TmuxSession {
     return tmux(std::string("capture-pane -p -S - -t t") + (colours ? " -e" : ""));
   }
 
+  // The visible rows only, each with its trailing blanks; with `colours`, with
+  // the SGR sequences.
+  std::string screen(bool colours = false) {
+    return tmux(std::string("capture-pane -p -N -t t") + (colours ? " -e" : ""));
+  }
+  // The cursor as "column,row", both counted from 0.
+  std::string cursor() {
+    const std::string at = tmux("display -p -t t '#{cursor_x},#{cursor_y}'");
+    return at.substr(0, at.find('\n'));
+  }
+
   // Polls the pane until it shows the text (true) or the time runs out.
   bool waitFor(const std::string& text, bool colours = false, std::chrono::milliseconds timeout = kTimeout) {
     return waitUntil([&](const std::string& screen) { return screen.find(text) != std::string::npos; },
@@ -108,13 +119,12 @@ class TmuxSession {
   }
   template <class Pred>
   bool waitUntil(Pred pred, bool colours = false, std::chrono::milliseconds timeout = kTimeout) {
-    const auto deadline = Clock::now() + timeout;
-    for (;;) {
-      last_ = capture(colours);
-      if (pred(last_)) return true;
-      if (Clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    return poll([&] { return capture(colours); }, pred, timeout);
+  }
+  // The same over screen(true).
+  template <class Pred>
+  bool waitForScreen(Pred pred, std::chrono::milliseconds timeout = kTimeout) {
+    return poll([&] { return screen(true); }, pred, timeout);
   }
   // What the last wait saw, for failure messages.
   const std::string& lastScreen() const { return last_; }
@@ -134,6 +144,17 @@ class TmuxSession {
   }
 
  private:
+  template <class Capture, class Pred>
+  bool poll(Capture take, Pred pred, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+      last_ = take();
+      if (pred(last_)) return true;
+      if (Clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
   std::string tmux(const std::string& args, int* status = nullptr) {
     return runShell("tmux -u -L " + socket_ + " " + args, status);
   }

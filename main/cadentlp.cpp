@@ -1,0 +1,19 @@
+// CADENTLP, the printer program.
+#include <memory>
+
+#include "console/disk.h"
+#include "console/printer_port.h"
+#include "console/program_main.h"
+#include "console/signals.h"
+#include "printer/program.h"
+
+int main(int argc, char** argv) {
+  std::unique_ptr<con::PrinterPort> printer = con::openPrinter(con::printerDestination());
+  con::ProgramInfo info{"CADENTLP", CADENT_VERSION, "usage: cadentlp",
+                        [&] { return "CADENTLP: " + printer->describeDestination(); }};
+  return con::runProgram(argc, argv, info, [&](con::Console& console) {
+    con::Disk disk;
+    int status = cadentlp::runCadentLp(console, disk, *printer);
+    if (status != 0) throw con::ProgramEnd{status};
+  });
+}

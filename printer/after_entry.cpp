@@ -1,0 +1,157 @@
+// The after-entry step of the printer program: the pieces emptied, the make-
+// file question (forced above 252 letters), the name of a new cipher file,
+// the reversal, and the typed letters shown, printed, split into pieces and
+// saved.
+#include "console/device_error.h"
+#include "core/letter_slots.h"
+#include "files/cipher_file.h"
+#include "printer/program.h"
+#include "screen/title_screen.h"
+
+namespace cadentlp {
+
+namespace {
+
+bool isM(const std::string& answer) { return answer == "M" || answer == "m"; }
+
+// The forced disk file's notice; on the red screen when it is shown again.
+void forcedFileNotice(Program& p) {
+  con::Console& c = p.console;
+  c.clearScreen();
+  c.endLine();
+  c.print("Your letter count is");
+  c.printNumber(p.values.letters.roundedCount());
+  c.printLine(" and you will have to make a disk file.");
+}
+
+// Asks until the answer is settled: M and a name, or (with 252 letters or
+// fewer) anything else.
+void makeFileQuestion(Program& p, bool forced) {
+  con::Console& c = p.console;
+  ProgramValues& v = p.values;
+  if (forced) forcedFileNotice(p);
+  for (;;) {
+    c.setColours(14, 0);
+    c.endLine();
+    c.endLine();
+    c.printLine("To Make a diskfile enter M ");
+    c.endLine();
+    v.makeFileAnswer = c.askString("Otherwise hit Return     ");
+    c.setColours(14, 1);
+    c.endLine();
+    if (forced && !isM(v.makeFileAnswer)) {
+      c.endLine();
+      c.setColours(10, 4);
+      forcedFileNotice(p);
+      continue;
+    }
+    if (!isM(v.makeFileAnswer)) return;
+    v.fileName = cadent::askNewFileName(c, p.disk);
+    if (!v.fileName.empty()) return;
+    c.endLine();
+    c.printLine("You must enter a name.");
+  }
+}
+
+void statusLine(con::Console& c, int column, std::string_view text) {
+  c.placeCursor(25, column);
+  c.setColours(11, 1);
+  c.printLine(text);
+  c.setColours(14, 1);
+  c.placeCursor(2, 1);
+}
+
+void headingOnBoth(Program& p, std::string_view screenText, std::string_view paperText) {
+  p.console.setColours(11, 1);
+  p.console.printLine(screenText);
+  p.printer.lineEnd();
+  p.printer.printLine(paperText);
+  p.console.setColours(14, 1);
+}
+
+// The ciphertext on screen and paper, with the count line after it.
+void showAndPrintCiphertext(Program& p, const std::string& letters, bool reversed, bool forced) {
+  con::Console& c = p.console;
+  ProgramValues& v = p.values;
+  if (reversed) {
+    c.clearScreen();
+    c.endLine();
+    c.setColours(11, 1);
+    c.endLine();
+    headingOnBoth(p, "Ciphertext reversed is:", "Ciphertext reversed is:");
+  }
+  if (isM(v.makeFileAnswer)) {
+    c.setColours(14, 4);
+    c.print("Diskfile ");
+    c.print(v.fileName);
+    c.print(" has been created.");
+    c.setColours(10, 1);
+  }
+  statusLine(c, 29, "Hit Escape to exit." + cadent::blanks(24));
+  if (reversed) statusLine(c, 17, "Hit Escape to exit, ciphertext is reversed.");
+  if (!forced) {
+    headingOnBoth(p, "Ciphertext is:", "Ciphertext is");
+    for (char letter : letters) showAndPrint(p, letter);
+  }
+  c.setColours(14, 6);
+  if (v.letters.count() > 1) {
+    const long count = v.letters.roundedCount();
+    c.printNumber(count);
+    c.printLine("Letters entered.");
+    p.printer.print(con::Console::formatNumber(count));
+    p.printer.printLine("Letters entered.");
+    p.printer.lineEnd();
+  }
+  c.setColours(14, 1);
+}
+
+// The pieces one after another as one line, ended by CR LF.
+void writeCipherFile(Program& p) {
+  const core::Pieces& pieces = p.values.pieces;
+  cadent::writeCipherFile(p.disk, p.values.fileName,
+                          pieces[0] + pieces[1] + pieces[2] + pieces[3] + "\r\n");
+}
+
+}  // namespace
+
+State afterEntry(Program& p) {
+  con::Console& c = p.console;
+  ProgramValues& v = p.values;
+  const bool forced = v.letters.count() > cadent::kAutomaticFileThreshold;
+
+  v.pieces = {};
+  v.makeFileAnswer.clear();
+  makeFileQuestion(p, forced);
+  const bool makeFile = isM(v.makeFileAnswer);
+  v.reverseOnEntryKey = forced ? std::string() : cadent::reversalOffer(c);
+
+  // The reversed letters are read from the slots backwards; the slots keep
+  // the typed order for the next run.
+  const bool reversed = cadent::isD(v.reverseOnEntryKey);
+  const std::string letters =
+      reversed ? core::buildReversedFromSlots(v.letters) : core::buildFromSlots(v.letters);
+  v.pieces = core::splitIntoPieces(letters);
+  try {
+    showAndPrintCiphertext(p, letters, reversed, forced);
+  } catch (const con::DeviceError&) {
+    // A printer that fails does not cost the user the letters to be saved;
+    // should the write fail as well, its own error is the one reported.
+    if (makeFile) writeCipherFile(p);
+    throw;
+  }
+
+  if (forced) {
+    writeCipherFile(p);
+    c.endLine();
+    c.print("To read your diskfile enter R, then D, and then its name ");
+    c.printLine(v.fileName);
+    c.endLine();
+    p.fullReset();
+    return State::EndOfRunMenu;
+  }
+  if (makeFile) writeCipherFile(p);
+  c.waitKey();
+  return State::Readout;
+}
+
+}  // namespace cadentlp

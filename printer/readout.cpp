@@ -1,0 +1,14 @@
+// The printed readout: the shared readout with the printer program's profile,
+// read out piece by piece and printed as it is shown.
+#include "printer/program.h"
+#include "screen/readout.h"
+
+namespace cadentlp {
+
+State readout(Program& p) {
+  cadent::runReadout(p.console, p.values.pieces, p.values.readout, p.values.reversed(),
+                     cadent::kPrintedReadout, &p.printer);
+  return State::EndOfRunMenu;
+}
+
+}  // namespace cadentlp
