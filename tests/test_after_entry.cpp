@@ -171,7 +171,7 @@ TEST(AfterEntry, ARefusedNameRaisesItsErrorAndWritesNothingAnywhere) {
     std::filesystem::create_directory(t.folder / "SUB");
     t.typed("ABC");
     t.keys.type("M\r").type(name + "\r").type("\r");
-    int number = files_testing::errorOf([&] { cadent::afterEntry(t.p); });
+    int number = testing_support::errorOf([&] { cadent::afterEntry(t.p); });
     EXPECT_EQ(number, con::err::BadFileName) << name;
     EXPECT_EQ(t.files(), (std::vector<std::string>{"OLDFILE", "SUB"})) << name;
     EXPECT_TRUE(std::filesystem::is_empty(t.folder / "SUB")) << name;
@@ -184,7 +184,7 @@ TEST(AfterEntry, ANameThatIsADirectoryIsRefusedAndStaysADirectory) {
   std::filesystem::create_directory(t.folder / "SUB");
   t.typed("ABC");
   t.keys.type("M\r").type("sub\r").type("\r");
-  int number = files_testing::errorOf([&] { cadent::afterEntry(t.p); });
+  int number = testing_support::errorOf([&] { cadent::afterEntry(t.p); });
   EXPECT_EQ(number, con::err::PathFileAccess);
   EXPECT_TRUE(std::filesystem::is_directory(t.folder / "SUB"));
 }

@@ -13,19 +13,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ConsoleRig;
 using testing_support::ScratchFolder;
+using testing_support::errorOf;
 
 void script(const fs::path& path, const std::string& body, bool executable = true) {
   std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
   fs::permissions(path, executable ? fs::perms(0755) : fs::perms(0644));
-}
-
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const con::DeviceError& e) {
-    return e.number();
-  }
-  return 0;
 }
 
 class Interpreter : public testing::Test {

@@ -8,41 +8,13 @@
 #include "console/disk.h"
 #include "convert/converter.h"
 #include "support/rig.h"
+#include "support/watched_keyboard.h"
 
 namespace {
 
 using convert::ConverterExit;
 using testing_support::ScratchFolder;
-
-// The scripted keyboard with a copy of the screen taken at every key wait,
-// so that a test can look at what stood there while the flow waited.
-class WatchedKeyboard final : public con::Terminal {
- public:
-  con::ScriptedTerminal script;
-  std::vector<con::ScreenModel> screensAtKeys;
-
-  void present(const con::ScreenModel& model, bool writing) override {
-    last_ = model;
-    script.present(model, writing);
-  }
-  con::Key readKey() override {
-    screensAtKeys.push_back(last_);
-    return script.readKey();
-  }
-  std::optional<con::Key> pollKey() override { return script.pollKey(); }
-  void discardTypeAhead() override {}
-  void beep() override { script.beep(); }
-  void suspend() override {}
-  void resume() override {}
-
- private:
-  con::ScreenModel last_;
-};
-
-std::string trimmed(std::string line) {
-  line.erase(line.find_last_not_of(' ') + 1);
-  return line;
-}
+using testing_support::trimmed;
 
 // The row (from 1) that reads `text`, or 0.
 int rowOf(const con::ScreenModel& screen, const std::string& text) {
@@ -51,24 +23,7 @@ int rowOf(const con::ScreenModel& screen, const std::string& text) {
   return 0;
 }
 
-struct ConverterRig {
-  WatchedKeyboard keys;
-  con::FakeClock clock;
-  con::Console console{keys, clock};
-  ScratchFolder folder;
-  con::Disk disk{folder.path()};
-  int typed = 0;
-
-  // Queue keys; gives the number of the first of them, for screenAtKey.
-  int type(const std::string& text) {
-    keys.script.type(text);
-    const int first = typed;
-    typed += static_cast<int>(text.size());
-    return first;
-  }
-  const con::ScreenModel& screenAtKey(int n) const {
-    return keys.screensAtKeys.at(static_cast<std::size_t>(n));
-  }
+struct ConverterRig : testing_support::WatchedRig {
   ConverterExit run(const convert::ConverterVariant& variant = convert::kCadentConverter) {
     console.setUpScreen();
     return convert::runConverter(console, disk, variant);

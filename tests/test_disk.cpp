@@ -12,11 +12,13 @@
 #include <sstream>
 
 #include "console/device_error.h"
+#include "support/rig.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using con::Disk;
+using testing_support::errorOf;
 
 class DiskTest : public testing::Test {
  protected:
@@ -41,16 +43,6 @@ class DiskTest : public testing::Test {
     for (const auto& entry : fs::directory_iterator(folder_)) found.insert(entry.path().filename());
     return found;
   }
-  template <typename F>
-  int errorOf(F&& f) {
-    try {
-      f();
-    } catch (const con::DeviceError& e) {
-      return e.number();
-    }
-    return 0;
-  }
-
   fs::path folder_;
 };
 

@@ -8,7 +8,7 @@
 namespace {
 
 using cadent::State;
-using files_testing::errorOf;
+using testing_support::errorOf;
 
 // The quit sequence's file steps, after the screen was cleared and a line ended.
 struct Quitting : files_testing::Steps {

@@ -8,11 +8,13 @@
 #include "console/device_error.h"
 #include "console/printer_format.h"
 #include "console/printer_port.h"
+#include "support/rig.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using con::MemoryPrinter;
+using testing_support::errorOf;
 
 std::string repeat(char c, std::size_t n) { return std::string(n, c); }
 
@@ -69,15 +71,6 @@ class PrinterDevice : public testing::Test {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
-  }
-  template <typename F>
-  int errorOf(F&& f) {
-    try {
-      f();
-    } catch (const con::DeviceError& e) {
-      return e.number();
-    }
-    return 0;
   }
   fs::path folder_;
 };

@@ -19,16 +19,9 @@ struct LpRun : CadentRun {
   const std::string& printed() const { return paper.bytes(); }
 
   LpRun& run() {
-    try {
-      status = cadentlp::runCadentLp(console, disk, printer());
-    } catch (const con::ScriptExhausted&) {
-      outOfKeys = true;
-    } catch (const con::ProgramEnd& end) {
-      status = end.status;
-    }
+    record([&] { return cadentlp::runCadentLp(console, disk, printer()); });
     return *this;
   }
-  const con::Cell& cell(int row, int column) const { return console.model().at(row, column); }
   // The whole screen's text, row after row.
   std::string screen() const { return console.model().dumpText(); }
 };

@@ -90,7 +90,8 @@ files_testing::WholeRun& readFile(files_testing::WholeRun& r, const std::string&
                                   const std::string& then = "") {
   r.folder.write("SONNET", "SHALL");
   r.keys.type("q").type("D\r").type(name + "\r").type("\r").type(then);
-  return r.run();
+  r.run();
+  return r;
 }
 
 TEST(RecoveryRun, AMissingFileIsToldBelowTheHeadingThenTheTitleComes) {

@@ -6,22 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "console/device_error.h"
 #include "console/disk.h"
-#include "console/signals.h"
 #include "screen/program.h"
+#include "support/cadent_run.h"
 #include "support/rig.h"
 
 namespace files_testing {
-
-struct Screen : testing_support::ConsoleRig {
-  int rowStarting(const std::string& text) const {
-    for (int r = 1; r <= con::kRows; ++r)
-      if (row(r).rfind(text, 0) == 0) return r;
-    return 0;
-  }
-  const con::Cell& cell(int r, int c) const { return console.model().at(r, c); }
-};
 
 // The names in the folder, sorted.
 inline std::vector<std::string> namesIn(const testing_support::ScratchFolder& folder) {
@@ -33,7 +23,7 @@ inline std::vector<std::string> namesIn(const testing_support::ScratchFolder& fo
 }
 
 // A state run on its own, with the program's values prepared by the test.
-struct Steps : Screen {
+struct Steps : testing_support::ConsoleRig {
   testing_support::ScratchFolder folder;
   con::Disk disk{folder.path()};
   cadent::Program p{console, disk, {}};
@@ -44,35 +34,9 @@ struct Steps : Screen {
   std::vector<std::string> files() const { return namesIn(folder); }
 };
 
-// The number of the DeviceError that `step` raises, or 0.
-template <class Step>
-int errorOf(Step step) {
-  try {
-    step();
-  } catch (const con::DeviceError& e) {
-    return e.number();
-  }
-  return 0;
-}
-
 // The whole program, until it ends or the script runs out of keys.
-struct WholeRun : Screen {
-  testing_support::ScratchFolder folder;
-  con::Disk disk{folder.path()};
-  int status = -1;
-  bool outOfKeys = false;
+struct WholeRun : testing_support::CadentRun {
   std::vector<std::string> files() const { return namesIn(folder); }
-
-  WholeRun& run() {
-    try {
-      status = cadent::runCadent(console, disk);
-    } catch (const con::ScriptExhausted&) {
-      outOfKeys = true;
-    } catch (const con::ProgramEnd& end) {
-      status = end.status;
-    }
-    return *this;
-  }
 };
 
 }  // namespace files_testing

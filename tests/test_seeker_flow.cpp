@@ -7,39 +7,12 @@
 #include "core/alphabet.h"
 #include "seeker/seeker_flow.h"
 #include "support/rig.h"
+#include "support/watched_keyboard.h"
 
 namespace {
 
 using testing_support::ScratchFolder;
-
-// The scripted keyboard with a copy of the screen at every key wait.
-class WatchedKeyboard final : public con::Terminal {
- public:
-  con::ScriptedTerminal script;
-  std::vector<con::ScreenModel> screens;
-
-  void present(const con::ScreenModel& model, bool writing) override {
-    last_ = model;
-    script.present(model, writing);
-  }
-  con::Key readKey() override {
-    screens.push_back(last_);
-    return script.readKey();
-  }
-  std::optional<con::Key> pollKey() override { return script.pollKey(); }
-  void discardTypeAhead() override {}
-  void beep() override { script.beep(); }
-  void suspend() override {}
-  void resume() override {}
-
- private:
-  con::ScreenModel last_;
-};
-
-std::string trimmed(std::string line) {
-  line.erase(line.find_last_not_of(' ') + 1);
-  return line;
-}
+using testing_support::trimmed;
 
 std::vector<std::string> rows(const con::ScreenModel& screen) {
   std::vector<std::string> out;
@@ -53,23 +26,7 @@ bool shows(const con::ScreenModel& screen, const std::string& text) {
   return false;
 }
 
-struct SeekerRig {
-  WatchedKeyboard keys;
-  con::FakeClock clock;
-  con::Console console{keys, clock};
-  ScratchFolder folder;
-  con::Disk disk{folder.path()};
-  int typed = 0;
-
-  int type(const std::string& text) {
-    keys.script.type(text);
-    const int first = typed;
-    typed += static_cast<int>(text.size());
-    return first;
-  }
-  const con::ScreenModel& screenAtKey(int n) const {
-    return keys.screens.at(static_cast<std::size_t>(n));
-  }
+struct SeekerRig : testing_support::WatchedRig {
   int run() { return seeker::runSeeker(console, disk); }
 };
 

@@ -15,25 +15,21 @@ struct CadentRun : ConsoleRig {
   bool outOfKeys = false;  // the script ran out while the program waited
 
   CadentRun& run() {
+    record([&] { return cadent::runCadent(console, disk); });
+    return *this;
+  }
+
+ protected:
+  // Runs `program`, which gives the exit status, and records how it ended.
+  template <class Program>
+  void record(Program program) {
     try {
-      status = cadent::runCadent(console, disk);
+      status = program();
     } catch (const con::ScriptExhausted&) {
       outOfKeys = true;
     } catch (const con::ProgramEnd& end) {
       status = end.status;
     }
-    return *this;
-  }
-  // The first row that starts with `text`, or 0.
-  int rowStarting(const std::string& text) const {
-    for (int r = 1; r <= con::kRows; ++r)
-      if (row(r).rfind(text, 0) == 0) return r;
-    return 0;
-  }
-  int rowHolding(const std::string& text) const {
-    for (int r = 1; r <= con::kRows; ++r)
-      if (row(r).find(text) != std::string::npos) return r;
-    return 0;
   }
 };
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "console/console.h"
+#include "console/device_error.h"
 #include "console/scripted_terminal.h"
 
 namespace testing_support {
@@ -19,7 +20,31 @@ struct ConsoleRig {
   con::FakeClock clock;
   con::Console console{keys, clock};
   std::string row(int r) const { return console.model().rowText(r); }
+  const con::Cell& cell(int r, int c) const { return console.model().at(r, c); }
+  // The first row that starts with `text`, or 0.
+  int rowStarting(const std::string& text) const {
+    for (int r = 1; r <= con::kRows; ++r)
+      if (row(r).rfind(text, 0) == 0) return r;
+    return 0;
+  }
+  // The first row that holds `text` anywhere, or 0.
+  int rowHolding(const std::string& text) const {
+    for (int r = 1; r <= con::kRows; ++r)
+      if (row(r).find(text) != std::string::npos) return r;
+    return 0;
+  }
 };
+
+// The number of the DeviceError that `step` raises, or 0.
+template <class Step>
+int errorOf(Step&& step) {
+  try {
+    step();
+  } catch (const con::DeviceError& e) {
+    return e.number();
+  }
+  return 0;
+}
 
 // A fresh, empty folder under the system's temporary folder, removed at the end.
 class ScratchFolder {

@@ -1,0 +1,67 @@
+#pragma once
+// A scripted keyboard that keeps a copy of the screen at every key wait, so a
+// test can look at what stood there while the program waited.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/disk.h"
+#include "console/scripted_terminal.h"
+#include "console/terminal.h"
+#include "support/rig.h"
+
+namespace testing_support {
+
+class WatchedKeyboard final : public con::Terminal {
+ public:
+  con::ScriptedTerminal script;
+  std::vector<con::ScreenModel> screensAtKeys;
+
+  void present(const con::ScreenModel& model, bool writing) override {
+    last_ = model;
+    script.present(model, writing);
+  }
+  con::Key readKey() override {
+    screensAtKeys.push_back(last_);
+    return script.readKey();
+  }
+  std::optional<con::Key> pollKey() override { return script.pollKey(); }
+  void discardTypeAhead() override {}
+  void beep() override { script.beep(); }
+  void suspend() override {}
+  void resume() override {}
+
+ private:
+  con::ScreenModel last_;
+};
+
+// A console on a watched keyboard, over a scratch folder; keys are counted
+// as they are queued so a test can ask for the screen at any one of them.
+struct WatchedRig {
+  WatchedKeyboard keys;
+  con::FakeClock clock;
+  con::Console console{keys, clock};
+  ScratchFolder folder;
+  con::Disk disk{folder.path()};
+  int typed = 0;
+
+  // Queue keys; gives the number of the first of them, for screenAtKey.
+  int type(const std::string& text) {
+    keys.script.type(text);
+    const int first = typed;
+    typed += static_cast<int>(text.size());
+    return first;
+  }
+  const con::ScreenModel& screenAtKey(int n) const {
+    return keys.screensAtKeys.at(static_cast<std::size_t>(n));
+  }
+};
+
+// `line` without its trailing spaces.
+inline std::string trimmed(std::string line) {
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+}  // namespace testing_support
