@@ -1,5 +1,7 @@
 #include "console/curses_terminal.h"
 
+#include <signal.h>
+
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
 #endif
@@ -51,6 +53,8 @@ void appendCap(std::string& s, const char* name) {
   char* v = tigetstr(name);
   if (v != nullptr && v != reinterpret_cast<char*>(-1)) s += v;
 }
+
+constexpr wint_t kSuspendKey = 26;  // Ctrl+Z
 
 SCREEN* screenOf(void* p) { return static_cast<SCREEN*>(p); }
 
@@ -221,12 +225,25 @@ void CursesTerminal::resized() {
   if (last_ != nullptr) drawModel(*last_);
 }
 
+// Ctrl+Z: the terminal is in raw mode, so the job is stopped here as the
+// terminal driver would stop it; curses' own stop handler gives the terminal
+// back and takes it again on fg.  Under a parent without job control, where
+// the stop is ignored, the key does nothing.
+void CursesTerminal::stopForTheShell() {
+  struct sigaction current{};
+  sigaction(SIGTSTP, nullptr, &current);
+  if (current.sa_handler == SIG_IGN) return;
+  kill(0, SIGTSTP);
+  resized();
+}
+
 CursesTerminal::Read CursesTerminal::readInput(bool block, Key& key) {
   wtimeout(stdscr, block ? -1 : 0);
   wint_t ch = 0;
   const int r = wget_wch(stdscr, &ch);
   if (r == ERR) return Read::Nothing;
   if (r == KEY_CODE_YES && ch == KEY_RESIZE) return Read::Resize;
+  if (r == OK && ch == kSuspendKey) return Read::Stop;
   auto decoded = decodeInput({r == KEY_CODE_YES, static_cast<std::uint32_t>(ch)});
   if (!decoded) return Read::Ignored;
   key = *decoded;
@@ -259,6 +276,9 @@ std::optional<Key> CursesTerminal::nextKey(bool block) {
         break;
       case Read::Resize:
         resized();
+        break;
+      case Read::Stop:
+        stopForTheShell();
         break;
       case Read::Key:
         return key;

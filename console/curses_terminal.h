@@ -46,7 +46,7 @@ class CursesTerminal final : public Terminal {
       "Please enlarge the terminal to at least 80 columns and 25 rows.";
 
  private:
-  enum class Read { Nothing, Ignored, Key, Resize };
+  enum class Read { Nothing, Ignored, Key, Resize, Stop };
   Read readInput(bool block, Key& key);
   std::optional<Key> nextKey(bool block);
   void checkHold();
@@ -58,6 +58,7 @@ class CursesTerminal final : public Terminal {
   bool largeEnough() const;
   void waitUntilLargeEnough();
   void resized();
+  void stopForTheShell();
   short pairFor(int fg, int bg);
 
   struct Shadow {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -76,8 +77,8 @@ extern "C" void restoreAtExit() {
 
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<void(Console&)>& body) {
-  (void)argc;
-  (void)argv;
+  if (auto status = handleProgramArguments(argc, argv, info.description, std::cout, std::cerr))
+    return *status;
   std::setlocale(LC_ALL, "");
   const char* name = info.name.c_str();
   if (!isatty(STDIN_FILENO)) {

@@ -3,20 +3,21 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/program_args.h"
 
 namespace con {
 
 struct ProgramInfo {
-  std::string name;     // as the user knows it, e.g. "CADENT"
-  std::string version;
-  std::string usage;    // one line on how to start the program
+  std::string name;                // as the user knows it, e.g. "CADENT"
+  ProgramDescription description;  // what --help and --version say
   // Asked once the terminal has been given back; a non-empty answer is
   // written to standard error as one line (the printer program says where
   // the printed output went).
   std::function<std::string()> afterExit;
 };
 
-// Runs a console program: checks that standard input is a terminal (status 2
+// Runs a console program: answers --help and --version (any other argument
+// is a usage error, status 2) without touching the terminal, checks that standard input is a terminal (status 2
 // otherwise), takes the terminal, runs `body` on a console and gives the
 // terminal back on every way out.  Returns the exit status: 0 when the body
 // returns, the status of a ProgramEnd, 130 after the break, 1 after an

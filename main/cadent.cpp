@@ -5,7 +5,12 @@
 #include "screen/program.h"
 
 int main(int argc, char** argv) {
-  con::ProgramInfo info{"CADENT", CADENT_VERSION, "usage: cadent", {}};
+  con::ProgramInfo info{
+      "CADENT",
+      {"cadent", "reads a ciphertext out in the skip series of its +4 plaintext, on the screen",
+       "Type a ciphertext or read a cipher file from the current folder; the program\n"
+       "decodes it with the +4 shift and reads the plaintext out in skips 2 to 10."},
+      {}};
   return con::runProgram(argc, argv, info, [](con::Console& console) {
     con::Disk disk;
     int status = cadent::runCadent(console, disk);

@@ -9,8 +9,12 @@
 
 int main(int argc, char** argv) {
   std::unique_ptr<con::PrinterPort> printer = con::openPrinter(con::printerDestination());
-  con::ProgramInfo info{"CADENTLP", CADENT_VERSION, "usage: cadentlp",
-                        [&] { return "CADENTLP: " + printer->describeDestination(); }};
+  con::ProgramInfo info{
+      "CADENTLP",
+      {"cadentlp", "reads a ciphertext out in the skip series of its +4 plaintext, and prints it",
+       "Like cadent, and everything read out also goes to the printer: the path or\n"
+       "|command in CADENTLP_PRINTER, or LPT1.PRN in the current folder."},
+      [&] { return "CADENTLP: " + printer->describeDestination(); }};
   return con::runProgram(argc, argv, info, [&](con::Console& console) {
     con::Disk disk;
     int status = cadentlp::runCadentLp(console, disk, *printer);

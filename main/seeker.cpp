@@ -6,10 +6,12 @@
 #include "seeker/seeker_flow.h"
 
 int main(int argc, char** argv) {
-  con::ProgramInfo info;
-  info.name = "SEEKER";
-  info.version = CADENT_VERSION;
-  info.usage = "seeker  (in the folder of the cipher files)";
+  con::ProgramInfo info{
+      "SEEKER",
+      {"seeker", "lists where a word stands in the skip series of a cipher file",
+       "Run it in the folder of the cipher files; it asks for a file and a word\n"
+       "(Enter gives VELSO). See seeker(1)."},
+      {}};
   return con::runProgram(argc, argv, info, [](con::Console& console) {
     con::Disk disk;
     const int status = seeker::runSeeker(console, disk);

@@ -245,10 +245,8 @@ TEST_P(Robustness, SuspendAndResumeAtAPrompt) {
   expectFilesIntact();
 }
 
-// Ctrl+Z itself: the terminal is in raw mode, so the key reaches the program
-// as character 26 and nothing suspends it.  Kept until the terminal layer
-// turns the key into a suspend.
-TEST_P(Robustness, DISABLED_CtrlZSuspendsAtAPrompt) {
+// Ctrl+Z itself: the program stops its job as the terminal driver would.
+TEST_P(Robustness, CtrlZSuspendsAtAPrompt) {
   ASSERT_NO_FATAL_FAILURE(runFromShell());
   ASSERT_NO_FATAL_FAILURE(suspendAndCheckModes(true));
   ASSERT_TRUE(tmux().waitFor(GetParam().title)) << tmux().lastScreen();

@@ -85,7 +85,8 @@ void readout(con::Console& console, long letters) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  return con::runProgram(argc, argv, {"DEMO", "1.0", "terminal_demo [stream N|readout N]", {}},
+  // The demo reads its own arguments; the runner is given none.
+  return con::runProgram(1, argv, {"DEMO", {"terminal_demo", "the terminal layer's demonstration: [stream N|readout N]", ""}, {}},
                          [&](con::Console& console) {
                            if (mode == "stream") {
                              stream(console, argc > 2 ? std::stol(argv[2]) : 40);
