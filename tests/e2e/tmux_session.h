@@ -79,7 +79,7 @@ class TmuxSession {
   void start(const std::string& command, const SessionOptions& o = {}) {
     const std::string script = "export LC_ALL=" + o.locale + " TERM=" + o.term + "; " + command +
                                "; echo \"EXIT:$?\"; printf 'MODES: '; stty -a | tr ' ;' '\\n\\n' | "
-                               "grep -xE -- '-?(icanon|echo|isig|icrnl|ixon|opost)' | tr '\\n' ' '; echo";
+                               "grep -xE -- '-?(icanon|echo|isig|icrnl|ixon|opost)' | tr '\\n' ' '; echo ':END'";
     int status = 0;
     const std::string out = tmux("-f " + config_ + " new-session -d -s t -x " + std::to_string(o.width) +
                                      " -y " + std::to_string(o.height) + " " +
@@ -138,9 +138,9 @@ class TmuxSession {
   }
   // The mode line printed after the command ended.
   std::string modes() {
-    if (!waitFor("MODES:")) return {};
+    if (!waitFor(":END")) return {};
     const auto from = last_.find("MODES:") + 6;
-    return last_.substr(from, last_.find('\n', from) - from) + " ";
+    return last_.substr(from, last_.find(":END", from) - from);
   }
 
  private:
