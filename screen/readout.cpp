@@ -90,13 +90,15 @@ class Readout {
     if (pauseSteps_ > 0) c_.pause(pauseSteps_);
   }
 
-  // One letter and its blank, on screen and paper.
+  // One letter, then its blank, on screen and paper.  Two writes of one
+  // character each: neither is ever moved to the next row by the fit rule.
   void writeItem(char shown, char plain) {
     colours(highlighted(plain) ? kHighlight : kNormal);
-    const char item[2] = {shown, ' '};
-    c_.print(std::string_view(item, 2));
-    paper_.print(std::string_view(item, 1));
-    paper_.print(std::string_view(item + 1, 1));
+    const std::string_view letter(&shown, 1);
+    c_.print(letter);
+    paper_.print(letter);
+    c_.print(" ");
+    paper_.print(" ");
   }
 
   void speedQuestion() {
@@ -249,6 +251,9 @@ class Readout {
 }  // namespace
 
 long pauseStepsPerLetter(std::int16_t speedNumber) {
+  // A speed number of 0 or less gives no pause, also where the 16-bit
+  // product of a large negative number would come out positive.
+  if (speedNumber <= 0) return 0;
   const auto product = static_cast<std::int16_t>(20 * speedNumber);
   return product > 0 ? product : 0;
 }

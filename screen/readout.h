@@ -128,7 +128,7 @@ ReadoutEnd runReadout(con::Console& console, std::span<std::string> pieces, Read
                       con::PrinterPort* printer = nullptr);
 
 // The pause steps before one letter: 20 times the speed number, a 16-bit
-// product; none when it is 0 or less.
+// product; none when the speed number or the product is 0 or less.
 long pauseStepsPerLetter(std::int16_t speedNumber);
 
 }  // namespace cadent

@@ -158,6 +158,10 @@ TEST(Readout, PauseIsTheSixteenBitProduct) {
   EXPECT_EQ(cadent::pauseStepsPerLetter(1638), 32760);
   EXPECT_EQ(cadent::pauseStepsPerLetter(1639), 0);  // 32780 no longer fits
   EXPECT_EQ(cadent::pauseStepsPerLetter(0), 0);
+  // A negative speed number never pauses, also where 20 times it would wrap
+  // to a positive 16-bit product.
+  for (int n : {-1, -1638, -1639, -3276, -32768})
+    EXPECT_EQ(cadent::pauseStepsPerLetter(static_cast<std::int16_t>(n)), 0) << n;
 }
 
 TEST(Readout, SpeedNumberStartsAtZeroInEveryReadout) {
@@ -211,6 +215,26 @@ TEST(Readout, LastSkipIsReportedAfterASkipWasRead) {
   EXPECT_EQ(continuous.row(3).rfind("Last skip is Tenth Enter", 0), 0u);
 }
 
+TEST(Readout, AfterErrorTheNextAskingFollowsOnItsRowAndAPromptThatDoesNotFitWraps) {
+  ReadoutRig rig;
+  ASSERT_EQ(rig.run("SECRETMESSAG", "k5\r     "), ReadoutEnd::Finished);
+  rig.console.clearScreen();
+  EXPECT_EQ(rig.run("SECRETMESSAG", "k11\r1\r"), ReadoutEnd::ExitAnswer);
+  const std::string prompt = " Enter a number from 2 to 10 to select skip or 1 to exit? ";
+  EXPECT_EQ(rig.row(3), padded("Last skip is Fifth" + prompt + "11"));
+  // "Error..." and the note fill 26 columns; the 56 of the prompt go below.
+  EXPECT_EQ(rig.row(4), padded("Error...Last skip is Fifth"));
+  EXPECT_EQ(rig.row(5), padded(prompt + "1"));
+  EXPECT_EQ(rig.at(4, 1).fg, 14);
+  EXPECT_EQ(rig.at(4, 1).bg, 1);
+  EXPECT_EQ(rig.at(4, 9).bg, 6);
+  EXPECT_EQ(rig.at(5, 2).fg, 15);
+  EXPECT_EQ(rig.at(5, 2).bg, 0);
+  EXPECT_EQ(rig.keys.beeps, 1);
+  EXPECT_EQ(rig.values.skipNumber, 1);
+  EXPECT_EQ(rig.values.skipLabel, "Fifth");
+}
+
 TEST(Readout, NoLastSkipOnTheFirstReadoutEvenAfterAWrongNumber) {
   ReadoutRig rig;
   EXPECT_EQ(rig.run("SECRETMESSAG", "k\r12\r1\r"), ReadoutEnd::ExitAnswer);
@@ -222,7 +246,7 @@ TEST(Readout, NoLastSkipOnTheFirstReadoutEvenAfterAWrongNumber) {
 
 struct NoticeCase {
   std::size_t letters;
-  int rowAfterHeading;  // 0: the notice's row is that of the last letter
+  int rowAfterHeading;  // 0: the notice stands on the row after the heading
   int column;
 };
 
@@ -234,7 +258,7 @@ TEST_P(ReversedNotice, FollowsSkipTenWhereItFits) {
   EXPECT_EQ(rig.run(text, "k10\r" + std::string(10, ' '), true), ReadoutEnd::Finished);
   const int heading = rig.rowStarting("Tenth (10):");
   ASSERT_GT(heading, 0);
-  const int noticeRow = heading + 1;
+  const int noticeRow = heading + 1 + GetParam().rowAfterHeading;
   EXPECT_EQ(rig.row(noticeRow).substr(GetParam().column - 1, 26), "(Ciphertext was reversed.)");
   EXPECT_EQ(rig.at(noticeRow, GetParam().column).fg, 11);
   // The key after it is awaited at the start of the next row, then the line ends.
@@ -243,7 +267,27 @@ TEST_P(ReversedNotice, FollowsSkipTenWhereItFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ReversedNotice,
-                         testing::Values(NoticeCase{9, 1, 1}, NoticeCase{12, 0, 3}));
+                         testing::Values(NoticeCase{9, 0, 1}, NoticeCase{12, 0, 3},
+                                         // 27 letters leave just the 26 columns
+                                         NoticeCase{270, 0, 55},
+                                         // 28 letters leave 24: the next row
+                                         NoticeCase{280, 1, 1}));
+
+TEST(Readout, NineLettersAtSkipTenGiveNineOneLetterSeriesAndAnEmptyTenth) {
+  ReadoutRig rig;
+  EXPECT_EQ(rig.run("ABCDEFGHI", "k10\r" + std::string(10, ' ')), ReadoutEnd::Finished);
+  const std::string plaintext = "EFGHIKLMN";
+  const int first = rig.rowStarting("Tenth (1):");
+  ASSERT_GT(first, 0);
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_EQ(rig.row(first + 2 * (k - 1)), padded("Tenth (" + std::to_string(k) + "):"));
+    EXPECT_EQ(rig.row(first + 2 * k - 1), padded(std::string(1, static_cast<char>(plaintext[k - 1] + 32))));
+  }
+  EXPECT_EQ(rig.row(first + 18), padded("Tenth (10):"));
+  EXPECT_EQ(rig.row(first + 19), padded(""));
+  EXPECT_EQ(rig.console.cursorRow(), first + 20);
+  EXPECT_EQ(rig.keys.keysLeft(), 0u);
+}
 
 TEST(Readout, NoNoticeWithoutReversalAndTheKeyRightAfterTheLastLetter) {
   ReadoutRig rig;
@@ -252,6 +296,16 @@ TEST(Readout, NoNoticeWithoutReversalAndTheKeyRightAfterTheLastLetter) {
   const int heading = rig.rowStarting("Tenth (10):");
   EXPECT_EQ(rig.row(heading + 1), padded("a"));
   EXPECT_EQ(rig.console.cursorRow(), heading + 2);
+}
+
+TEST(Readout, ALetterAtColumn80StaysThereAndItsBlankStartsTheNextRow) {
+  ReadoutRig rig;
+  // A tab from a file that was not prepared as asked moves the letters to
+  // even columns; the 36th lands on column 80.
+  EXPECT_EQ(rig.run("\t" + std::string(36, 'A'), "x"), ReadoutEnd::LeaveKey);
+  EXPECT_EQ(rig.row(4), std::string(9, ' ') + repeated("E ", 70) + "E");
+  EXPECT_EQ(rig.row(5), padded(""));
+  EXPECT_EQ(rig.row(6), padded("To read from 2 to 10 skips, enter C, or hit a key."));
 }
 
 TEST(Readout, AFullRowSeriesIsFollowedDirectlyByTheNextHeading) {
@@ -421,6 +475,77 @@ TEST(PrintedReadout, ReversedNoticeStandsOnItsOwnRowOnScreenAndPaper) {
   const std::string tail = "Tenth (10):\r\no \r\n(Ciphertext was reversed.)\r\n\r\n";
   ASSERT_GE(rig.paper.bytes().size(), tail.size());
   EXPECT_EQ(rig.paper.bytes().substr(rig.paper.bytes().size() - tail.size()), tail);
+}
+
+TEST(PrintedReadout, NineLettersAtSkipTenPrintEveryHeadingAndTheNoticeOnItsOwnLine) {
+  ReadoutRig rig;
+  EXPECT_EQ(rig.runPrinted({"ABCDEFGHI", "", "", ""}, "kk10\r" + std::string(10, ' '), true),
+            ReadoutEnd::Finished);
+  std::string skip = "\r\n\r\n";
+  const std::string plaintext = "efghiklmn";
+  for (int k = 1; k <= 9; ++k)
+    skip += "Tenth (" + std::to_string(k) + "):\r\n" + plaintext[k - 1] + " \r\n";
+  skip += "Tenth (10):\r\n\r\n(Ciphertext was reversed.)\r\n\r\n";
+  EXPECT_EQ(rig.paper.bytes(), "\r\nPlaintext, +4 is:\r\nE F G H I K L M N " + skip);
+  const int heading = rig.rowStarting("Tenth (10):");
+  ASSERT_GT(heading, 0);
+  EXPECT_EQ(rig.row(heading + 1), padded(""));
+  EXPECT_EQ(rig.row(heading + 2), padded("(Ciphertext was reversed.)"));
+  EXPECT_EQ(rig.keys.keysLeft(), 0u);
+}
+
+TEST(PrintedReadout, NoNoticeAtSkipsTwoToNine) {
+  for (int n = 2; n <= 9; ++n) {
+    ReadoutRig rig;
+    EXPECT_EQ(rig.runPrinted({"ABCDEFGHIKLM"}, "kk" + std::to_string(n) + "\r" + std::string(n, ' '),
+                             true),
+              ReadoutEnd::Finished);
+    EXPECT_EQ(rig.paper.bytes().find("reversed"), std::string::npos) << n;
+    EXPECT_EQ(rig.rowHolding("reversed"), 0) << n;
+  }
+}
+
+TEST(PrintedReadout, ContinuousModeReadsSkipsTwoToTenAndEscapeStopsAtTheSkipBeingRead) {
+  ReadoutRig all;
+  EXPECT_EQ(all.runPrinted({"ABCDEFGHIKLM"}, "kc" + std::string(54, ' ')), ReadoutEnd::Finished);
+  EXPECT_EQ(all.values.skipNumber, 10);
+  EXPECT_EQ(all.values.skipLabel, "Tenth");
+  const std::string& paper = all.paper.bytes();
+  // The two line ends after an earlier skip leave two empty lines.
+  EXPECT_NE(paper.find("Third (3):\r\ng k n q \r\n\r\n\r\nFourth (1):\r\n"), std::string::npos);
+  const std::string tail = "Tenth (10):\r\no \r\n";
+  EXPECT_EQ(paper.substr(paper.size() - tail.size()), tail);
+  std::size_t headings = 0;
+  for (auto at = paper.find("):\r\n"); at != std::string::npos; at = paper.find("):\r\n", at + 1))
+    ++headings;
+  EXPECT_EQ(headings, 54u);
+
+  ReadoutRig early;
+  // Both series of skip 2, then Escape after series 1 of skip 3.
+  EXPECT_EQ(early.runPrinted({"ABCDEFGHIKLM"}, "kc  \x1bQ"), ReadoutEnd::LeaveKey);
+  EXPECT_EQ(early.keys.keysLeft(), 1u);
+  EXPECT_EQ(early.values.skipNumber, 3);
+  EXPECT_EQ(early.values.skipLabel, "Third");
+  EXPECT_EQ(early.paper.bytes().find("Third (2):"), std::string::npos);
+}
+
+TEST(PrintedReadout, BAndNInLightCyanOnScreenOnly) {
+  ReadoutRig rig;
+  EXPECT_EQ(rig.runPrinted({cipherOf("BNEAY")}, "kk2\r  "), ReadoutEnd::Finished);
+  auto fgOf = [&](int r, int c) { return static_cast<int>(rig.at(r, c).fg); };
+  const int plain = rig.rowStarting("B N E A Y");
+  ASSERT_GT(plain, 0);
+  EXPECT_EQ((std::vector<int>{fgOf(plain, 1), fgOf(plain, 3), fgOf(plain, 5), fgOf(plain, 7)}),
+            (std::vector<int>{11, 11, 14, 14}));
+  const int first = rig.rowStarting("Second (1):");
+  EXPECT_EQ(rig.row(first + 1), padded("b e y"));
+  EXPECT_EQ(rig.row(first + 3), padded("n a"));
+  EXPECT_EQ((std::vector<int>{fgOf(first + 1, 1), fgOf(first + 1, 3), fgOf(first + 3, 1),
+                              fgOf(first + 3, 3)}),
+            (std::vector<int>{11, 14, 11, 14}));
+  EXPECT_NE(rig.paper.bytes().find("B N E A Y "), std::string::npos);
+  EXPECT_NE(rig.paper.bytes().find("Second (1):\r\nb e y \r\nSecond (2):\r\nn a \r\n"),
+            std::string::npos);
 }
 
 TEST(PrintedReadout, NoSpeedQuestionAndNoPause) {
