@@ -316,6 +316,11 @@ TEST(Readout, AFullRowSeriesIsFollowedDirectlyByTheNextHeading) {
   EXPECT_EQ(rig.row(heading + 2), padded("Second (2):"));
   EXPECT_EQ(rig.row(heading + 3), repeated("e ", 80));
   EXPECT_EQ(rig.row(heading + 4), padded(""));
+
+  ReadoutRig plaintext;
+  EXPECT_EQ(plaintext.run(std::string(40, 'A'), "x"), ReadoutEnd::LeaveKey);
+  EXPECT_EQ(plaintext.row(4), repeated("E ", 80));
+  EXPECT_EQ(plaintext.row(5), padded("To read from 2 to 10 skips, enter C, or hit a key."));
 }
 
 struct LeaveCase {
