@@ -41,6 +41,29 @@ TEST(ScreenModel, Column80GoesPastTheEndAndTheNextCharacterWraps) {
   EXPECT_EQ(cursor(rig.console).column, 2);
 }
 
+TEST(ScreenModel, ControlCharactersPrintedPastTheEndOfARow) {
+  struct Case {
+    const char* text;
+    int row, column;  // cursor afterwards, past the end of row 5
+    int blankFrom;    // the first row left blank below row 5
+  } cases[] = {
+      {"\r", 6, 1, 6},      // ending the line from past the end: down one row only
+      {"\n", 6, 1, 6},
+      {"\a", 5, 81, 6},     // a bell moves nothing
+      {"\rx", 6, 2, 7},
+      {"xy", 6, 3, 7},       // glyphs wrap to the next row
+  };
+  for (const auto& c : cases) {
+    ConsoleRig rig;
+    rig.console.placeCursor(5, 80);
+    rig.console.print("Z");
+    rig.console.print(c.text);
+    EXPECT_EQ(cursor(rig.console).row, c.row) << c.text;
+    EXPECT_EQ(rig.console.model().column(), c.column) << c.text;
+    EXPECT_EQ(rig.row(c.blankFrom), std::string(80, ' ')) << c.text;
+  }
+}
+
 TEST(ScreenModel, EightyCharactersThenALineEndLeaveNoBlankRow) {
   ConsoleRig rig;
   rig.console.placeCursor(2, 1);

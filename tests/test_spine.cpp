@@ -164,6 +164,23 @@ TEST(EndOfRunMenu, InDiskModeTheALineIsMissingButATakesNoLetters) {
   EXPECT_GT(r.rowHolding("To make a disk file enter M"), 0);
 }
 
+TEST(EndOfRunMenu, StartOverForgetsTheFileName) {
+  struct Case {
+    const char* between;  // keys from the menu after reading ABC to the menu again
+    const char* readAgainLine;
+  } cases[] = {
+      {"", "To read your diskfile ABC, enter the name again."},
+      {"S\ry\r\x1b", "To read your diskfile , enter the name again."},
+  };
+  for (const auto& c : cases) {
+    CadentRun r;
+    r.folder.write("ABC", "ABC");
+    r.keys.type("qD\rABC\r\rx").type(c.between).type("R\r");
+    r.run();
+    EXPECT_GT(r.rowStarting(c.readAgainLine), 0) << c.between;
+  }
+}
+
 TEST(Information, XRightAfterStartUpThenRPrintsNoName) {
   CadentRun r;
   r.keys.type("mX").type("R\r");
