@@ -128,12 +128,19 @@ std::string Console::readLine(std::string_view prompt) {
   return typeLine();
 }
 
+// The typed line has already ended with Enter; the complaint stands below
+// one more line end, and the prompt follows on the next row.
+void Console::redoFromStart() {
+  endLine();
+  printLine("Redo from start");
+}
+
 std::string Console::askString(std::string_view prompt) {
   for (;;) {
     print(prompt);
     print("? ");
     if (auto item = parseAskedString(typeLine())) return *item;
-    printLine("Redo from start");
+    redoFromStart();
   }
 }
 
@@ -149,7 +156,7 @@ std::int16_t Console::askNumber(std::string_view prompt) {
         printLine("Overflow");
         [[fallthrough]];
       case AskedNumber::Redo:
-        printLine("Redo from start");
+        redoFromStart();
     }
   }
 }

@@ -65,6 +65,7 @@ class Console {
 
  private:
   std::string typeLine();
+  void redoFromStart();
   void written();  // throttled present while text is written
 
   Terminal& terminal_;

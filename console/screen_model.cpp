@@ -120,10 +120,12 @@ void ScreenModel::putChar(std::uint8_t ch) {
 }
 
 // The fit rule: a text longer than the rest of the row starts on the next
-// row first, unless the cursor stands in column 1.
+// row first, unless the cursor stands in column 1.  Past the end of a row
+// the cursor counts as column 1 of the next row: the first glyph wraps by
+// itself there, and a control character acts from where the cursor is.
 void ScreenModel::putText(std::string_view text) {
   if (text.empty()) return;
-  if (column_ != 1 && static_cast<int>(text.size()) > kColumns + 1 - column_) lineFeed();
+  if (cursorColumn() != 1 && static_cast<int>(text.size()) > kColumns + 1 - column_) lineFeed();
   for (char c : text) putChar(static_cast<std::uint8_t>(c));
 }
 

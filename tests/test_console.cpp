@@ -41,6 +41,29 @@ TEST(ScreenModel, Column80GoesPastTheEndAndTheNextCharacterWraps) {
   EXPECT_EQ(cursor(rig.console).column, 2);
 }
 
+TEST(ScreenModel, ControlCharactersPrintedPastTheEndOfARow) {
+  struct Case {
+    const char* text;
+    int row, column;  // cursor afterwards, past the end of row 5
+    int blankFrom;    // the first row left blank below row 5
+  } cases[] = {
+      {"\r", 6, 1, 6},      // ending the line from past the end: down one row only
+      {"\n", 6, 1, 6},
+      {"\a", 5, 81, 6},     // a bell moves nothing
+      {"\rx", 6, 2, 7},
+      {"xy", 6, 3, 7},       // glyphs wrap to the next row
+  };
+  for (const auto& c : cases) {
+    ConsoleRig rig;
+    rig.console.placeCursor(5, 80);
+    rig.console.print("Z");
+    rig.console.print(c.text);
+    EXPECT_EQ(cursor(rig.console).row, c.row) << c.text;
+    EXPECT_EQ(rig.console.model().column(), c.column) << c.text;
+    EXPECT_EQ(rig.row(c.blankFrom), std::string(80, ' ')) << c.text;
+  }
+}
+
 TEST(ScreenModel, EightyCharactersThenALineEndLeaveNoBlankRow) {
   ConsoleRig rig;
   rig.console.placeCursor(2, 1);
@@ -159,35 +182,36 @@ TEST(Console, AskShowsPromptQuestionMarkAndEcho) {
   rig.console.placeCursor(1, 1);
   EXPECT_EQ(rig.console.askNumber("Skip"), 7);
   EXPECT_EQ(rig.row(1).substr(0, 10), "Skip? 1,2 ");
-  EXPECT_EQ(rig.row(2).substr(0, 16), "Redo from start ");
-  EXPECT_EQ(rig.row(3).substr(0, 8), "Skip? 7 ");
-  EXPECT_EQ(cursor(rig.console).row, 4);
+  EXPECT_EQ(rig.row(2), std::string(80, ' ')) << "the console ends the line after Enter did";
+  EXPECT_EQ(rig.row(3).substr(0, 16), "Redo from start ");
+  EXPECT_EQ(rig.row(4).substr(0, 8), "Skip? 7 ");
+  EXPECT_EQ(cursor(rig.console).row, 5);
 }
 
 TEST(Console, AskNumbers) {
   struct Case {
     const char* typed;
     int value;
-    const char* firstComplaint;  // row 2 after a prompt on row 1, or ""
+    // Rows 2 to 5 after a prompt on row 1: the complaints and the prompt again.
+    const char* below[4];
   } cases[] = {
-      {"12\r", 12, ""},
-      {"  -5 \r", -5, ""},
-      {"\r", 0, ""},
-      {"32767\r", 32767, ""},
-      {"-32768\r", -32768, ""},
-      {"40000\r3\r", 3, "Overflow"},
-      {"abc\r4\r", 4, "Redo from start"},
-      {"3,4\r5\r", 5, "Redo from start"},
-      {"2.6\r", 3, ""},
+      {"12\r", 12, {"", "", "", ""}},
+      {"  -5 \r", -5, {"", "", "", ""}},
+      {"\r", 0, {"", "", "", ""}},
+      {"32767\r", 32767, {"", "", "", ""}},
+      {"-32768\r", -32768, {"", "", "", ""}},
+      {"40000\r3\r", 3, {"Overflow", "", "Redo from start", "? 3"}},
+      {"abc\r4\r", 4, {"", "Redo from start", "? 4", ""}},
+      {"3,4\r5\r", 5, {"", "Redo from start", "? 5", ""}},
+      {"2.6\r", 3, {"", "", "", ""}},
   };
   for (const auto& c : cases) {
     ConsoleRig rig;
     rig.keys.type(c.typed);
     EXPECT_EQ(rig.console.askNumber(""), c.value) << c.typed;
-    std::string complaint = c.firstComplaint;
-    EXPECT_EQ(rig.row(2).substr(0, complaint.size()), complaint) << c.typed;
-    if (complaint == "Overflow") {
-      EXPECT_EQ(rig.row(3).substr(0, 15), "Redo from start");
+    for (int i = 0; i < 4; ++i) {
+      std::string text = c.below[i];
+      EXPECT_EQ(rig.row(2 + i), text + std::string(80 - text.size(), ' ')) << c.typed << " row " << 2 + i;
     }
   }
 }

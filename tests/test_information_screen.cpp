@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "support/cadent_run.h"
 #include "test_printer_program_rig.h"
@@ -11,6 +13,21 @@ using testing_support::CadentRun;
 using testing_support::LpRun;
 
 namespace {
+
+// COMSPEC set for one test and put back afterwards.
+class ScopedComspec {
+ public:
+  explicit ScopedComspec(const std::string& interpreter) {
+    if (const char* saved = std::getenv("COMSPEC")) previous_ = saved;
+    setenv("COMSPEC", interpreter.c_str(), 1);
+  }
+  ~ScopedComspec() {
+    if (previous_) setenv("COMSPEC", previous_->c_str(), 1); else unsetenv("COMSPEC");
+  }
+
+ private:
+  std::optional<std::string> previous_;
+};
 
 TEST(InformationScreen, RowByRowWithRows8And9InRed) {
   CadentRun r;
@@ -74,18 +91,40 @@ TEST(InformationScreen, BRunsTheIndexProgramThenTheTitleScreen) {
   auto interpreter = r.folder / "interpreter";
   std::ofstream(interpreter) << "#!/bin/sh\necho \"$@\" > '" << log.string() << "'\n";
   std::filesystem::permissions(interpreter, std::filesystem::perms::owner_all);
-  const char* saved = std::getenv("COMSPEC");
-  std::string previous = saved ? saved : "";
-  setenv("COMSPEC", interpreter.c_str(), 1);
-  r.keys.type("mb");
-  r.run();
-  if (saved) setenv("COMSPEC", previous.c_str(), 1); else unsetenv("COMSPEC");
+  {
+    ScopedComspec comspec(interpreter.string());
+    r.keys.type("mbm");
+    r.run();
+  }
   EXPECT_EQ(r.keys.suspends, 1);
   EXPECT_EQ(r.keys.resumes, 1);
   std::string args = r.folder.read("interpreter.log");
   EXPECT_EQ(args.rfind("-c ", 0), 0u) << args;
   EXPECT_NE(args.find("seeker"), std::string::npos) << args;
-  EXPECT_GT(r.rowHolding("This is CADENT.EXE"), 0) << "the title screen again";
+  EXPECT_GT(r.rowStarting("     In order to prepare a file"), 0) << "M at the title screen again";
+}
+
+// The return of the index program goes to start-up and resets nothing.
+TEST(InformationScreen, TheIndexProgramKeepsEveryValue) {
+  testing_support::ConsoleRig rig;
+  testing_support::ScratchFolder folder;
+  con::Disk disk{folder.path()};
+  ScopedComspec comspec("/bin/true");
+  cadent::Program p{rig.console, disk, {}};
+  p.values.fileName = "ABC";
+  p.values.letters.append('Q');
+  p.values.menuAnswer = "B";
+  con::MemoryPrinter paper;
+  cadentlp::Program lp{rig.console, disk, paper, {}};
+  lp.values.fileName = "LPFILE";
+  lp.values.letters.append('R');
+  EXPECT_EQ(cadent::indexProgram(p), cadent::State::StartUp);
+  EXPECT_EQ(cadentlp::indexProgram(lp), cadentlp::State::StartUp);
+  EXPECT_EQ(p.values.fileName, "ABC");
+  EXPECT_EQ(core::buildFromSlots(p.values.letters), "Q");
+  EXPECT_EQ(p.values.menuAnswer, "B");
+  EXPECT_EQ(lp.values.fileName, "LPFILE");
+  EXPECT_EQ(core::buildFromSlots(lp.values.letters), "R");
 }
 
 TEST(PrinterInformationScreen, ItsDifferencesAndEscapeToTheMenu) {
