@@ -128,12 +128,9 @@ std::string Console::readLine(std::string_view prompt) {
   return typeLine();
 }
 
-// The typed line has already ended with Enter; the complaint stands below
-// one more line end, and the prompt follows on the next row.
-void Console::redoFromStart() {
-  endLine();
-  printLine("Redo from start");
-}
+// The typed line has already ended with Enter: the complaint stands on the
+// next row, and the prompt follows on the row after it.
+void Console::redoFromStart() { printLine("Redo from start"); }
 
 std::string Console::askString(std::string_view prompt) {
   for (;;) {

@@ -182,10 +182,9 @@ TEST(Console, AskShowsPromptQuestionMarkAndEcho) {
   rig.console.placeCursor(1, 1);
   EXPECT_EQ(rig.console.askNumber("Skip"), 7);
   EXPECT_EQ(rig.row(1).substr(0, 10), "Skip? 1,2 ");
-  EXPECT_EQ(rig.row(2), std::string(80, ' ')) << "the console ends the line after Enter did";
-  EXPECT_EQ(rig.row(3).substr(0, 16), "Redo from start ");
-  EXPECT_EQ(rig.row(4).substr(0, 8), "Skip? 7 ");
-  EXPECT_EQ(cursor(rig.console).row, 5);
+  EXPECT_EQ(rig.row(2).substr(0, 16), "Redo from start ");
+  EXPECT_EQ(rig.row(3).substr(0, 8), "Skip? 7 ");
+  EXPECT_EQ(cursor(rig.console).row, 4);
 }
 
 TEST(Console, AskNumbers) {
@@ -200,9 +199,9 @@ TEST(Console, AskNumbers) {
       {"\r", 0, {"", "", "", ""}},
       {"32767\r", 32767, {"", "", "", ""}},
       {"-32768\r", -32768, {"", "", "", ""}},
-      {"40000\r3\r", 3, {"Overflow", "", "Redo from start", "? 3"}},
-      {"abc\r4\r", 4, {"", "Redo from start", "? 4", ""}},
-      {"3,4\r5\r", 5, {"", "Redo from start", "? 5", ""}},
+      {"40000\r3\r", 3, {"Overflow", "Redo from start", "? 3", ""}},
+      {"abc\r4\r", 4, {"Redo from start", "? 4", "", ""}},
+      {"3,4\r5\r", 5, {"Redo from start", "? 5", "", ""}},
       {"2.6\r", 3, {"", "", "", ""}},
   };
   for (const auto& c : cases) {
