@@ -107,7 +107,9 @@ TEST(AfterEntry, SaveQuestionAndReversalOfferInTheirColours) {
   ASSERT_GT(save, 2);
   EXPECT_EQ(t.row(save - 1), std::string(80, ' '));
   EXPECT_EQ(t.row(save + 2).substr(0, 28), "Otherwise hit return      ? ");
+  EXPECT_EQ(t.console.model().at(save, 1).fg, 14);
   EXPECT_EQ(t.console.model().at(save, 1).bg, 0);
+  EXPECT_EQ(t.console.model().at(save + 2, 1).bg, 0);
   int offer = t.rowStarting("To reverse ciphertext hit D otherwise hit a key for each series.");
   EXPECT_EQ(offer, save + 4);
   EXPECT_EQ(t.console.model().at(offer, 1).fg, 10);

@@ -188,6 +188,8 @@ TEST(NameStep, AnEmptyNameArmsTheTrapAsksTheQuestionThenTellsAndListsAgain) {
   u.keys.type("\r").type("d\r");
   EXPECT_EQ(cadent::nameStep(u.p), State::NameStep);
   EXPECT_EQ(u.row(2).substr(0, 27), "You must enter a filename. ");
+  EXPECT_EQ(u.cell(2, 1).fg, 14);
+  EXPECT_EQ(u.cell(2, 1).bg, 1);
   u.keys.type("SONNET\r");
   EXPECT_EQ(cadent::nameStep(u.p), State::FileReading);
   EXPECT_EQ(u.row(3).substr(0, 20), "Files available are ");
