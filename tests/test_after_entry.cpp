@@ -128,6 +128,8 @@ TEST(AfterEntry, From253LettersMyfileIsWrittenWithoutAQuestionAndReadBack) {
   EXPECT_EQ(t.row(2).substr(0, 33), "Diskfile MYFILE has been created ");
   EXPECT_EQ(t.row(3), std::string(80, ' '));  // no letters, no count line
 
+  EXPECT_THROW(cadent::fileReading(t.p), con::ScriptExhausted);  // the question comes next
+  EXPECT_EQ(t.row(3).substr(0, 55), "To reverse ciphertext enter D, otherwise hit Return  ? ");
   t.keys.type("\r");
   EXPECT_EQ(cadent::fileReading(t.p), State::Readout);
   EXPECT_EQ(t.p.values.ciphertext, letters(253));
