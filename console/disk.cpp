@@ -123,13 +123,22 @@ struct Disk::OpenFile {
   Fd folder;
   Fd fd;
   std::string temp;                     // output
+  std::optional<ino_t> placeholder;     // output: the empty new file made at opening
   std::unique_ptr<ItemReader> reader;  // input
 
-  // Drops an unfinished output file; the target keeps what it held.
+  // Drops an unfinished output file; the target keeps what it held, and a
+  // file that did not exist before is not left behind empty, as if written.
   void abandon() {
     fd.reset();
     if (output && !temp.empty()) unlinkat(folder.get(), temp.c_str(), 0);
     temp.clear();
+    if (placeholder) {
+      struct stat st{};
+      if (fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == *placeholder &&
+          S_ISREG(st.st_mode) && st.st_size == 0)
+        unlinkat(folder.get(), name.c_str(), 0);
+      placeholder.reset();
+    }
   }
 
   void commit() {
@@ -141,6 +150,7 @@ struct Disk::OpenFile {
     if (::close(fd.release()) != 0) fail(errno);
     if (renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) fail(errno);
     temp.clear();
+    placeholder.reset();
   }
 };
 
@@ -175,6 +185,8 @@ void Disk::openForOutput(std::string_view typed) {
     // A new file exists, empty, from the moment it is opened.
     const int fd = openat(dir, file->name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) fail(errno);
+    struct stat st{};
+    if (fstat(fd, &st) == 0) file->placeholder = st.st_ino;
     ::close(fd);
   }
   for (int attempt = 0; file->fd.get() < 0; ++attempt) {
@@ -185,6 +197,7 @@ void Disk::openForOutput(std::string_view typed) {
     } else if (errno != EEXIST || attempt > 8) {
       const int error = errno;
       file->temp.clear();
+      file->abandon();
       fail(error);
     }
   }

@@ -48,6 +48,56 @@ TEST(AfterEntry, With252LettersAsksAndShowsEveryLetterAndTheCount) {
   EXPECT_EQ(t.keys.keysLeft(), 0u);
 }
 
+// The count and "Letters entered." each stay on the row of the last letter
+// only when they fit in what is left of it.
+TEST(AfterEntry, TheCountLineFollowsTheLettersWhereItFits) {
+  struct Case {
+    int letters, numberRow, numberColumn, wordsRow, wordsColumn;
+  } cases[] = {{30, 3, 61, 3, 65}, {31, 3, 63, 4, 1}, {38, 3, 77, 4, 1}, {39, 4, 1, 4, 5}, {40, 4, 1, 4, 5}};
+  for (const auto& c : cases) {
+    AfterEntry t;
+    t.typed(letters(c.letters));
+    t.keys.type("\r").type("q");
+    EXPECT_EQ(cadent::afterEntry(t.p), State::Readout);
+    const std::string number = " " + std::to_string(c.letters) + " ";
+    EXPECT_EQ(t.row(c.numberRow).substr(c.numberColumn - 1, 4), number) << c.letters;
+    EXPECT_EQ(t.row(c.wordsRow).substr(c.wordsColumn - 1, 16), "Letters entered.") << c.letters;
+    EXPECT_EQ(t.cell(c.wordsRow, c.wordsColumn).bg, 6) << c.letters;
+    EXPECT_EQ(t.console.cursorRow(), c.wordsRow + 1) << c.letters;
+  }
+}
+
+// Row 25 names the exit key in light blue on black from column 29, or from
+// column 17 with the reversal; the heading is light cyan, the letters yellow.
+TEST(AfterEntry, TheStatusLineAndTheHeadingInTheirColours) {
+  struct Case {
+    std::string reversalKey;
+    int column;
+    std::string status, heading, shown;
+  } cases[] = {{"q", 29, " Hit X to exit", "Ciphertext is:", "A B C "},
+               {"D", 17, " Hit X to exit, ciphertext is reversed.", "Ciphertext reversed is:", "C B A "}};
+  for (const auto& c : cases) {
+    AfterEntry t;
+    t.typed("ABC");
+    t.keys.type("\r").type(c.reversalKey);
+    EXPECT_EQ(cadent::afterEntry(t.p), State::Readout);
+    EXPECT_EQ(t.row(25), std::string(static_cast<std::size_t>(c.column - 1), ' ') + c.status +
+                             std::string(static_cast<std::size_t>(81 - c.column) - c.status.size(), ' '));
+    const int end = c.column + static_cast<int>(c.status.size());
+    EXPECT_EQ(t.cell(25, c.column).fg, 9) << c.reversalKey;
+    EXPECT_EQ(t.cell(25, end - 1).bg, 0) << c.reversalKey;
+    EXPECT_EQ(t.cell(25, end).bg, 1) << c.reversalKey;
+    EXPECT_EQ(t.cell(25, c.column - 1).bg, 1) << c.reversalKey;
+    EXPECT_EQ(t.row(1), std::string(80, ' '));
+    EXPECT_EQ(t.row(2).substr(0, c.heading.size() + 1), c.heading + " ");
+    EXPECT_EQ(t.cell(2, 1).fg, 11);
+    EXPECT_EQ(t.cell(2, 1).bg, 1);
+    EXPECT_EQ(t.row(3).substr(0, 6), c.shown);
+    EXPECT_EQ(t.cell(3, 1).fg, 14);
+    EXPECT_EQ(t.cell(3, 1).bg, 1);
+  }
+}
+
 TEST(AfterEntry, SaveQuestionAndReversalOfferInTheirColours) {
   AfterEntry t;
   t.typed("ABC");
@@ -57,7 +107,9 @@ TEST(AfterEntry, SaveQuestionAndReversalOfferInTheirColours) {
   ASSERT_GT(save, 2);
   EXPECT_EQ(t.row(save - 1), std::string(80, ' '));
   EXPECT_EQ(t.row(save + 2).substr(0, 28), "Otherwise hit return      ? ");
+  EXPECT_EQ(t.console.model().at(save, 1).fg, 14);
   EXPECT_EQ(t.console.model().at(save, 1).bg, 0);
+  EXPECT_EQ(t.console.model().at(save + 2, 1).bg, 0);
   int offer = t.rowStarting("To reverse ciphertext hit D otherwise hit a key for each series.");
   EXPECT_EQ(offer, save + 4);
   EXPECT_EQ(t.console.model().at(offer, 1).fg, 10);
@@ -76,6 +128,8 @@ TEST(AfterEntry, From253LettersMyfileIsWrittenWithoutAQuestionAndReadBack) {
   EXPECT_EQ(t.row(2).substr(0, 33), "Diskfile MYFILE has been created ");
   EXPECT_EQ(t.row(3), std::string(80, ' '));  // no letters, no count line
 
+  EXPECT_THROW(cadent::fileReading(t.p), con::ScriptExhausted);  // the question comes next
+  EXPECT_EQ(t.row(3).substr(0, 55), "To reverse ciphertext enter D, otherwise hit Return  ? ");
   t.keys.type("\r");
   EXPECT_EQ(cadent::fileReading(t.p), State::Readout);
   EXPECT_EQ(t.p.values.ciphertext, letters(253));

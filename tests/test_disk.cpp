@@ -74,24 +74,36 @@ TEST_F(DiskTest, ANewFileExistsFromItsOpening) {
   EXPECT_EQ(errorOf([&] { disk.remove("NEW"); }), 55);
 }
 
-TEST_F(DiskTest, AFailedWriteLeavesTheOldContent) {
-  put("KEEP", "THE OLD TEXT");
-  Disk disk(folder_);
-  disk.openForOutput("keep");
-  // A file size limit makes the write fail midway.
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const int error = errorOf([&] { disk.write("NEW TEXT THAT DOES NOT FIT"); });
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, oldHandler);
-  EXPECT_EQ(error, 57);
-  EXPECT_FALSE(disk.isOpen());
-  EXPECT_EQ(contents("KEEP"), "THE OLD TEXT");
-  EXPECT_EQ(names(), (std::set<std::string>{"KEEP"}));
+// A write that fails midway (a file size limit) leaves the folder as it was:
+// an existing file keeps its old content, a new one is not left behind empty.
+TEST_F(DiskTest, AFailedWriteLeavesTheFolderAsItWas) {
+  struct Case {
+    const char* name;
+    bool existed;
+  } cases[] = {{"keep", true}, {"fresh", false}};
+  for (const Case& c : cases) {
+    if (c.existed) put("KEEP", "THE OLD TEXT");
+    const std::set<std::string> before = names();
+    Disk disk(folder_);
+    disk.openForOutput(c.name);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int error = errorOf([&] { disk.write("NEW TEXT THAT DOES NOT FIT"); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(error, 57) << c.name;
+    EXPECT_FALSE(disk.isOpen()) << c.name;
+    EXPECT_EQ(names(), before) << c.name;
+    if (c.existed) {
+      EXPECT_EQ(contents("KEEP"), "THE OLD TEXT");
+    }
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+  }
 }
 
 TEST_F(DiskTest, AnExistingFileMatchingIgnoringCaseIsTheFileMeant) {

@@ -54,6 +54,25 @@ TEST(FileReading, LoadsTheFirstItemFoldedShowsItAndCountsIt) {
   }
 }
 
+// The count and "letters." each follow the last letter on its row when they
+// fit in what is left of it, and start the next row otherwise.
+TEST(FileReading, TheCountLineFollowsTheLettersWhereItFits) {
+  struct Case {
+    int letters, numberRow, numberColumn, wordsRow, wordsColumn;
+  } cases[] = {{34, 2, 69, 2, 73}, {35, 2, 71, 3, 1}, {38, 2, 77, 3, 1}, {39, 3, 1, 3, 5}, {40, 3, 1, 3, 5}};
+  for (const auto& c : cases) {
+    Reading t;
+    t.folder.write("LONG", std::string(static_cast<std::size_t>(c.letters), 'E'));
+    EXPECT_EQ(t.read("LONG"), kReadout);
+    const std::string number = " " + std::to_string(c.letters) + " ";
+    EXPECT_EQ(t.row(c.numberRow).substr(c.numberColumn - 1, 4), number) << c.letters;
+    EXPECT_EQ(t.row(c.wordsRow).substr(c.wordsColumn - 1, 8), "letters.") << c.letters;
+    EXPECT_EQ(t.cell(c.numberRow, c.numberColumn).bg, 6) << c.letters;
+    EXPECT_EQ(t.cell(c.wordsRow, c.wordsColumn).bg, 6) << c.letters;
+    EXPECT_EQ(t.console.cursorRow(), c.wordsRow + 1) << c.letters;
+  }
+}
+
 TEST(FileReading, TheReversedNoticesFollowEitherAnswer) {
   struct Case {
     std::string entryKey, answer;
@@ -169,6 +188,8 @@ TEST(NameStep, AnEmptyNameArmsTheTrapAsksTheQuestionThenTellsAndListsAgain) {
   u.keys.type("\r").type("d\r");
   EXPECT_EQ(cadent::nameStep(u.p), State::NameStep);
   EXPECT_EQ(u.row(2).substr(0, 27), "You must enter a filename. ");
+  EXPECT_EQ(u.cell(2, 1).fg, 14);
+  EXPECT_EQ(u.cell(2, 1).bg, 1);
   u.keys.type("SONNET\r");
   EXPECT_EQ(cadent::nameStep(u.p), State::FileReading);
   EXPECT_EQ(u.row(3).substr(0, 20), "Files available are ");
@@ -185,6 +206,23 @@ TEST(FileReadingRun, AnEmptyNameShowsTheQuestionThenTheMessageAndTheListing) {
   ASSERT_GT(message, 0);
   EXPECT_EQ(r.rowStarting("Files available are"), message + 1);
   EXPECT_GT(r.rowStarting("Enter name of file to read ? "), message);
+}
+
+// Letters saved reversed and read again with R and Return: the file's order
+// (reversed against the typing), and both notices say so.
+TEST(FileReadingRun, AFileSavedReversedIsReadAsStoredWithTheReversedNotices) {
+  files_testing::WholeRun r;
+  r.folder.write("OLD", "ABC");
+  r.keys.type("q\r").type("abcd\r").type("M\r").type("SAVE\r").type("d").type("x");
+  r.keys.type("R\r").type("save\r").type("\r");
+  r.run();
+  ASSERT_TRUE(r.outOfKeys);
+  EXPECT_EQ(r.folder.read("SAVE"), "DCBA");
+  EXPECT_EQ(r.row(25).substr(0, 70),
+            " Pause-Break to stop scrolling, X to exit. Diskfile is save reversed. ");
+  const int heading = r.rowStarting("Ciphertext is reversed");
+  ASSERT_GT(heading, 0);
+  EXPECT_EQ(r.row(heading + 1).substr(0, 19), "D C B A  4 letters.");
 }
 
 TEST(FileReadingRun, RefusedNamesEndInTheCatchAllAndTouchNothingOutside) {

@@ -117,6 +117,13 @@ TEST(RecoveryRun, EmptyAndShortFilesGetTheCatchAllWithTheirName) {
     EXPECT_EQ(r.row(21).substr(0, 55), "The file short is not in CADENT format or is too long. ");
     EXPECT_EQ(r.row(23).substr(0, 24), "Hit a key to start over.");
     EXPECT_EQ(r.folder.read("SHORT"), bytes);
+
+    files_testing::WholeRun again;  // a key, and the program starts over
+    again.folder.write("SHORT", bytes);
+    readFile(again, "short", "q");
+    ASSERT_TRUE(again.outOfKeys);
+    EXPECT_EQ(again.row(2).substr(21, 33), ">>>     This is CADENT.EXE    <<<");
+    EXPECT_EQ(again.folder.read("SHORT"), bytes);
   }
 }
 
