@@ -122,6 +122,25 @@ TEST_F(PrinterDevice, ACommandThatFailsIsDeviceIOErrorOnClose) {
   EXPECT_EQ(errorOf([&] { printer->close(); }), 57);
 }
 
+TEST_F(PrinterDevice, ACommandThatCannotBeStartedIsDeviceUnavailable) {
+  const auto notExecutable = folder_ / "plain";
+  std::ofstream(notExecutable) << "echo\n";
+  for (const std::string& command : {std::string("cadent-no-such-printer-command"),
+                                    std::string("'") + notExecutable.string() + "'"}) {
+    SCOPED_TRACE(command);
+    // Found out by a write once the shell has given up, or at the close.
+    auto closing = con::openPrinter("|" + command);
+    int atClose = errorOf([&] { closing->print("A"); });
+    if (atClose == 0) atClose = errorOf([&] { closing->close(); });
+    EXPECT_EQ(atClose, 68);
+    auto writing = con::openPrinter("|" + command);
+    const std::string block(4096, 'A');
+    int error = 0;
+    for (int i = 0; i < 100000 && error == 0; ++i) error = errorOf([&] { writing->print(block); });
+    EXPECT_EQ(error, 68);
+  }
+}
+
 TEST(PrinterDestination, FromTheEnvironmentElseLpt1) {
   unsetenv("CADENTLP_PRINTER");
   EXPECT_EQ(con::printerDestination(), "LPT1.PRN");
