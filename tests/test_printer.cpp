@@ -99,6 +99,12 @@ TEST_F(PrinterDevice, UnopenableDestinationIsDeviceUnavailable) {
   }
 }
 
+TEST_F(PrinterDevice, AFullDiskIsOutOfPaper) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  auto printer = con::openPrinter("/dev/full");
+  EXPECT_EQ(errorOf([&] { printer->printLine("PLAINTEXT"); }), 27);
+}
+
 TEST_F(PrinterDevice, ACommandGetsTheBytes) {
   const auto file = folder_ / "out";
   auto printer = con::openPrinter("|cat > '" + file.string() + "'");

@@ -100,6 +100,21 @@ TEST(PrinterEndOfRunMenu, RunAgainKeepsTheLettersAndReadAgainForgetsThem) {
   EXPECT_EQ(read.rowHolding("Letters entered."), 0) << read.screen();
 }
 
+TEST(PrinterEndOfRunMenu, RunAgainAfterAFileHasNoLetters) {
+  LpRun r;
+  r.folder.write("ONE", "ABC\r\n");
+  // The file read forward; Escape at the read-mode question; run again,
+  // Return at the make-file question and a key at the reverse question.
+  r.keys.type(std::string(testing_support::kToModeChoice) + "D\rONE\r\r" + "qq\x1b" + "A\r" + "\rq");
+  r.run();
+  ASSERT_TRUE(r.outOfKeys);
+  EXPECT_EQ(r.rowStarting("Ciphertext is:"), 2) << r.screen();
+  EXPECT_EQ(r.row(3), std::string(80, ' ')) << r.screen();
+  const std::string tail = "\r\n\r\nCiphertext is\r\n";  // run again's line end, the heading
+  ASSERT_GE(r.printed().size(), tail.size());
+  EXPECT_EQ(r.printed().substr(r.printed().size() - tail.size()), tail);
+}
+
 TEST(PrinterEndOfRunMenu, MoreThan252LettersLeftByEscapeCanOnlyBeReadAgain) {
   const std::string letters = alphabetRun(300);
   for (const char* answer : {"A\r", "a\r", "R\r"}) {

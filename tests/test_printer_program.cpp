@@ -134,9 +134,13 @@ TEST(PrinterProgram, MoreThan252LettersForceADiskFile) {
   r.run();
   ASSERT_TRUE(r.outOfKeys);
   EXPECT_EQ(r.folder.read("BIG"), letters + "\r\n");
-  EXPECT_GT(r.rowStarting("To read your diskfile enter R, then D, and then its name BIG"), 0)
+  // The notice scrolled up by the status line's line end; the count line on
+  // row 2, an empty row, the hint, an empty row and the menu.
+  EXPECT_EQ(r.rowStarting("Diskfile BIG has been created."), 1) << r.screen();
+  EXPECT_EQ(r.rowStarting(" 253 Letters entered."), 2) << r.screen();
+  EXPECT_EQ(r.rowStarting("To read your diskfile enter R, then D, and then its name BIG"), 4)
       << r.screen();
-  EXPECT_GT(r.rowStarting("If you made (or read) a diskfile and wish to read it again, hit R."), 0);
+  EXPECT_EQ(r.rowStarting("If you made (or read) a diskfile and wish to read it again, hit R."), 6);
   // Only the typed letters and the count reach the paper.
   EXPECT_EQ(r.printed().find("Ciphertext"), std::string::npos);
   EXPECT_NE(r.printed().find(letters.substr(240) + " 253 Letters entered.\r\n\r\n"),
