@@ -12,8 +12,6 @@
 #include "console/printer_format.h"
 #include "console/printer_port.h"
 
-#include "console/child_program.h"
-
 namespace con {
 
 // ---- the conventions ----
@@ -69,6 +67,7 @@ class DestinationSink final : public ByteSink {
       const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
       if (n < 0) {
         if (errno == EINTR) continue;
+        if (errno == EPIPE && commandNeverStarted()) throw DeviceError(err::DeviceUnavailable);
         throw DeviceError(errno == ENOSPC || errno == EDQUOT ? err::OutOfPaper : err::DeviceIO);
       }
       bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -79,12 +78,14 @@ class DestinationSink final : public ByteSink {
     if (fd_ < 0) return;
     const bool closed = ::close(fd_) == 0 || errno == EINTR;
     fd_ = -1;
-    int status = 0;
     if (child_ > 0) {
-      while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+      while (waitpid(child_, &childStatus_, 0) < 0 && errno == EINTR) {
       }
       child_ = -1;
     }
+    const int status = childStatus_;
+    childStatus_ = 0;
+    if (notStarted(status)) throw DeviceError(err::DeviceUnavailable);
     if (!closed || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw DeviceError(err::DeviceIO);
   }
 
@@ -106,6 +107,29 @@ class DestinationSink final : public ByteSink {
     std::error_code ec;
     where_ = std::filesystem::absolute(destination_, ec).lexically_normal().string();
     if (ec) where_ = destination_;
+  }
+
+  // The shell's statuses for a command it could not find (127) or could not
+  // run (126).
+  static bool notStarted(int status) {
+    return WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 126);
+  }
+
+  // After the command stopped reading: whether it has ended as a command
+  // that could not be started.  It is given a moment to end; one that goes
+  // on running is not waited for.
+  bool commandNeverStarted() {
+    if (child_ <= 0) return false;
+    for (int tries = 0; tries < 50; ++tries) {
+      const pid_t done = waitpid(child_, &childStatus_, WNOHANG);
+      if (done == child_) {
+        child_ = -1;
+        return notStarted(childStatus_);
+      }
+      if (done < 0 && errno != EINTR) return false;
+      usleep(2000);
+    }
+    return false;
   }
 
   // The command gets the bytes on its standard input; its own output would
@@ -160,6 +184,7 @@ class DestinationSink final : public ByteSink {
   std::string where_;
   int fd_ = -1;
   pid_t child_ = -1;
+  int childStatus_ = 0;  // the command's wait status, once it has ended
 };
 
 }  // namespace

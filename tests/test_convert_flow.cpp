@@ -117,6 +117,35 @@ TEST(ConverterFlow, IntroductionNamesTheProgramThatReadsTheFile) {
   }
 }
 
+TEST(ConverterFlow, TheNewFileIsNamedOnAScreenOfItsOwn) {
+  ConverterRig rig;
+  rig.folder.write("JUDGE", "Judge");
+  rig.type("judge\rk");
+  const int name = rig.type("new\r");
+  rig.type("\r");
+  rig.run();
+  const auto& screen = rig.screenAtKey(name);
+  const std::string rows[] = {
+      "",
+      "Next make a diskfile for the new ASCII ciphetext.",
+      "",
+      "Files on disk are:",
+      rig.folder.path().string(),
+      "JUDGE",
+  };
+  for (int r = 1; r <= 6; ++r) EXPECT_EQ(trimmed(screen.rowText(r)), rows[r - 1]) << screen.dumpText();
+  EXPECT_NE(screen.rowText(7).find(" Bytes free"), std::string::npos) << screen.dumpText();
+  EXPECT_EQ(trimmed(screen.rowText(8)), "             Enter a name for the new disk file");
+  EXPECT_EQ(trimmed(screen.rowText(9)), "            (maximum of 8 letters, no extension)");
+  EXPECT_EQ(trimmed(screen.rowText(10)), "");
+  // The prompt's ten blanks and "? " wrap onto the next row.
+  EXPECT_EQ(screen.rowText(11),
+            "CAUTION: If the name you enter exists, it will be ERASED and written over       ");
+  EXPECT_EQ(trimmed(screen.rowText(12)), "   ?");
+  EXPECT_EQ(screen.at(8, 14).fg, 14);
+  EXPECT_EQ(screen.at(8, 14).bg, 1);
+}
+
 TEST(ConverterFlow, ATextWithoutLettersMakesAFileOfALineEndOnly) {
   ConverterRig rig;
   rig.folder.write("DIGITS", "1234 ;.!?\r\n");

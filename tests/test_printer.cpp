@@ -99,6 +99,12 @@ TEST_F(PrinterDevice, UnopenableDestinationIsDeviceUnavailable) {
   }
 }
 
+TEST_F(PrinterDevice, AFullDiskIsOutOfPaper) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  auto printer = con::openPrinter("/dev/full");
+  EXPECT_EQ(errorOf([&] { printer->printLine("PLAINTEXT"); }), 27);
+}
+
 TEST_F(PrinterDevice, ACommandGetsTheBytes) {
   const auto file = folder_ / "out";
   auto printer = con::openPrinter("|cat > '" + file.string() + "'");
@@ -120,6 +126,25 @@ TEST_F(PrinterDevice, ACommandThatFailsIsDeviceIOErrorOnClose) {
   auto printer = con::openPrinter("|cat > /dev/null; exit 3");
   printer->printLine("ABC");
   EXPECT_EQ(errorOf([&] { printer->close(); }), 57);
+}
+
+TEST_F(PrinterDevice, ACommandThatCannotBeStartedIsDeviceUnavailable) {
+  const auto notExecutable = folder_ / "plain";
+  std::ofstream(notExecutable) << "echo\n";
+  for (const std::string& command : {std::string("cadent-no-such-printer-command"),
+                                    std::string("'") + notExecutable.string() + "'"}) {
+    SCOPED_TRACE(command);
+    // Found out by a write once the shell has given up, or at the close.
+    auto closing = con::openPrinter("|" + command);
+    int atClose = errorOf([&] { closing->print("A"); });
+    if (atClose == 0) atClose = errorOf([&] { closing->close(); });
+    EXPECT_EQ(atClose, 68);
+    auto writing = con::openPrinter("|" + command);
+    const std::string block(4096, 'A');
+    int error = 0;
+    for (int i = 0; i < 100000 && error == 0; ++i) error = errorOf([&] { writing->print(block); });
+    EXPECT_EQ(error, 68);
+  }
 }
 
 TEST(PrinterDestination, FromTheEnvironmentElseLpt1) {

@@ -68,6 +68,7 @@ TEST(PrinterProgram, TypedLettersOnPaperAsTypedAndOnScreenAsHeld) {
     EXPECT_EQ(r.row(2).substr(0, 15), "Ciphertext is: ");
     EXPECT_EQ(r.row(3), c.shown + std::string(80 - c.shown.size(), ' '));
     EXPECT_EQ(r.printed(), c.printed);
+    EXPECT_EQ(r.keys.beeps, 1);  // the printer warning's: nothing typed was refused
     EXPECT_EQ(r.row(25).substr(28, 43), "Hit Escape to exit." + std::string(24, ' '));
     EXPECT_EQ(r.cell(25, 29).fg, 11);
   }
@@ -133,9 +134,13 @@ TEST(PrinterProgram, MoreThan252LettersForceADiskFile) {
   r.run();
   ASSERT_TRUE(r.outOfKeys);
   EXPECT_EQ(r.folder.read("BIG"), letters + "\r\n");
-  EXPECT_GT(r.rowStarting("To read your diskfile enter R, then D, and then its name BIG"), 0)
+  // The notice scrolled up by the status line's line end; the count line on
+  // row 2, an empty row, the hint, an empty row and the menu.
+  EXPECT_EQ(r.rowStarting("Diskfile BIG has been created."), 1) << r.screen();
+  EXPECT_EQ(r.rowStarting(" 253 Letters entered."), 2) << r.screen();
+  EXPECT_EQ(r.rowStarting("To read your diskfile enter R, then D, and then its name BIG"), 4)
       << r.screen();
-  EXPECT_GT(r.rowStarting("If you made (or read) a diskfile and wish to read it again, hit R."), 0);
+  EXPECT_EQ(r.rowStarting("If you made (or read) a diskfile and wish to read it again, hit R."), 6);
   // Only the typed letters and the count reach the paper.
   EXPECT_EQ(r.printed().find("Ciphertext"), std::string::npos);
   EXPECT_NE(r.printed().find(letters.substr(240) + " 253 Letters entered.\r\n\r\n"),
@@ -197,6 +202,60 @@ TEST(PrinterProgram, TheSkipQuestionNamesTheLastSkip) {
   EXPECT_EQ(first.rowHolding("(Last skip was"), 0) << first.screen();
   EXPECT_GT(first.rowStarting("Enter a number from 2 to 10 to select skip or 1 to exit ? "), 0)
       << first.screen();
+}
+
+TEST(PrinterProgram, TheConverterLeavesForTheTitleAndThePrinterWarning) {
+  struct Case {
+    const char* how;
+    std::string keys;  // from the converter's first question on
+  } cases[] = {
+      {"any key at the end", "judge\rk" "new\r" "\r"},
+      {"an empty source name", "\rk"},
+      {"an empty new name", "judge\rk" "\rk"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    LpRun r;
+    r.folder.write("JUDGE", "Judge");
+    // M at the title, A at the information screen; a key at the title again.
+    r.keys.type("MA" + c.keys + "q");
+    r.run();
+    ASSERT_TRUE(r.outOfKeys);
+    EXPECT_EQ(r.rowStarting("  This program prints out your entries or diskfile so be sure printer is on."), 2)
+        << r.screen();
+    EXPECT_EQ(r.printed(), "");
+  }
+  LpRun again;
+  again.folder.write("JUDGE", "Judge");
+  again.keys.type("MA" "judge\rk" "new\r" "a");
+  again.run();
+  ASSERT_TRUE(again.outOfKeys);
+  EXPECT_EQ(again.row(3).substr(0, 36), "to a file readable by CADENTLP.EXE. ") << again.screen();
+  EXPECT_EQ(again.folder.read("NEW"), "IVDGE\r\n");
+}
+
+TEST(PrinterProgram, RunAgainReversesOnlyWhenDIsGivenAgain) {
+  struct Case {
+    std::string key;  // at the second reverse question
+    const char* letters;
+    bool reversedHeading;
+  } cases[] = {{"D", "C B A  3 Letters entered.", true},
+               {"d", "C B A  3 Letters entered.", true},
+               {"q", "A B C  3 Letters entered.", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    LpRun r;
+    // ABC reversed and read out to the read-mode question, left by Escape;
+    // then run again.
+    r.keys.type(typing("ABC")).type("\r" "D" "qq\x1b").type("A\r").type("\r" + c.key);
+    r.run();
+    ASSERT_TRUE(r.outOfKeys);
+    EXPECT_EQ(r.rowStarting(c.letters), 3) << r.screen();
+    EXPECT_EQ(r.rowStarting("Ciphertext reversed is:") > 0, c.reversedHeading) << r.screen();
+    const std::string tail = std::string(c.letters) + "\r\n\r\n";
+    ASSERT_GE(r.printed().size(), tail.size());
+    EXPECT_EQ(r.printed().substr(r.printed().size() - tail.size()), tail);
+  }
 }
 
 }  // namespace
