@@ -6,6 +6,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -23,15 +25,30 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using e2e::TmuxSession;
 
+// How a readout is made to last: the screen program paces it itself at the
+// speed asked for; the printer program prints everything it shows, so a slow
+// printer paces it.
+enum class Pacing { SpeedQuestion, SlowPrinter };
+
 struct Program {
   std::string name;
-  std::string title;        // on the title screen
-  std::string terminated;   // the last line of a normal end
-  bool pacedReadout;        // has the speed question, so its output can be slowed
+  std::string title;             // on the title screen
+  std::string terminated;        // the last line of a normal end
+  std::string readModeQuestion;  // after the plaintext display
+  Pacing pacing;
+  int cipherLetters;  // in the cipher file BIG
+  // The longest the pane may rest while a readout goes on.
+  std::chrono::milliseconds longestRest;
 };
 
-const Program kCadent{"cadent", "This is CADENT.EXE", "CADENT.EXE terminated.", true};
-const Program kCadentLp{"cadentlp", "This is CADENTLP.EXE", "CADENTLP.EXE terminated.", false};
+// Behind the slow printer the readout moves on a page of the pipe (4 KiB, 2048
+// letters) at a time, four times a second: 80000 letters last about 10 s.
+const Program kCadent{"cadent", "This is CADENT.EXE", "CADENT.EXE terminated.",
+                      "To read from 2 to 10 skips, enter C, or hit a key.", Pacing::SpeedQuestion, 1000,
+                      std::chrono::milliseconds(400)};
+const Program kCadentLp{"cadentlp", "This is CADENTLP.EXE", "CADENTLP.EXE terminated.",
+                        "To read continuously from 2 to 10 skips, enter C, or hit a key.",
+                        Pacing::SlowPrinter, 80000, std::chrono::milliseconds(1000)};
 
 std::string binary(const Program& p) { return std::string(CADENT_BIN_DIR) + "/" + p.name; }
 
@@ -40,12 +57,42 @@ std::string slurp(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A cipher file of `letters` letters in the alphabet's order, and a CR LF.
-std::string cipherText(int letters) {
-  static const std::string alphabet = "ABCDEFGHIKLMNOPQRSTVY";
+const std::string kAlphabet = "ABCDEFGHIKLMNOPQRSTVY";
+
+// `letters` letters in an order that does not repeat from row to row (so
+// that a scrolling readout always changes the pane).
+std::string cipherLetters(int letters) {
   std::string text;
-  for (int i = 0; i < letters; ++i) text += alphabet[static_cast<std::size_t>(i * 7 % 21)];
-  return text + "\r\n";
+  unsigned state = 12345;
+  for (int i = 0; i < letters; ++i) {
+    state = state * 1103515245u + 12345u;
+    text += kAlphabet[(state >> 16) % kAlphabet.size()];
+  }
+  return text;
+}
+
+// The cipher file of those letters: items of at most 20000 letters (a string
+// holds no more than 32767), separated by commas, and a CR LF.
+std::string cipherFile(const std::string& letters) {
+  std::string file;
+  for (std::size_t at = 0; at < letters.size(); at += 20000)
+    file += (at == 0 ? "" : ",") + letters.substr(at, 20000);
+  return file + "\r\n";
+}
+
+// The last rows of the readout of `letters`, 40 letters and their blanks a
+// row, as the pane shows them (no trailing blanks).
+std::string lastReadoutRows(const std::string& letters, std::size_t rows) {
+  std::string plain;
+  for (char c : letters) plain += kAlphabet[(kAlphabet.find(c) + 4) % kAlphabet.size()];
+  const std::size_t partial = plain.size() % 40;
+  std::size_t from = plain.size() - (partial == 0 ? 40 : partial) - 40 * (rows - 1);
+  std::string shown;
+  for (std::size_t i = from; i < plain.size(); ++i) {
+    shown += plain[i];
+    shown += (i + 1 - from) % 40 == 0 || i + 1 == plain.size() ? "\n" : " ";
+  }
+  return shown;
 }
 
 class Robustness : public ::testing::TestWithParam<Program> {
@@ -55,7 +102,8 @@ class Robustness : public ::testing::TestWithParam<Program> {
     char dirTemplate[] = "/tmp/cadent-robust-XXXXXX";
     ASSERT_NE(mkdtemp(dirTemplate), nullptr);
     dir_ = dirTemplate;
-    cipher_ = cipherText(1000);
+    letters_ = cipherLetters(GetParam().cipherLetters);
+    cipher_ = cipherFile(letters_);
     std::ofstream(dir_ / "BIG", std::ios::binary) << cipher_;
   }
   void TearDown() override {
@@ -65,8 +113,20 @@ class Robustness : public ::testing::TestWithParam<Program> {
   // The program in the pane, through a shell that records its pid and then
   // becomes it; or an interactive shell in which the test types commands.
   std::string programCommand() const {
-    return "CADENTLP_PRINTER=" + (dir_ / "printed").string() + " sh -c 'echo $$ > " +
+    return "CADENTLP_PRINTER=" + e2e::shellQuote(printerDestination()) + " sh -c 'echo $$ > " +
            (dir_ / "pid").string() + "; exec " + binary(GetParam()) + "'";
+  }
+  // For the slow printer, a reader that takes the printed ciphertext at once
+  // but for the last 72 KiB (so that the pipe, which holds 64 KiB, is full
+  // when the plaintext starts), then a page of 4 KiB every 250 ms until the
+  // file GO exists, then the rest at once.  A pipe makes room for a writer of
+  // single bytes only a whole page at a time, so the pace goes by pages.
+  std::string printerDestination() const {
+    if (GetParam().pacing != Pacing::SlowPrinter) return (dir_ / "printed").string();
+    const long atOnce = std::max(0L, 2L * static_cast<long>(letters_.size()) - 72 * 1024);
+    return "|sh -c 'head -c " + std::to_string(atOnce) + " >/dev/null; while [ ! -e " +
+           (dir_ / "GO").string() + " ]; do [ \"$(head -c 4096 | wc -c)\" -gt 0 ] || exit 0; " +
+           "sleep 0.25; done; cat >/dev/null'";
   }
   void startProgram() {
     tmux().start("cd " + dir_.string() + " && " + programCommand());
@@ -115,9 +175,11 @@ class Robustness : public ::testing::TestWithParam<Program> {
     tmux().sendKeys("Enter");
   }
 
-  // From the title screen of the screen program to its plaintext display of
-  // BIG at the given speed (5 ms per letter and unit).
+  // From the title screen to the plaintext display of BIG: at the given speed
+  // (5 ms per letter and unit) for the screen program, at the slow printer's
+  // pace for the printer program.
   void toReadout(int speed) {
+    if (GetParam().pacing == Pacing::SlowPrinter) return toPrintedReadout();
     tmux().sendText(" ");
     ASSERT_TRUE(tmux().waitFor("To read a disk file")) << tmux().lastScreen();
     tmux().sendText("D");
@@ -133,20 +195,73 @@ class Robustness : public ::testing::TestWithParam<Program> {
     ASSERT_TRUE(tmux().waitFor("Plaintext, +4 is:")) << tmux().lastScreen();
   }
 
+  void toPrintedReadout() {
+    tmux().sendText(" ");
+    ASSERT_TRUE(tmux().waitFor("Hit a key to continue or Escape to exit.")) << tmux().lastScreen();
+    tmux().sendText(" ");
+    ASSERT_TRUE(tmux().waitFor("To read a disk file")) << tmux().lastScreen();
+    tmux().sendText("D");
+    tmux().sendKeys("Enter");
+    ASSERT_TRUE(tmux().waitFor("Enter name of file to read")) << tmux().lastScreen();
+    tmux().sendText("BIG");
+    tmux().sendKeys("Enter");
+    ASSERT_TRUE(tmux().waitFor("To reverse ciphertext enter D")) << tmux().lastScreen();
+    tmux().sendKeys("Enter");
+    // The ciphertext is printed as it is shown: the last pages of it wait
+    // for the printer.
+    ASSERT_TRUE(tmux().waitFor("letters. If not made with CADENT", false, 60s)) << tmux().lastScreen();
+    tmux().sendText(" ");
+    // The heading may already have scrolled away with the first page.
+    ASSERT_TRUE(tmux().waitUntil([](const std::string& s) {
+      return s.find("Plaintext, +4 is:") != std::string::npos ||
+             s.find("letters. If not made with CADENT") == std::string::npos;
+    })) << tmux().lastScreen();
+  }
+
+  // Lets the readout run to its end: waits for the read-mode question of the
+  // screen program; lets the slow printer go and waits for the last letters
+  // of the printer program, which then waits for a key.
+  void awaitReadoutEnd() {
+    if (GetParam().pacing == Pacing::SpeedQuestion) {
+      ASSERT_TRUE(tmux().waitFor(GetParam().readModeQuestion, false, 60s)) << tmux().lastScreen();
+      return;
+    }
+    std::ofstream(dir_ / "GO").flush();
+    ASSERT_TRUE(tmux().waitFor("\n" + lastReadoutRows(letters_, 2), false, 60s)) << tmux().lastScreen();
+  }
+  // Whether a key typed during the readout went on to what follows it: the
+  // continuous readout that a C starts at the question, or the key awaited
+  // after the printer program's plaintext.
+  bool strayKeyAfterReadout() {
+    if (GetParam().pacing == Pacing::SpeedQuestion) return tmux().waitFor("Second (1):", false, 1000ms);
+    return tmux().waitFor(GetParam().readModeQuestion, false, 1000ms);
+  }
+
   // From the end of the plaintext display to the program's normal end.
-  void finishFromReadModeQuestion() {
-    ASSERT_TRUE(tmux().waitFor("To read from 2 to 10 skips", false, 60s)) << tmux().lastScreen();
-    tmux().sendText("x");
+  void finishAfterReadout() {
+    const bool printed = GetParam().pacing == Pacing::SlowPrinter;
+    if (printed) {
+      tmux().sendText(" ");
+      ASSERT_TRUE(tmux().waitFor(GetParam().readModeQuestion)) << tmux().lastScreen();
+      tmux().sendKeys("Escape");
+    } else {
+      tmux().sendText("x");
+    }
     ASSERT_TRUE(tmux().waitFor("To quit enter X")) << tmux().lastScreen();
     tmux().sendText("X");
     tmux().sendKeys("Enter");
     ASSERT_TRUE(tmux().waitFor("Are you sure?")) << tmux().lastScreen();
     tmux().sendKeys("Enter");
+    if (!printed) {
+      ASSERT_NO_FATAL_FAILURE(answerEraseAndRename());
+    }
+    ASSERT_TRUE(tmux().waitFor(GetParam().terminated)) << tmux().lastScreen();
+  }
+  void answerEraseAndRename() {
     ASSERT_TRUE(tmux().waitFor("To erase the file -BIG-")) << tmux().lastScreen();
     tmux().sendKeys("Enter");
     ASSERT_TRUE(tmux().waitFor("To rename the file -BIG-")) << tmux().lastScreen();
     tmux().sendKeys("Enter");
-    ASSERT_TRUE(tmux().waitFor(GetParam().terminated)) << tmux().lastScreen();
   }
 
   // Waits until the pane has not changed for `still`.
@@ -195,13 +310,15 @@ class Robustness : public ::testing::TestWithParam<Program> {
     expectShellModes(modesAfterExit());
   }
   // The cipher file as it was, and nothing in the folder but what the run
-  // may leave: its pid and the printed output.
+  // may leave: its pid, the printed output and the file that lets the slow
+  // printer go.
   void expectFilesIntact() {
     EXPECT_EQ(slurp(dir_ / "BIG"), cipher_);
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename());
     names.erase("pid");
     names.erase("printed");
+    names.erase("GO");
     EXPECT_EQ(names, std::set<std::string>{"BIG"});
   }
 
@@ -214,6 +331,7 @@ class Robustness : public ::testing::TestWithParam<Program> {
   TmuxSession& tmux() { return *session_; }
 
   fs::path dir_;
+  std::string letters_;  // those of BIG
   std::string cipher_;
   std::optional<TmuxSession> session_{std::in_place};
 };
@@ -256,15 +374,8 @@ TEST_P(Robustness, CtrlZSuspendsAtAPrompt) {
 }
 
 // The cases below need output that lasts: the screen program's paced
-// readout.  The printer program writes as fast as the terminal takes it.
-class PacedReadout : public Robustness {
- protected:
-  void SetUp() override {
-    Robustness::SetUp();
-    if (!IsSkipped() && !GetParam().pacedReadout)
-      GTEST_SKIP() << GetParam().name << " has no paced readout";
-  }
-};
+// readout, the printer program's readout behind a slow printer.
+class PacedReadout : public Robustness {};
 
 TEST_P(PacedReadout, TerminationSignalsWhileTextIsWritten) {
   for (int sig : {SIGTERM, SIGHUP}) {
@@ -288,7 +399,8 @@ TEST_P(PacedReadout, ResizeDuringAReadout) {
   ASSERT_TRUE(tmux().waitUntil([](const std::string& s) {
     return s.find("Please enlarge") == std::string::npos && s.find(" Pause-Break to stop scrolling") != std::string::npos;
   })) << tmux().lastScreen();
-  ASSERT_NO_FATAL_FAILURE(finishFromReadModeQuestion());
+  ASSERT_NO_FATAL_FAILURE(awaitReadoutEnd());
+  ASSERT_NO_FATAL_FAILURE(finishAfterReadout());
   expectEnded(0);
   expectFilesIntact();
 }
@@ -300,7 +412,8 @@ TEST_P(PacedReadout, SuspendAndResumeDuringAReadout) {
   ASSERT_TRUE(tmux().waitUntil([](const std::string& s) {
     return s.find(" Pause-Break to stop scrolling") != std::string::npos && s.find("END-OF-MODES") == std::string::npos;
   })) << tmux().lastScreen();
-  ASSERT_NO_FATAL_FAILURE(finishFromReadModeQuestion());
+  ASSERT_NO_FATAL_FAILURE(awaitReadoutEnd());
+  ASSERT_NO_FATAL_FAILURE(finishAfterReadout());
   ASSERT_TRUE(tmux().waitFor("shell>", false)) << tmux().lastScreen();
   expectShellSawStatus(0);
   tmux().sendText("exit");
@@ -314,17 +427,18 @@ TEST_P(PacedReadout, HoldKeyStopsTheOutputAndTheNextKeyLetsItGoOn) {
   ASSERT_NO_FATAL_FAILURE(toReadout(1));
   ASSERT_TRUE(changesWithin(2s)) << "the readout is not being written";
   tmux().sendKeys("C-s");
-  ASSERT_TRUE(waitStill(400ms)) << "the output did not stop: " << tmux().lastScreen();
-  ASSERT_EQ(tmux().lastScreen().find("To read from 2 to 10 skips"), std::string::npos)
+  ASSERT_TRUE(waitStill(GetParam().longestRest)) << "the output did not stop: " << tmux().lastScreen();
+  ASSERT_EQ(tmux().lastScreen().find(GetParam().readModeQuestion), std::string::npos)
       << "the readout ended before the hold: " << tmux().lastScreen();
   EXPECT_FALSE(changesWithin(1500ms)) << "the output went on while held";
   // The key that lets it go on is used for nothing else: a C here would
-  // otherwise start the continuous readout at the question.
+  // otherwise start the continuous readout at the question (or answer the
+  // printer program's key wait after the plaintext).
   tmux().sendText("c");
   ASSERT_TRUE(changesWithin(5s)) << "the output did not go on";
-  ASSERT_TRUE(tmux().waitFor("To read from 2 to 10 skips", false, 60s)) << tmux().lastScreen();
-  EXPECT_FALSE(tmux().waitFor("Second (1):", false, 1000ms)) << "the releasing key reached the question";
-  ASSERT_NO_FATAL_FAILURE(finishFromReadModeQuestion());
+  ASSERT_NO_FATAL_FAILURE(awaitReadoutEnd());
+  EXPECT_FALSE(strayKeyAfterReadout()) << "the releasing key went on after the readout";
+  ASSERT_NO_FATAL_FAILURE(finishAfterReadout());
   expectEnded(0);
   expectFilesIntact();
 }
