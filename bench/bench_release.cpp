@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "console/clock.h"
+#include "pty_program.h"
 #include "console/console.h"
 #include "console/terminal.h"
 
@@ -75,25 +76,10 @@ BENCHMARK(BM_ReleasePaceAtSpeed20)->Arg(200)->UseManualTime()->Unit(benchmark::k
 
 // --- the real program in a pseudo-terminal ---------------------------------
 
-struct Child {
-  pid_t pid = -1;
-  int fd = -1;
-};
+using bench::Child;
 
 Child spawnProgram(const std::string& program, const fs::path& folder) {
-  struct winsize ws{};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  Child c;
-  c.pid = forkpty(&c.fd, nullptr, nullptr, &ws);
-  if (c.pid == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return c;
+  return bench::spawnInPty({program}, folder.string());
 }
 
 // Drains the program's output until it has been quiet for `quiet`; false

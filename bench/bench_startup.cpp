@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "pty_program.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -31,28 +33,10 @@ std::string programUnderTest() {
   return std::string(CADENT_BIN_DIR) + "/terminal_demo";
 }
 
-struct Child {
-  pid_t pid = -1;
-  int fd = -1;
-};
+using bench::Child;
 
 Child spawn(const std::vector<std::string>& args, const std::string& folder = "") {
-  struct winsize ws{};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  Child c;
-  c.pid = forkpty(&c.fd, nullptr, nullptr, &ws);
-  if (c.pid == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  return c;
+  return bench::spawnInPty(args, folder);
 }
 
 // Reads what the child writes until `quiet` passes without output (or the

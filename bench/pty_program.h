@@ -1,0 +1,37 @@
+#pragma once
+// A program of ours started in an 80 x 25 pseudo-terminal, for the figures
+// that need the real binary and a real terminal.
+#include <pty.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Child {
+  pid_t pid = -1;
+  int fd = -1;  // the terminal's master side: what the program writes, and its keys
+};
+
+inline Child spawnInPty(const std::vector<std::string>& args, const std::string& folder = "") {
+  struct winsize ws{};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  Child c;
+  c.pid = forkpty(&c.fd, nullptr, nullptr, &ws);
+  if (c.pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return c;
+}
+
+}  // namespace bench
