@@ -175,30 +175,36 @@ class Robustness : public ::testing::TestWithParam<Program> {
     tmux().sendKeys("Enter");
   }
 
+  // After fg: the program's screen is back (the shell's lines are gone).
+  void expectBackAfterStop(const std::string& marker) {
+    ASSERT_TRUE(tmux().waitUntil([&](const std::string& s) {
+      return s.find(marker) != std::string::npos && s.find("END-OF-MODES") == std::string::npos;
+    })) << tmux().lastScreen();
+  }
+  // The interactive shell ends; the pane's terminal is in a shell's modes
+  // and the folder as it was.
+  void leaveTheShell() {
+    tmux().sendText("exit");
+    tmux().sendKeys("Enter");
+    expectEnded(0);
+    expectFilesIntact();
+  }
+
   // From the title screen to the plaintext display of BIG: at the given speed
   // (5 ms per letter and unit) for the screen program, at the slow printer's
   // pace for the printer program.
   void toReadout(int speed) {
     if (GetParam().pacing == Pacing::SlowPrinter) return toPrintedReadout();
     tmux().sendText(" ");
-    ASSERT_TRUE(tmux().waitFor("To read a disk file")) << tmux().lastScreen();
-    tmux().sendText("D");
-    tmux().sendKeys("Enter");
-    ASSERT_TRUE(tmux().waitFor("Enter name of file to read")) << tmux().lastScreen();
-    tmux().sendText("BIG");
-    tmux().sendKeys("Enter");
-    ASSERT_TRUE(tmux().waitFor("To reverse ciphertext")) << tmux().lastScreen();
-    tmux().sendKeys("Enter");
+    ASSERT_NO_FATAL_FAILURE(readBigForward());
     ASSERT_TRUE(tmux().waitFor("To set lower printout speed")) << tmux().lastScreen();
     tmux().sendText(std::to_string(speed));
     tmux().sendKeys("Enter");
     ASSERT_TRUE(tmux().waitFor("Plaintext, +4 is:")) << tmux().lastScreen();
   }
 
-  void toPrintedReadout() {
-    tmux().sendText(" ");
-    ASSERT_TRUE(tmux().waitFor("Hit a key to continue or Escape to exit.")) << tmux().lastScreen();
-    tmux().sendText(" ");
+  // From the mode choice: D, the name BIG, no reversal.
+  void readBigForward() {
     ASSERT_TRUE(tmux().waitFor("To read a disk file")) << tmux().lastScreen();
     tmux().sendText("D");
     tmux().sendKeys("Enter");
@@ -207,6 +213,13 @@ class Robustness : public ::testing::TestWithParam<Program> {
     tmux().sendKeys("Enter");
     ASSERT_TRUE(tmux().waitFor("To reverse ciphertext enter D")) << tmux().lastScreen();
     tmux().sendKeys("Enter");
+  }
+
+  void toPrintedReadout() {
+    tmux().sendText(" ");
+    ASSERT_TRUE(tmux().waitFor("Hit a key to continue or Escape to exit.")) << tmux().lastScreen();
+    tmux().sendText(" ");
+    ASSERT_NO_FATAL_FAILURE(readBigForward());
     // The ciphertext is printed as it is shown: the last pages of it wait
     // for the printer.
     ASSERT_TRUE(tmux().waitFor("letters. If not made with CADENT", false, 60s)) << tmux().lastScreen();
@@ -350,17 +363,12 @@ TEST_P(Robustness, TerminationSignalsAtAPromptRestoreTheTerminal) {
 TEST_P(Robustness, SuspendAndResumeAtAPrompt) {
   ASSERT_NO_FATAL_FAILURE(runFromShell());
   ASSERT_NO_FATAL_FAILURE(suspendAndCheckModes(false));
-  ASSERT_TRUE(tmux().waitUntil([&](const std::string& s) {
-    return s.find(GetParam().title) != std::string::npos && s.find("END-OF-MODES") == std::string::npos;
-  })) << tmux().lastScreen();
+  ASSERT_NO_FATAL_FAILURE(expectBackAfterStop(GetParam().title));
   // The program still takes keys: a break ends it with status 130.
   tmux().sendKeys("C-c");
   ASSERT_TRUE(tmux().waitFor("Break:")) << tmux().lastScreen();
   expectShellSawStatus(130);
-  tmux().sendText("exit");
-  tmux().sendKeys("Enter");
-  expectEnded(0);
-  expectFilesIntact();
+  ASSERT_NO_FATAL_FAILURE(leaveTheShell());
 }
 
 // Ctrl+Z itself: the program stops its job as the terminal driver would.
@@ -409,17 +417,12 @@ TEST_P(PacedReadout, SuspendAndResumeDuringAReadout) {
   ASSERT_NO_FATAL_FAILURE(runFromShell());
   ASSERT_NO_FATAL_FAILURE(toReadout(1));
   ASSERT_NO_FATAL_FAILURE(suspendAndCheckModes(false));
-  ASSERT_TRUE(tmux().waitUntil([](const std::string& s) {
-    return s.find(" Pause-Break to stop scrolling") != std::string::npos && s.find("END-OF-MODES") == std::string::npos;
-  })) << tmux().lastScreen();
+  ASSERT_NO_FATAL_FAILURE(expectBackAfterStop(" Pause-Break to stop scrolling"));
   ASSERT_NO_FATAL_FAILURE(awaitReadoutEnd());
   ASSERT_NO_FATAL_FAILURE(finishAfterReadout());
   ASSERT_TRUE(tmux().waitFor("shell>", false)) << tmux().lastScreen();
   expectShellSawStatus(0);
-  tmux().sendText("exit");
-  tmux().sendKeys("Enter");
-  expectEnded(0);
-  expectFilesIntact();
+  ASSERT_NO_FATAL_FAILURE(leaveTheShell());
 }
 
 TEST_P(PacedReadout, HoldKeyStopsTheOutputAndTheNextKeyLetsItGoOn) {
