@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "console/clock.h"
-#include "pty_program.h"
+#include "tests/support/pty_program.h"
 #include "console/console.h"
 #include "console/terminal.h"
 
@@ -76,10 +76,10 @@ BENCHMARK(BM_ReleasePaceAtSpeed20)->Arg(200)->UseManualTime()->Unit(benchmark::k
 
 // --- the real program in a pseudo-terminal ---------------------------------
 
-using bench::Child;
+using pty::Child;
 
 Child spawnProgram(const std::string& program, const fs::path& folder) {
-  return bench::spawnInPty({program}, folder.string());
+  return pty::spawnInPty({program}, folder.string());
 }
 
 // Drains the program's output until it has been quiet for `quiet`; false

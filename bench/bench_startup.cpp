@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "pty_program.h"
+#include "tests/support/pty_program.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ std::string programUnderTest() {
   return std::string(CADENT_BIN_DIR) + "/terminal_demo";
 }
 
-using bench::Child;
+using pty::Child;
 
 Child spawn(const std::vector<std::string>& args, const std::string& folder = "") {
-  return bench::spawnInPty(args, folder);
+  return pty::spawnInPty(args, folder);
 }
 
 // Reads what the child writes until `quiet` passes without output (or the

@@ -29,7 +29,7 @@ namespace {
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-constexpr std::size_t kTypeAheadLimit = 64;
+constexpr std::size_t kTypeAheadLimit = 65536;  // keys typed ahead that we hold ourselves
 
 void appendUtf8(std::string& s, char32_t cp) {
   if (cp < 0x80) {
@@ -290,8 +290,13 @@ void CursesTerminal::buffer(const Key& key) {
   if (typeAhead_.size() < kTypeAheadLimit) typeAhead_.push_back(key);
 }
 
+// While text is written: a break or the hold key among the keys typed ahead.
+// The others are kept in order; once our own queue is full the rest stay in
+// the terminal's queue rather than being dropped.
 void CursesTerminal::checkHold() {
-  while (auto key = nextKey(false)) {
+  while (typeAhead_.size() < kTypeAheadLimit) {
+    auto key = nextKey(false);
+    if (!key) return;
     if (isBreakKey(*key)) throw BreakRequested();
     if (isHoldKey(*key)) {
       // Held until the next key, which only lets the output go on.

@@ -1,6 +1,6 @@
 #pragma once
-// A program of ours started in an 80 x 25 pseudo-terminal, for the figures
-// that need the real binary and a real terminal.
+// A program of ours started in an 80 x 25 pseudo-terminal, for the tests and
+// figures that need the real binary and a terminal whose bytes they control.
 #include <pty.h>
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace bench {
+namespace pty {
 
 struct Child {
   pid_t pid = -1;
@@ -34,4 +34,4 @@ inline Child spawnInPty(const std::vector<std::string>& args, const std::string&
   return c;
 }
 
-}  // namespace bench
+}  // namespace pty
