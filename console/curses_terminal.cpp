@@ -291,7 +291,10 @@ void CursesTerminal::buffer(const Key& key) {
 }
 
 void CursesTerminal::checkHold() {
-  while (auto key = nextKey(false)) {
+  // Keys past what the buffer holds stay in the terminal's input, unread.
+  while (typeAhead_.size() < kTypeAheadLimit) {
+    auto key = nextKey(false);
+    if (!key) break;
     if (isBreakKey(*key)) throw BreakRequested();
     if (isHoldKey(*key)) {
       // Held until the next key, which only lets the output go on.
