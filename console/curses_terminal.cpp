@@ -265,8 +265,14 @@ CursesTerminal::Read CursesTerminal::readInput(bool block, Key& key) {
   return Read::Key;
 }
 
-std::optional<Key> CursesTerminal::nextKey(bool block) {
+std::optional<Key> CursesTerminal::nextKey(bool block, bool takeBuffered) {
   for (;;) {
+    // Keys typed while the terminal was too small come before later ones.
+    if (takeBuffered && !typeAhead_.empty()) {
+      Key k = typeAhead_.front();
+      typeAhead_.pop_front();
+      return k;
+    }
     Key key;
     switch (readInput(block, key)) {
       case Read::Nothing:
@@ -312,23 +318,13 @@ void CursesTerminal::present(const ScreenModel& model, bool writing) {
 }
 
 Key CursesTerminal::readKey() {
-  if (!typeAhead_.empty()) {
-    Key k = typeAhead_.front();
-    typeAhead_.pop_front();
-    return k;
-  }
-  Key k = *nextKey(true);
+  Key k = *nextKey(true, true);
   if (isBreakKey(k)) throw BreakRequested();
   return k;
 }
 
 std::optional<Key> CursesTerminal::pollKey() {
-  if (!typeAhead_.empty()) {
-    Key k = typeAhead_.front();
-    typeAhead_.pop_front();
-    return k;
-  }
-  auto k = nextKey(false);
+  auto k = nextKey(false, true);
   if (k && isBreakKey(*k)) throw BreakRequested();
   return k;
 }

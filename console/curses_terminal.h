@@ -48,7 +48,9 @@ class CursesTerminal final : public Terminal {
  private:
   enum class Read { Nothing, Ignored, Key, Resize, Stop };
   Read readInput(bool block, Key& key);
-  std::optional<Key> nextKey(bool block);
+  // The next key from the terminal; with `takeBuffered`, the type-ahead
+  // buffer's keys first, also those a resize on the way buffers.
+  std::optional<Key> nextKey(bool block, bool takeBuffered = false);
   void checkHold();
   void buffer(const Key& key);
   void drawModel(const ScreenModel& model);

@@ -424,6 +424,28 @@ TEST(CadentRuns, LettersPastedAtOnceAreAllTaken) {
   EXPECT_EQ(run.files()["MYFILE"], letters);
 }
 
+TEST(CadentRuns, LettersTypedWhileTheTerminalIsTooSmallComeInTheirPlace) {
+  Cadent run;
+  run.start();
+  ASSERT_TRUE(run.tmux.waitFor(kTitleKey)) << run.tmux.lastScreen();
+  ASSERT_TRUE(play(run.tmux, {
+                                 {"", "a", kModeChoice},
+                                 {"", "Enter", "(Hit Escape to abort)"},
+                                 {"ABC", "", "\n\xe2\x86\x92" "ABC\n"},
+                             }));
+  run.tmux.resize(70, 25);
+  ASSERT_TRUE(run.tmux.waitFor(kNotice.substr(0, 70))) << run.tmux.lastScreen();
+  run.tmux.sendText("DEF");
+  run.tmux.resize(80, 25);
+  // Taken by the editor as soon as the screen is back, before any later key.
+  ASSERT_TRUE(run.tmux.waitFor("Number of letters entered are: 6\n")) << run.tmux.lastScreen();
+  ASSERT_TRUE(play(run.tmux, {
+                                 {"G", "", "\n\xe2\x86\x92" "ABCDEFG\n"},
+                                 {"", "Enter", "Otherwise hit return      ?\n"},
+                             }));
+  EXPECT_EQ(run.tmux.lastScreen().find("? D"), std::string::npos) << run.tmux.lastScreen();
+}
+
 TEST(CadentRuns, ReadAFileThenQuitAndRenameIt) {
   Cadent run;
   run.put("CIPHER", "ABCDEFG\r\n");
