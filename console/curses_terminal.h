@@ -79,6 +79,7 @@ class CursesTerminal final : public Terminal {
   bool synced_ = false;  // the curses window matches shadow_
   std::uint64_t lastGeneration_ = 0;
   std::uint64_t lastScrolls_ = 0;
+  int lastRow_ = 0, lastColumn_ = 0;  // the cursor last drawn
   std::array<std::array<Shadow, kColumns>, kRows> shadow_{};
   std::array<short, 256> pairs_{};  // curses pair per (curses fg, curses bg); -1 = none yet
   short nextPair_ = 1;

@@ -446,6 +446,25 @@ TEST(CadentRuns, LettersTypedWhileTheTerminalIsTooSmallComeInTheirPlace) {
   EXPECT_EQ(run.tmux.lastScreen().find("? D"), std::string::npos) << run.tmux.lastScreen();
 }
 
+TEST(CadentRuns, BackspaceLeavesTheCursorOnTheBlankedCell) {
+  Cadent run;
+  run.start();
+  ASSERT_TRUE(run.tmux.waitFor(kTitleKey)) << run.tmux.lastScreen();
+  ASSERT_TRUE(play(run.tmux, {
+                                 {"", "a", kModeChoice},
+                                 {"", "Enter", "(Hit Escape to abort)"},
+                                 {"ABC", "", "\n\xe2\x86\x92" "ABC\n"},
+                             }));
+  // A key long after the last screen update, as a typist presses it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(play(run.tmux, {{"", "BSpace", "\n\xe2\x86\x92" "AB\n"}}));
+  // On C's cell, row 3, column 4 (counted from 0: 3,2).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (run.tmux.cursor() != "3,2" && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(run.tmux.cursor(), "3,2");
+}
+
 TEST(CadentRuns, ReadAFileThenQuitAndRenameIt) {
   Cadent run;
   run.put("CIPHER", "ABCDEFG\r\n");
