@@ -153,7 +153,12 @@ void CursesTerminal::paintBlank(int row, int from, int to) {
 
 void CursesTerminal::drawModel(const ScreenModel& model) {
   if (!largeEnough()) waitUntilLargeEnough();
-  if (synced_ && last_ == &model && model.generation() == lastGeneration_) return;
+  const int cursorRow = std::clamp(model.cursorRow(), 1, kRows);
+  const int cursorColumn = std::clamp(model.cursorColumn(), 1, kColumns);
+  // A moved cursor is news even when no cell changed.
+  if (synced_ && last_ == &model && model.generation() == lastGeneration_ && cursorRow == lastRow_ &&
+      cursorColumn == lastColumn_)
+    return;
 
   if (!synced_ || last_ != &model) {
     for (auto& row : shadow_)
@@ -188,14 +193,14 @@ void CursesTerminal::drawModel(const ScreenModel& model) {
       s.valid = true;
     }
   }
-  const int row = std::clamp(model.cursorRow(), 1, kRows);
-  const int column = std::clamp(model.cursorColumn(), 1, kColumns);
-  wmove(stdscr, row - 1, column - 1);
+  wmove(stdscr, cursorRow - 1, cursorColumn - 1);
   wrefresh(stdscr);
   synced_ = true;
   last_ = &model;
   lastGeneration_ = model.generation();
   lastScrolls_ = model.scrollCount();
+  lastRow_ = cursorRow;
+  lastColumn_ = cursorColumn;
 }
 
 void CursesTerminal::waitUntilLargeEnough() {
@@ -265,8 +270,14 @@ CursesTerminal::Read CursesTerminal::readInput(bool block, Key& key) {
   return Read::Key;
 }
 
-std::optional<Key> CursesTerminal::nextKey(bool block) {
+std::optional<Key> CursesTerminal::nextKey(bool block, bool takeBuffered) {
   for (;;) {
+    // Keys typed while the terminal was too small come before later ones.
+    if (takeBuffered && !typeAhead_.empty()) {
+      Key k = typeAhead_.front();
+      typeAhead_.pop_front();
+      return k;
+    }
     Key key;
     switch (readInput(block, key)) {
       case Read::Nothing:
@@ -314,23 +325,13 @@ void CursesTerminal::present(const ScreenModel& model, bool writing) {
 }
 
 Key CursesTerminal::readKey() {
-  if (!typeAhead_.empty()) {
-    Key k = typeAhead_.front();
-    typeAhead_.pop_front();
-    return k;
-  }
-  Key k = *nextKey(true);
+  Key k = *nextKey(true, true);
   if (isBreakKey(k)) throw BreakRequested();
   return k;
 }
 
 std::optional<Key> CursesTerminal::pollKey() {
-  if (!typeAhead_.empty()) {
-    Key k = typeAhead_.front();
-    typeAhead_.pop_front();
-    return k;
-  }
-  auto k = nextKey(false);
+  auto k = nextKey(false, true);
   if (k && isBreakKey(*k)) throw BreakRequested();
   return k;
 }

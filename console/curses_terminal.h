@@ -48,7 +48,9 @@ class CursesTerminal final : public Terminal {
  private:
   enum class Read { Nothing, Ignored, Key, Resize, Stop };
   Read readInput(bool block, Key& key);
-  std::optional<Key> nextKey(bool block);
+  // The next key from the terminal; with `takeBuffered`, the type-ahead
+  // buffer's keys first, also those a resize on the way buffers.
+  std::optional<Key> nextKey(bool block, bool takeBuffered = false);
   void checkHold();
   void buffer(const Key& key);
   void drawModel(const ScreenModel& model);
@@ -77,6 +79,7 @@ class CursesTerminal final : public Terminal {
   bool synced_ = false;  // the curses window matches shadow_
   std::uint64_t lastGeneration_ = 0;
   std::uint64_t lastScrolls_ = 0;
+  int lastRow_ = 0, lastColumn_ = 0;  // the cursor last drawn
   std::array<std::array<Shadow, kColumns>, kRows> shadow_{};
   std::array<short, 256> pairs_{};  // curses pair per (curses fg, curses bg); -1 = none yet
   short nextPair_ = 1;

@@ -400,6 +400,71 @@ TEST(CadentRuns, TypicalRunKeyByKey) {
   EXPECT_EQ(modesNotRestored(run.tmux), "");
 }
 
+TEST(CadentRuns, LettersPastedAtOnceAreAllTaken) {
+  // More letters than the terminal's type-ahead holds are waiting when the
+  // editor, late, echoes the first one and brings the screen up to date; none
+  // of them may be lost.
+  std::string letters;
+  for (int i = 0; i < 300; ++i) letters += "ABCDEFGHIKLMNOPQRSTVY"[(i * 5) % 21];
+  Cadent run;
+  run.start();
+  ASSERT_TRUE(run.tmux.waitFor(kTitleKey)) << run.tmux.lastScreen();
+  ASSERT_TRUE(play(run.tmux, {
+                                 {"", "a", kModeChoice},
+                                 {"", "Enter", "(Hit Escape to abort)"},
+                             }));
+  ASSERT_EQ(kill(run.pid(), SIGSTOP), 0);
+  run.tmux.sendText(letters);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_EQ(kill(run.pid(), SIGCONT), 0);
+  ASSERT_TRUE(play(run.tmux, {
+                                 {"", "", "Number of letters entered are: 300\n"},
+                                 {"", "Enter", "To reverse ciphertext enter D, otherwise hit Return  ?"},
+                             }));
+  EXPECT_EQ(run.files()["MYFILE"], letters);
+}
+
+TEST(CadentRuns, LettersTypedWhileTheTerminalIsTooSmallComeInTheirPlace) {
+  Cadent run;
+  run.start();
+  ASSERT_TRUE(run.tmux.waitFor(kTitleKey)) << run.tmux.lastScreen();
+  ASSERT_TRUE(play(run.tmux, {
+                                 {"", "a", kModeChoice},
+                                 {"", "Enter", "(Hit Escape to abort)"},
+                                 {"ABC", "", "\n\xe2\x86\x92" "ABC\n"},
+                             }));
+  run.tmux.resize(70, 25);
+  ASSERT_TRUE(run.tmux.waitFor(kNotice.substr(0, 70))) << run.tmux.lastScreen();
+  run.tmux.sendText("DEF");
+  run.tmux.resize(80, 25);
+  // Taken by the editor as soon as the screen is back, before any later key.
+  ASSERT_TRUE(run.tmux.waitFor("Number of letters entered are: 6\n")) << run.tmux.lastScreen();
+  ASSERT_TRUE(play(run.tmux, {
+                                 {"G", "", "\n\xe2\x86\x92" "ABCDEFG\n"},
+                                 {"", "Enter", "Otherwise hit return      ?\n"},
+                             }));
+  EXPECT_EQ(run.tmux.lastScreen().find("? D"), std::string::npos) << run.tmux.lastScreen();
+}
+
+TEST(CadentRuns, BackspaceLeavesTheCursorOnTheBlankedCell) {
+  Cadent run;
+  run.start();
+  ASSERT_TRUE(run.tmux.waitFor(kTitleKey)) << run.tmux.lastScreen();
+  ASSERT_TRUE(play(run.tmux, {
+                                 {"", "a", kModeChoice},
+                                 {"", "Enter", "(Hit Escape to abort)"},
+                                 {"ABC", "", "\n\xe2\x86\x92" "ABC\n"},
+                             }));
+  // A key long after the last screen update, as a typist presses it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(play(run.tmux, {{"", "BSpace", "\n\xe2\x86\x92" "AB\n"}}));
+  // On C's cell, row 3, column 4 (counted from 0: 3,2).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (run.tmux.cursor() != "3,2" && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(run.tmux.cursor(), "3,2");
+}
+
 TEST(CadentRuns, ReadAFileThenQuitAndRenameIt) {
   Cadent run;
   run.put("CIPHER", "ABCDEFG\r\n");
