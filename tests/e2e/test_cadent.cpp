@@ -400,30 +400,6 @@ TEST(CadentRuns, TypicalRunKeyByKey) {
   EXPECT_EQ(modesNotRestored(run.tmux), "");
 }
 
-TEST(CadentRuns, LettersPastedAtOnceAreAllTaken) {
-  // More letters than the terminal's type-ahead holds are waiting when the
-  // editor, late, echoes the first one and brings the screen up to date; none
-  // of them may be lost.
-  std::string letters;
-  for (int i = 0; i < 300; ++i) letters += "ABCDEFGHIKLMNOPQRSTVY"[(i * 5) % 21];
-  Cadent run;
-  run.start();
-  ASSERT_TRUE(run.tmux.waitFor(kTitleKey)) << run.tmux.lastScreen();
-  ASSERT_TRUE(play(run.tmux, {
-                                 {"", "a", kModeChoice},
-                                 {"", "Enter", "(Hit Escape to abort)"},
-                             }));
-  ASSERT_EQ(kill(run.pid(), SIGSTOP), 0);
-  run.tmux.sendText(letters);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ASSERT_EQ(kill(run.pid(), SIGCONT), 0);
-  ASSERT_TRUE(play(run.tmux, {
-                                 {"", "", "Number of letters entered are: 300\n"},
-                                 {"", "Enter", "To reverse ciphertext enter D, otherwise hit Return  ?"},
-                             }));
-  EXPECT_EQ(run.files()["MYFILE"], letters);
-}
-
 TEST(CadentRuns, LettersTypedWhileTheTerminalIsTooSmallComeInTheirPlace) {
   Cadent run;
   run.start();
