@@ -191,23 +191,6 @@ void BM_ReleasePeakMemoryReadingTheLongestFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReleasePeakMemoryReadingTheLongestFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-long cpuTicks(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  std::istringstream rest(line.substr(line.rfind(')') + 2));
-  std::string field;
-  long ticks = 0;
-  for (int i = 3; rest >> field; ++i) {
-    if (i == 14) ticks += std::stol(field);
-    if (i == 15) {
-      ticks += std::stol(field);
-      break;
-    }
-  }
-  return ticks;
-}
-
 // CPU time over 3 s of waiting: at the title (wait for one key), in the
 // entry editor (its poll for keys) and at the mode choice (a typed line).
 void BM_ReleaseCpuWhileWaitingForAKey(benchmark::State& state) {
@@ -221,9 +204,9 @@ void BM_ReleaseCpuWhileWaitingForAKey(benchmark::State& state) {
     Child c = spawnProgram(cadent(), folder.path);
     drainUntilQuiet(c.fd, 300ms);
     auto idle = [&] {
-      const long before = cpuTicks(c.pid);
+      const long before = pty::cpuTicks(c.pid);
       drainUntilQuiet(c.fd, 3000ms);
-      return static_cast<double>(cpuTicks(c.pid) - before) * msPerTick;
+      return static_cast<double>(pty::cpuTicks(c.pid) - before) * msPerTick;
     };
     state.counters["title_cpu_ms_per_3s"] = idle();
     typeKeys(c.fd, " ");

@@ -1,8 +1,6 @@
-// Start-up and idle cost of a console program in a pseudo-terminal of 80 x 25:
-// the time until the first screen has been drawn, the CPU time used while the
-// program waits for a key, and the bytes sent to the terminal per character
-// of a continuous readout.  Runs build/cadent when it exists, else the
-// terminal demo program.
+// The screen program in a pseudo-terminal of 80 x 25: the time until its
+// title screen has been drawn, and the bytes sent to the terminal per
+// character of a continuous readout.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -27,11 +25,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string programUnderTest() {
-  const std::string cadent = std::string(CADENT_BIN_DIR) + "/cadent";
-  if (access(cadent.c_str(), X_OK) == 0) return cadent;
-  return std::string(CADENT_BIN_DIR) + "/terminal_demo";
-}
+std::string programUnderTest() { return std::string(CADENT_BIN_DIR) + "/cadent"; }
 
 using pty::Child;
 
@@ -63,23 +57,6 @@ std::string readUntilQuiet(int fd, std::chrono::milliseconds quiet, Clock::time_
   return out;
 }
 
-long cpuTicks(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  std::istringstream rest(line.substr(line.rfind(')') + 2));
-  std::string field;
-  long utime = 0, stime = 0;
-  for (int i = 3; rest >> field; ++i) {
-    if (i == 14) utime = std::stol(field);
-    if (i == 15) {
-      stime = std::stol(field);
-      break;
-    }
-  }
-  return utime + stime;
-}
-
 double finish(Child& c) {
   kill(c.pid, SIGTERM);
   int status = 0;
@@ -106,44 +83,11 @@ void BM_StartupToDrawnScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToDrawnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_CpuWhileWaitingForAKey(benchmark::State& state) {
-  const std::string program = programUnderTest();
-  const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-  for (auto _ : state) {
-    Child c = spawn({program});
-    Clock::time_point lastByte;
-    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte);
-    const long before = cpuTicks(c.pid);
-    readUntilQuiet(c.fd, std::chrono::milliseconds(2000), lastByte);
-    const long used = cpuTicks(c.pid) - before;
-    state.counters["idle_cpu_ms_per_2s"] = static_cast<double>(used) * 1e3 / static_cast<double>(ticksPerSecond);
-    finish(c);
-  }
-  state.SetLabel(program);
-}
-BENCHMARK(BM_CpuWhileWaitingForAKey)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_ReadoutBytesPerCharacter(benchmark::State& state) {
-  const std::string demo = std::string(CADENT_BIN_DIR) + "/terminal_demo";
-  const long letters = state.range(0);
-  for (auto _ : state) {
-    Child c = spawn({demo, "readout", std::to_string(letters)});
-    Clock::time_point lastByte;
-    const std::string start = readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "READOUT");
-    const std::string rest = readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "DONE");
-    finish(c);
-    // Each letter is written with a blank after it.
-    state.counters["tty_bytes_per_char"] =
-        static_cast<double>(rest.size()) / static_cast<double>(2 * letters);
-  }
-}
-BENCHMARK(BM_ReadoutBytesPerCharacter)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 // The bytes a continuous readout of an 8000-letter cipher file at speed 0
 // sends to the terminal, per character the program writes (the plaintext and
 // skips 2 to 10 each write every letter with a blank after it).
 void BM_CadentReadoutBytesPerCharacter(benchmark::State& state) {
-  const std::string cadent = std::string(CADENT_BIN_DIR) + "/cadent";
+  const std::string cadent = programUnderTest();
   if (access(cadent.c_str(), X_OK) != 0) {
     state.SkipWithError("build/cadent is missing");
     return;

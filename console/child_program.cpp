@@ -68,33 +68,13 @@ class ParentSignals {
 
 // Runs it; the exit status, or throws 5 / 7 when it cannot be started.
 int run(const std::string& interpreter, const std::string& command) {
-  int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) throw DeviceError(err::IllegalFunctionCall);
   ParentSignals parentSignals;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    resetSignalsInChild();
-    execl(interpreter.c_str(), interpreter.c_str(), "-c", command.c_str(), static_cast<char*>(nullptr));
-    const int error = errno;
-    [[maybe_unused]] auto n = ::write(report[1], &error, sizeof error);
-    _exit(127);
-  }
-  const int forkError = errno;
-  ::close(report[1]);
-  if (pid < 0) {
-    ::close(report[0]);
-    throw DeviceError(forkError == ENOMEM ? err::OutOfMemory : err::IllegalFunctionCall);
-  }
-  int execError = 0;
-  ssize_t n;
-  do {
-    n = ::read(report[0], &execError, sizeof execError);
-  } while (n < 0 && errno == EINTR);
-  ::close(report[0]);
+  int error = 0;
+  const pid_t pid = startInterpreter(interpreter, command, -1, error);
+  if (pid < 0) throw DeviceError(error == ENOMEM ? err::OutOfMemory : err::IllegalFunctionCall);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (n > 0) throw DeviceError(execError == ENOMEM ? err::OutOfMemory : err::IllegalFunctionCall);
   return status;
 }
 
@@ -190,12 +170,53 @@ void runThroughInterpreter(Console& console, std::string_view command, const Int
   console.waitKey();
 }
 
-void resetSignalsInChild() {
-  for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH})
-    signal(sig, SIG_DFL);
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
+int startInterpreter(const std::string& interpreter, const std::string& command, int input,
+                     int& error) {
+  error = 0;
+  int report[2];  // the child's exec error, if any; closed by a successful exec
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    error = errno;
+    return -1;
+  }
+  const pid_t pid = fork();
+  if (pid == 0) {
+    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH})
+      signal(sig, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (input >= 0) {
+      dup2(input, 0);
+      if (const int null = ::open("/dev/null", O_RDWR); null >= 0) {
+        dup2(null, 1);
+        dup2(null, 2);
+      }
+    }
+    execl(interpreter.c_str(), interpreter.c_str(), "-c", command.c_str(), static_cast<char*>(nullptr));
+    const int execError = errno;
+    [[maybe_unused]] auto n = ::write(report[1], &execError, sizeof execError);
+    _exit(127);
+  }
+  const int forkError = errno;
+  ::close(report[1]);
+  if (pid < 0) {
+    ::close(report[0]);
+    error = forkError;
+    return -1;
+  }
+  int execError = 0;
+  ssize_t n;
+  do {
+    n = ::read(report[0], &execError, sizeof execError);
+  } while (n < 0 && errno == EINTR);
+  ::close(report[0]);
+  if (n > 0) {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    error = execError;
+    return -1;
+  }
+  return pid;
 }
 
 }  // namespace con

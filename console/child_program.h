@@ -44,8 +44,11 @@ std::string resolveCommand(std::string_view command, const std::vector<std::file
 // A word the shell takes literally.
 std::string shellQuoted(std::string_view text);
 
-// In a freshly forked child: every signal back to its default action and
-// none blocked, before the child program is started.
-void resetSignalsInChild();
+// Starts `interpreter -c command` in a child whose signals are back to their
+// defaults.  With `input` >= 0 the child reads that descriptor and its own
+// output goes to /dev/null.  Gives the child's pid, or -1 with `error` set to
+// the reason (errno) it could not be started.
+int startInterpreter(const std::string& interpreter, const std::string& command, int input,
+                     int& error);
 
 }  // namespace con

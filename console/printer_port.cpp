@@ -136,44 +136,13 @@ class DestinationSink final : public ByteSink {
   // spoil the screen, so it goes nowhere.  A command that stops reading
   // must not end the program: SIGPIPE is ignored and the write fails.
   void startCommand(const std::string& command) {
-    int data[2], report[2];
+    int data[2];
     if (pipe2(data, O_CLOEXEC) != 0) throw DeviceError(err::DeviceUnavailable);
-    if (pipe2(report, O_CLOEXEC) != 0) {
-      ::close(data[0]);
-      ::close(data[1]);
-      throw DeviceError(err::DeviceUnavailable);
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-      resetSignalsInChild();
-      const int null = ::open("/dev/null", O_RDWR);
-      dup2(data[0], 0);
-      if (null >= 0) {
-        dup2(null, 1);
-        dup2(null, 2);
-      }
-      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-      const int error = errno;
-      [[maybe_unused]] auto n = ::write(report[1], &error, sizeof error);
-      _exit(127);
-    }
+    int error = 0;
+    const pid_t pid = startInterpreter("/bin/sh", command, data[0], error);
     ::close(data[0]);
-    ::close(report[1]);
     if (pid < 0) {
       ::close(data[1]);
-      ::close(report[0]);
-      throw DeviceError(err::DeviceUnavailable);
-    }
-    int error = 0;
-    ssize_t n;
-    do {
-      n = ::read(report[0], &error, sizeof error);
-    } while (n < 0 && errno == EINTR);
-    ::close(report[0]);
-    if (n > 0) {
-      ::close(data[1]);
-      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-      }
       throw DeviceError(err::DeviceUnavailable);
     }
     fd_ = data[1];

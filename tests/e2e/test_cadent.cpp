@@ -400,8 +400,8 @@ TEST(CadentRuns, TypicalRunKeyByKey) {
   EXPECT_EQ(modesNotRestored(run.tmux), "");
 }
 
-TEST(CadentRuns, LettersTypedWhileTheTerminalIsTooSmallComeInTheirPlace) {
-  Cadent run;
+// From start-up to the entry editor holding the letters ABC.
+void typeABCInTheEditor(Cadent& run) {
   run.start();
   ASSERT_TRUE(run.tmux.waitFor(kTitleKey)) << run.tmux.lastScreen();
   ASSERT_TRUE(play(run.tmux, {
@@ -409,6 +409,11 @@ TEST(CadentRuns, LettersTypedWhileTheTerminalIsTooSmallComeInTheirPlace) {
                                  {"", "Enter", "(Hit Escape to abort)"},
                                  {"ABC", "", "\n\xe2\x86\x92" "ABC\n"},
                              }));
+}
+
+TEST(CadentRuns, LettersTypedWhileTheTerminalIsTooSmallComeInTheirPlace) {
+  Cadent run;
+  ASSERT_NO_FATAL_FAILURE(typeABCInTheEditor(run));
   run.tmux.resize(70, 25);
   ASSERT_TRUE(run.tmux.waitFor(kNotice.substr(0, 70))) << run.tmux.lastScreen();
   run.tmux.sendText("DEF");
@@ -424,21 +429,13 @@ TEST(CadentRuns, LettersTypedWhileTheTerminalIsTooSmallComeInTheirPlace) {
 
 TEST(CadentRuns, BackspaceLeavesTheCursorOnTheBlankedCell) {
   Cadent run;
-  run.start();
-  ASSERT_TRUE(run.tmux.waitFor(kTitleKey)) << run.tmux.lastScreen();
-  ASSERT_TRUE(play(run.tmux, {
-                                 {"", "a", kModeChoice},
-                                 {"", "Enter", "(Hit Escape to abort)"},
-                                 {"ABC", "", "\n\xe2\x86\x92" "ABC\n"},
-                             }));
+  ASSERT_NO_FATAL_FAILURE(typeABCInTheEditor(run));
   // A key long after the last screen update, as a typist presses it.
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_TRUE(play(run.tmux, {{"", "BSpace", "\n\xe2\x86\x92" "AB\n"}}));
   // On C's cell, row 3, column 4 (counted from 0: 3,2).
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (run.tmux.cursor() != "3,2" && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_EQ(run.tmux.cursor(), "3,2");
+  EXPECT_TRUE(run.tmux.waitUntil([&](const std::string&) { return run.tmux.cursor() == "3,2"; }))
+      << run.tmux.cursor();
 }
 
 TEST(CadentRuns, ReadAFileThenQuitAndRenameIt) {

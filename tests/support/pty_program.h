@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,21 @@ inline Child spawnInPty(const std::vector<std::string>& args, const std::string&
     _exit(127);
   }
   return c;
+}
+
+// The CPU time a process has used so far, in clock ticks (user + system).
+inline long cpuTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream rest(line.substr(line.rfind(')') + 2));
+  std::string field;
+  long ticks = 0;
+  for (int i = 3; rest >> field; ++i) {
+    if (i == 14) ticks += std::stol(field);
+    if (i == 15) return ticks + std::stol(field);
+  }
+  return ticks;
 }
 
 }  // namespace pty

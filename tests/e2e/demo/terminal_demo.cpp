@@ -1,12 +1,10 @@
-// A small console program for the terminal layer's end-to-end tests and the
-// start-up benchmark.  Modes:
+// A small console program for the terminal layer's end-to-end tests.  Modes:
 //   terminal_demo          a coloured screen, then every key is echoed as
 //                          "key <code> <scan>"; q ends (status 0), e ends
 //                          with status 3, c crashes, s runs a child program
 //                          that shows the terminal's modes and waits for a line
 //   terminal_demo stream N N numbered lines, 50 ms apart, then the first
 //                          key typed is shown as "first key <code>"
-//   terminal_demo readout N  N letters at the readout's pace, then a key
 #include <unistd.h>
 
 #include <csignal>
@@ -67,31 +65,15 @@ void stream(con::Console& console, long lines) {
   console.waitKey();
 }
 
-void readout(con::Console& console, long letters) {
-  console.setUpScreen();
-  console.setColours(14, 1);
-  console.clearScreen();
-  console.printLine("READOUT");
-  for (long i = 0; i < letters; ++i) {
-    console.print(std::string(1, static_cast<char>('a' + i % 26)) + " ");
-    console.pause(4);
-  }
-  console.printLine("");
-  console.printLine("DONE");
-  console.waitKey();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   // The demo reads its own arguments; the runner is given none.
-  return con::runProgram(1, argv, {"DEMO", {"terminal_demo", "the terminal layer's demonstration: [stream N|readout N]", ""}, {}},
+  return con::runProgram(1, argv, {"DEMO", {"terminal_demo", "the terminal layer's demonstration: [stream N]", ""}, {}},
                          [&](con::Console& console) {
                            if (mode == "stream") {
                              stream(console, argc > 2 ? std::stol(argv[2]) : 40);
-                           } else if (mode == "readout") {
-                             readout(console, argc > 2 ? std::stol(argv[2]) : 1000);
                            } else {
                              drawScreen(console);
                              echoKeys(console);
