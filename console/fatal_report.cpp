@@ -3,14 +3,14 @@
 #include <chrono>
 
 #include "console/console.h"
-#include "console/device_error.h"
+#include "devices/device_error.h"
 #include "console/signals.h"
 
 namespace con {
 
 void fatalReport(Console& console, int errorNumber) {
   console.endLine();
-  console.printLine(errorText(errorNumber));
+  console.printLine(dev::errorText(errorNumber));
   console.endLine();
   console.print("Hit any key to return to system");
   console.present();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/disk.h"
+#include "devices/disk.h"
 #include "convert/conversion.h"
 
 namespace convert {
@@ -15,7 +15,7 @@ constexpr int kYellow = 14, kBlue = 1, kLightGreen = 10, kRed = 4, kLightCyan = 
 
 }  // namespace
 
-ConverterExit runConverter(con::Console& console, con::Disk& disk, const ConverterVariant& variant) {
+ConverterExit runConverter(con::Console& console, dev::Disk& disk, const ConverterVariant& variant) {
   // The introduction.
   console.setColours(kYellow, kBlue);
   console.clearScreen();

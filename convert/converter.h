@@ -3,8 +3,10 @@
 
 namespace con {
 class Console;
-class Disk;
 }  // namespace con
+namespace dev {
+class Disk;
+}  // namespace dev
 
 namespace convert {
 
@@ -29,8 +31,8 @@ enum class ConverterExit {
 
 // One pass of the converter: read a prepared ASCII text, show it and its
 // letters in the 21-letter alphabet, write them as a new cipher file and show
-// that file read back.  File errors are con::DeviceError and propagate.
-ConverterExit runConverter(con::Console& console, con::Disk& disk, const ConverterVariant& variant);
+// that file read back.  File errors are dev::DeviceError and propagate.
+ConverterExit runConverter(con::Console& console, dev::Disk& disk, const ConverterVariant& variant);
 
 // The program's own state for each way out of the converter.
 template <class State>

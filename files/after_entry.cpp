@@ -3,7 +3,7 @@
 // own, offers the reversal and shows the ciphertext as it builds it.
 #include <algorithm>
 
-#include "console/device_error.h"
+#include "devices/device_error.h"
 #include "files/cipher_file.h"
 
 namespace cadent {
@@ -15,11 +15,11 @@ bool isM(const std::string& answer) { return answer == "M" || answer == "m"; }
 // The listing of the name screen.  A folder with no cipher file in it yet
 // lists nothing but its directory line; that is no reason to end the program
 // and lose the letters just typed, so saving the first file goes on.
-void listForSaving(con::Console& c, con::Disk& disk) {
+void listForSaving(con::Console& c, dev::Disk& disk) {
   try {
     disk.list(c);
-  } catch (const con::DeviceError& error) {
-    if (error.number() != con::err::FileNotFound) throw;
+  } catch (const dev::DeviceError& error) {
+    if (error.number() != dev::err::FileNotFound) throw;
   }
 }
 
@@ -57,7 +57,7 @@ void statusLine(con::Console& c, int column, const char* text) {
 
 }  // namespace
 
-std::string askNewFileName(con::Console& c, con::Disk& disk) {
+std::string askNewFileName(con::Console& c, dev::Disk& disk) {
   c.setColours(colour::LightCyan, colour::Blue);
   c.clearScreen();
   c.endLine();

@@ -2,7 +2,7 @@
 
 namespace cadent {
 
-void writeCipherFile(con::Disk& disk, std::string_view name, std::string_view text) {
+void writeCipherFile(dev::Disk& disk, std::string_view name, std::string_view text) {
   disk.closeAll();
   disk.openForOutput(name);
   disk.write(text);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/disk.h"
+#include "devices/disk.h"
 #include "screen/program.h"
 
 namespace cadent {
@@ -19,14 +19,14 @@ inline constexpr int BlinkingYellow = Yellow + 16;
 
 // The file-writing step: every file closed, the named file opened for output
 // (an existing one is emptied), the text written without a line end, closed.
-void writeCipherFile(con::Disk& disk, std::string_view name, std::string_view text);
+void writeCipherFile(dev::Disk& disk, std::string_view name, std::string_view text);
 
 // One character of a ciphertext display: the character, then one blank.
 void showLetter(con::Console& console, char c);
 
 // The name screen for a new cipher file, the same in both programs: the
 // listing, the name asked under its CAUTION, the screen cleared again.
-std::string askNewFileName(con::Console& console, con::Disk& disk);
+std::string askNewFileName(con::Console& console, dev::Disk& disk);
 
 // The reversal offer after typing, the same in both programs: the key given,
 // on a cleared screen with the line ended.
@@ -34,7 +34,7 @@ std::string reversalOffer(con::Console& console);
 
 // The listing of the files to read and the name question, the same in both
 // programs but for the colours they are shown in: the name given.
-std::string askFileToRead(con::Console& console, con::Disk& disk);
+std::string askFileToRead(con::Console& console, dev::Disk& disk);
 
 // The reversal question when a cipher file is read, the same in both
 // programs: the answer given.

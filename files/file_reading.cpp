@@ -19,7 +19,7 @@ std::string askReversal(con::Console& c) {
   return answer;
 }
 
-std::string askFileToRead(con::Console& c, con::Disk& disk) {
+std::string askFileToRead(con::Console& c, dev::Disk& disk) {
   c.printLine("Files available are (None with extensions listed):");
   c.endLine();
   disk.list(c);

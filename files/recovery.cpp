@@ -2,7 +2,7 @@
 // and from the short-text check with error number 0.  It never resumes the
 // failed operation: it starts over, or after a taken new name asks again for
 // the rename.
-#include "console/device_error.h"
+#include "devices/device_error.h"
 #include "files/cipher_file.h"
 
 namespace cadent {
@@ -11,7 +11,7 @@ State errorRecovery(Program& p) {
   con::Console& c = p.console;
   ProgramValues& v = p.values;
   switch (v.errorNumber) {
-    case con::err::FileNotFound:
+    case dev::err::FileNotFound:
       c.setColours(colour::Yellow, colour::Red);
       c.print("The file ");
       c.print(v.fileName);
@@ -19,7 +19,7 @@ State errorRecovery(Program& p) {
       c.waitKey();
       p.fullReset();
       return State::StartUp;
-    case con::err::FileAlreadyExists:
+    case dev::err::FileAlreadyExists:
       c.endLine();
       c.printLine("Error--you entered an existing file name.");
       v.errorNumber = 0;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "console/device_error.h"
-#include "console/item_reader.h"
+#include "devices/device_error.h"
+#include "devices/item_reader.h"
 #include "fuzz/check.h"
 
 namespace fuzzcheck {
@@ -37,7 +37,7 @@ class ExpectedItems {
   Read next() {
     const std::size_t n = text_.size();
     while (at_ < n && text_[at_] == ' ') ++at_;
-    if (at_ >= n) return {"", con::err::InputPastEnd};
+    if (at_ >= n) return {"", dev::err::InputPastEnd};
     std::string item;
     if (text_[at_] == '"') {
       const std::size_t close = text_.find('"', at_ + 1);
@@ -73,7 +73,7 @@ class ExpectedItems {
       }
       while (!item.empty() && item.back() == ' ') item.pop_back();
     }
-    if (item.size() > con::kLongestItem) return {"", con::err::OutOfStringSpace};
+    if (item.size() > dev::kLongestItem) return {"", dev::err::OutOfStringSpace};
     return {item, 0};
   }
 
@@ -82,12 +82,12 @@ class ExpectedItems {
   std::size_t at_ = 0;
 };
 
-inline std::vector<Read> readAll(con::ItemReader& reader, std::size_t most) {
+inline std::vector<Read> readAll(dev::ItemReader& reader, std::size_t most) {
   std::vector<Read> reads;
   for (std::size_t i = 0; i <= most + 1; ++i) {
     try {
       reads.push_back({reader.readItem(), 0});
-    } catch (const con::DeviceError& e) {
+    } catch (const dev::DeviceError& e) {
       reads.push_back({"", e.number()});
       return reads;
     }
@@ -120,13 +120,13 @@ inline void checkItems(const std::uint8_t* data, std::size_t size) {
     }
   }
 
-  con::ItemReader fromMemory(std::make_unique<con::StringSource>(bytes));
+  dev::ItemReader fromMemory(std::make_unique<dev::StringSource>(bytes));
   std::vector<Read> got;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     require(fromMemory.atEnd() == expectedEnd[i], "item reader: end-of-file test differs");
     try {
       got.push_back({fromMemory.readItem(), 0});
-    } catch (const con::DeviceError& e) {
+    } catch (const dev::DeviceError& e) {
       got.push_back({"", e.number()});
     }
     require(got.back() == expected[i],
@@ -145,7 +145,7 @@ inline void checkItems(const std::uint8_t* data, std::size_t size) {
   ::lseek(fd, 0, SEEK_SET);
   std::vector<Read> fromFile;
   {
-    con::ItemReader reader(std::make_unique<con::FdSource>(fd));
+    dev::ItemReader reader(std::make_unique<dev::FdSource>(fd));
     fromFile = readAll(reader, bytes.size());
   }
   ::close(fd);

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/device_error.h"
-#include "console/disk.h"
-#include "console/dos_name.h"
+#include "devices/device_error.h"
+#include "devices/disk.h"
+#include "devices/dos_name.h"
 #include "fuzz/check.h"
 
 namespace fuzzcheck {
@@ -24,11 +24,11 @@ inline bool validPart(const std::string& s, std::size_t most) {
 }
 
 inline void checkName(std::string_view typed) {
-  std::optional<con::DosName> name;
+  std::optional<dev::DosName> name;
   try {
-    name = con::parseDosName(typed);
-  } catch (const con::DeviceError& e) {
-    require(e.number() == con::err::BadFileName, "name: an error other than 64");
+    name = dev::parseDosName(typed);
+  } catch (const dev::DeviceError& e) {
+    require(e.number() == dev::err::BadFileName, "name: an error other than 64");
   }
   bool anyRefused = false;
   for (unsigned char c : typed) anyRefused = anyRefused || refusedInName(c);
@@ -43,7 +43,7 @@ inline void checkName(std::string_view typed) {
 
   require(!name->base.empty() && validPart(name->base, 8), "name: base not 1 to 8 valid capitals");
   require(validPart(name->extension, 3), "name: extension not 0 to 3 valid capitals");
-  const std::string caps = con::toCapitals(typed);
+  const std::string caps = dev::toCapitals(typed);
   require(caps.rfind(name->base, 0) == 0, "name: the base is not the start of the typed name");
   if (dot == std::string_view::npos && typed.size() <= 8)
     require(name->extension.empty(), "name: a short name without a dot got an extension");
@@ -54,14 +54,14 @@ inline void checkName(std::string_view typed) {
     require(caps.substr(dot + 1, 3).rfind(name->extension, 0) == 0,
             "name: the extension is not the first 3 after the dot");
 
-  const con::DosName again = con::parseDosName(name->full());
+  const dev::DosName again = dev::parseDosName(name->full());
   require(again.base == name->base && again.extension == name->extension,
           "name: the folded name does not read back as itself");
 
-  if (auto listed = con::listableName(typed)) {
+  if (auto listed = dev::listableName(typed)) {
     require(*listed == name->base && name->extension.empty(),
             "name: a listed entry is not the name it would be opened by");
-    require(con::sameIgnoringCase(typed, *listed), "name: listed entry does not match ignoring case");
+    require(dev::sameIgnoringCase(typed, *listed), "name: listed entry does not match ignoring case");
   }
 }
 

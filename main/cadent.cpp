@@ -1,5 +1,5 @@
 // CADENT, the screen program.
-#include "console/disk.h"
+#include "devices/disk.h"
 #include "console/program_main.h"
 #include "console/signals.h"
 #include "screen/program.h"
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
        "decodes it with the +4 shift and reads the plaintext out in skips 2 to 10."},
       {}};
   return con::runProgram(argc, argv, info, [](con::Console& console) {
-    con::Disk disk;
+    dev::Disk disk;
     int status = cadent::runCadent(console, disk);
     if (status != 0) throw con::ProgramEnd{status};
   });

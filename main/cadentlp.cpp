@@ -1,14 +1,14 @@
 // CADENTLP, the printer program.
 #include <memory>
 
-#include "console/disk.h"
-#include "console/printer_port.h"
+#include "devices/disk.h"
+#include "devices/printer_port.h"
 #include "console/program_main.h"
 #include "console/signals.h"
 #include "printer/program.h"
 
 int main(int argc, char** argv) {
-  std::unique_ptr<con::PrinterPort> printer = con::openPrinter(con::printerDestination());
+  std::unique_ptr<dev::PrinterPort> printer = dev::openPrinter(dev::printerDestination());
   con::ProgramInfo info{
       "CADENTLP",
       {"cadentlp", "reads a ciphertext out in the skip series of its +4 plaintext, and prints it",
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
        "|command in CADENTLP_PRINTER, or LPT1.PRN in the current folder."},
       [&] { return "CADENTLP: " + printer->describeDestination(); }};
   return con::runProgram(argc, argv, info, [&](con::Console& console) {
-    con::Disk disk;
+    dev::Disk disk;
     int status = cadentlp::runCadentLp(console, disk, *printer);
     if (status != 0) throw con::ProgramEnd{status};
   });

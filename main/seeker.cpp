@@ -1,6 +1,6 @@
 // SEEKER, the index program: where a word stands in the skip series of a
 // cipher file in the current folder.
-#include "console/disk.h"
+#include "devices/disk.h"
 #include "console/program_main.h"
 #include "console/signals.h"
 #include "seeker/seeker_flow.h"
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
        "(Enter gives VELSO). See seeker(1)."},
       {}};
   return con::runProgram(argc, argv, info, [](con::Console& console) {
-    con::Disk disk;
+    dev::Disk disk;
     const int status = seeker::runSeeker(console, disk);
     if (status != 0) throw con::ProgramEnd{status};
   });

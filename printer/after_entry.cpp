@@ -2,7 +2,7 @@
 // file question (forced above 252 letters), the name of a new cipher file,
 // the reversal, and the typed letters shown, printed, split into pieces and
 // saved.
-#include "console/device_error.h"
+#include "devices/device_error.h"
 #include "core/letter_slots.h"
 #include "files/cipher_file.h"
 #include "printer/program.h"
@@ -133,7 +133,7 @@ State afterEntry(Program& p) {
   v.pieces = core::splitIntoPieces(letters);
   try {
     showAndPrintCiphertext(p, letters, reversed, forced);
-  } catch (const con::DeviceError&) {
+  } catch (const dev::DeviceError&) {
     // A printer that fails does not cost the user the letters to be saved;
     // should the write fail as well, its own error is the one reported.
     if (makeFile) writeCipherFile(p);

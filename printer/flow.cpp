@@ -1,4 +1,4 @@
-#include "console/device_error.h"
+#include "devices/device_error.h"
 #include "console/fatal_report.h"
 #include "printer/program.h"
 
@@ -32,7 +32,7 @@ State dispatch(Program& p, State state) {
 
 }  // namespace
 
-int runCadentLp(con::Console& console, con::Disk& disk, con::PrinterPort& printer) {
+int runCadentLp(con::Console& console, dev::Disk& disk, dev::PrinterPort& printer) {
   Program p{console, disk, printer, {}};
   State state = State::StartUp;
   try {
@@ -40,7 +40,7 @@ int runCadentLp(con::Console& console, con::Disk& disk, con::PrinterPort& printe
     // Everything delivered before the program ends: a printer or a command
     // that fails now is reported like any other printer fault.
     printer.close();
-  } catch (const con::DeviceError& error) {
+  } catch (const dev::DeviceError& error) {
     con::fatalReport(console, error.number());
   }
   return 0;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/disk.h"
-#include "console/printer_port.h"
+#include "devices/disk.h"
+#include "devices/printer_port.h"
 #include "core/series.h"
 #include "screen/program.h"
 
@@ -52,8 +52,8 @@ enum class State {
 
 struct Program {
   con::Console& console;
-  con::Disk& disk;
-  con::PrinterPort& printer;
+  dev::Disk& disk;
+  dev::PrinterPort& printer;
   ProgramValues values;
 
   void fullReset();
@@ -70,7 +70,7 @@ inline void showAndPrint(Program& p, char letter) {
 
 // Runs the printer program to its end; returns the exit status.  It has no
 // error trap: every error of the services ends it with the fatal report.
-int runCadentLp(con::Console& console, con::Disk& disk, con::PrinterPort& printer);
+int runCadentLp(con::Console& console, dev::Disk& disk, dev::PrinterPort& printer);
 
 State startUp(Program& p);
 State titleScreen(Program& p);

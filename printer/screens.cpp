@@ -1,7 +1,7 @@
 // The printer program's title, information screen, printer warning, mode
 // choice, converter and index program: the screen program's screens with the
 // printer program's differences.
-#include "console/child_program.h"
+#include "devices/child_program.h"
 #include "convert/converter.h"
 #include "printer/program.h"
 #include "screen/information_screen.h"
@@ -79,7 +79,7 @@ State textConverter(Program& p) {
 }
 
 State indexProgram(Program& p) {
-  con::runThroughInterpreter(p.console, "SEEKER");
+  dev::runThroughInterpreter(p.console, "SEEKER");
   return State::StartUp;
 }
 

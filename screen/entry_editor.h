@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/printer_port.h"
+#include "devices/printer_port.h"
 #include "screen/program.h"
 
 namespace cadent {
@@ -20,7 +20,7 @@ struct EditorOptions {
   bool ignoreQuoteAndComma = false;
   // Where every accepted letter is also sent (the letters alone, no line
   // ends); none for the screen program.
-  con::PrinterPort* printer = nullptr;
+  dev::PrinterPort* printer = nullptr;
   // The message once slot 1000 is filled.  Asked into the menu answer
   // (two more line ends when the answer is empty), or printed as a line
   // followed by two more line ends.
@@ -28,7 +28,7 @@ struct EditorOptions {
   bool limitAsks = true;
 };
 
-inline EditorOptions printerProgramEditorOptions(con::PrinterPort* printer) {
+inline EditorOptions printerProgramEditorOptions(dev::PrinterPort* printer) {
   EditorOptions o;
   o.abortHint = "(ESCAPE AT ANY TIME to abort)";
   o.ignoreQuoteAndComma = true;

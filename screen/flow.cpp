@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "console/device_error.h"
+#include "devices/device_error.h"
 #include "console/fatal_report.h"
 #include "screen/program.h"
 
@@ -46,13 +46,13 @@ State dispatch(Program& p, State state) {
 
 }  // namespace
 
-int runCadent(con::Console& console, con::Disk& disk) {
+int runCadent(con::Console& console, dev::Disk& disk) {
   Program p{console, disk, {}};
   State state = State::StartUp;
   while (state != State::Exit) {
     try {
       state = dispatch(p, state);
-    } catch (const con::DeviceError& error) {
+    } catch (const dev::DeviceError& error) {
       // The one place that decides: the recovery block while the error trap
       // is armed, the fatal report otherwise.
       if (!p.values.errorTrap) con::fatalReport(console, error.number());

@@ -1,4 +1,4 @@
-#include "console/child_program.h"
+#include "devices/child_program.h"
 #include "screen/program.h"
 
 namespace cadent {
@@ -6,7 +6,7 @@ namespace cadent {
 // The index program runs as a child; whatever it did, start-up follows and
 // no value of the program is reset.
 State indexProgram(Program& p) {
-  con::runThroughInterpreter(p.console, "SEEKER");
+  dev::runThroughInterpreter(p.console, "SEEKER");
   return State::StartUp;
 }
 

@@ -1,6 +1,6 @@
 #include "screen/information_screen.h"
 
-#include "console/child_program.h"
+#include "devices/child_program.h"
 #include "screen/program.h"
 #include "screen/title_screen.h"
 

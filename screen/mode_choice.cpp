@@ -2,7 +2,7 @@
 
 namespace cadent {
 
-bool askMode(con::Console& console, con::Disk& disk, LetterSlots& letters,
+bool askMode(con::Console& console, dev::Disk& disk, LetterSlots& letters,
              std::string& modeAnswer) {
   letters.setCount(0);
   disk.closeAll();

@@ -2,14 +2,14 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/disk.h"
+#include "devices/disk.h"
 #include "screen/program.h"
 
 namespace cadent {
 
 // The mode choice of both programs: the letter count to 0, all files closed,
 // the two offers and the mode answer read as a line.  True in disk mode.
-bool askMode(con::Console& console, con::Disk& disk, LetterSlots& letters,
+bool askMode(con::Console& console, dev::Disk& disk, LetterSlots& letters,
              std::string& modeAnswer);
 
 }  // namespace cadent

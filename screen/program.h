@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/disk.h"
+#include "devices/disk.h"
 #include "core/letter_slots.h"
 
 namespace cadent {
@@ -76,7 +76,7 @@ enum class State {
 // What a state works in: the console, the disk and the program's values.
 struct Program {
   con::Console& console;
-  con::Disk& disk;
+  dev::Disk& disk;
   ProgramValues values;
 
   // The full reset: every value to zero or empty, every file closed.  The
@@ -87,7 +87,7 @@ struct Program {
 // Runs the screen program from start-up to its end; returns the exit status.
 // Errors of the file services go to the recovery block while the error trap
 // is armed and end the program with the fatal report otherwise.
-int runCadent(con::Console& console, con::Disk& disk);
+int runCadent(con::Console& console, dev::Disk& disk);
 
 // The states, each in the file of its own part of the program.
 State startUp(Program& p);

@@ -20,7 +20,7 @@ bool highlighted(char c) { return c == 'B' || c == 'N'; }
 // The printed copy; without a printer every step is nothing.
 class Paper {
  public:
-  explicit Paper(con::PrinterPort* port) : port_(port) {}
+  explicit Paper(dev::PrinterPort* port) : port_(port) {}
   void print(std::string_view text) {
     if (port_) port_->print(text);
   }
@@ -32,13 +32,13 @@ class Paper {
   }
 
  private:
-  con::PrinterPort* port_;
+  dev::PrinterPort* port_;
 };
 
 class Readout {
  public:
   Readout(con::Console& console, std::span<std::string> pieces, ReadoutValues& values,
-          bool reversed, const ReadoutProfile& profile, con::PrinterPort* printer)
+          bool reversed, const ReadoutProfile& profile, dev::PrinterPort* printer)
       : c_(console), pieces_(pieces), v_(values), reversed_(reversed), p_(profile),
         paper_(printer) {}
 
@@ -259,7 +259,7 @@ long pauseStepsPerLetter(std::int16_t speedNumber) {
 }
 
 ReadoutEnd runReadout(con::Console& console, std::span<std::string> pieces, ReadoutValues& values,
-                      bool reversed, const ReadoutProfile& profile, con::PrinterPort* printer) {
+                      bool reversed, const ReadoutProfile& profile, dev::PrinterPort* printer) {
   return Readout(console, pieces, values, reversed, profile, printer).run();
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/printer_port.h"
+#include "devices/printer_port.h"
 #include "screen/program.h"
 
 namespace cadent {
@@ -125,7 +125,7 @@ enum class ReadoutEnd {
 // given, receives the printed copy.
 ReadoutEnd runReadout(con::Console& console, std::span<std::string> pieces, ReadoutValues& values,
                       bool reversed, const ReadoutProfile& profile,
-                      con::PrinterPort* printer = nullptr);
+                      dev::PrinterPort* printer = nullptr);
 
 // The pause steps before one letter: 20 times the speed number, a 16-bit
 // product; none when the speed number or the product is 0 or less.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/device_error.h"
-#include "console/disk.h"
+#include "devices/device_error.h"
+#include "devices/disk.h"
 #include "core/alphabet.h"
 #include "core/series.h"
 #include "seeker/word_index.h"
@@ -34,7 +34,7 @@ void complain(con::Console& console, const std::string& text) {
 
 // The file's first item, folded to capitals and decoded; nothing when it
 // cannot be read (the reason is shown).
-std::optional<std::string> readPlaintext(con::Console& console, con::Disk& disk, const std::string& name) {
+std::optional<std::string> readPlaintext(con::Console& console, dev::Disk& disk, const std::string& name) {
   try {
     disk.openForInput(name);
     std::string text = disk.readItem();
@@ -42,10 +42,10 @@ std::optional<std::string> readPlaintext(con::Console& console, con::Disk& disk,
     text = core::caseFold(text);
     core::decodeText(text);
     return text;
-  } catch (const con::DeviceError& e) {
+  } catch (const dev::DeviceError& e) {
     disk.closeAll();
     console.endLine();
-    complain(console, "Diskfile " + name + " cannot be read: " + con::errorText(e.number()) + ".");
+    complain(console, "Diskfile " + name + " cannot be read: " + dev::errorText(e.number()) + ".");
     return std::nullopt;
   }
 }
@@ -95,7 +95,7 @@ bool showIndex(con::Console& console, const std::string& name, const std::string
 
 }  // namespace
 
-int runSeeker(con::Console& console, con::Disk& disk) {
+int runSeeker(con::Console& console, dev::Disk& disk) {
   console.setUpScreen();
   console.setColours(kYellow, kBlue);
   console.clearScreen();
@@ -106,8 +106,8 @@ int runSeeker(con::Console& console, con::Disk& disk) {
     console.endLine();
     try {
       disk.list(console);
-    } catch (const con::DeviceError& e) {
-      complain(console, "No cipher file to index: " + con::errorText(e.number()) + ".");
+    } catch (const dev::DeviceError& e) {
+      complain(console, "No cipher file to index: " + dev::errorText(e.number()) + ".");
     }
     const std::string name = console.askString("Enter name of file to index (Return to exit)");
     if (name.empty()) break;

@@ -2,8 +2,10 @@
 
 namespace con {
 class Console;
-class Disk;
 }  // namespace con
+namespace dev {
+class Disk;
+}  // namespace dev
 
 namespace seeker {
 
@@ -17,6 +19,6 @@ inline constexpr int kLinesPerPage = 20;
 // the file's plaintext, read forwards and backwards.  A file that cannot be
 // read is reported and the name asked again; an empty name, or a key after
 // the index, ends the program.  Gives the exit status.
-int runSeeker(con::Console& console, con::Disk& disk);
+int runSeeker(con::Console& console, dev::Disk& disk);
 
 }  // namespace seeker

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/device_error.h"
+#include "devices/device_error.h"
 #include "screen/program.h"
 #include "test_recovery_rig.h"
 
@@ -226,7 +226,7 @@ TEST(AfterEntry, ARefusedNameRaisesItsErrorAndWritesNothingAnywhere) {
     t.typed("ABC");
     t.keys.type("M\r").type(name + "\r").type("\r");
     int number = testing_support::errorOf([&] { cadent::afterEntry(t.p); });
-    EXPECT_EQ(number, con::err::BadFileName) << name;
+    EXPECT_EQ(number, dev::err::BadFileName) << name;
     EXPECT_EQ(t.files(), (std::vector<std::string>{"OLDFILE", "SUB"})) << name;
     EXPECT_TRUE(std::filesystem::is_empty(t.folder / "SUB")) << name;
     EXPECT_FALSE(std::filesystem::exists(t.folder.path().parent_path() / "ESCAPE"));
@@ -239,7 +239,7 @@ TEST(AfterEntry, ANameThatIsADirectoryIsRefusedAndStaysADirectory) {
   t.typed("ABC");
   t.keys.type("M\r").type("sub\r").type("\r");
   int number = testing_support::errorOf([&] { cadent::afterEntry(t.p); });
-  EXPECT_EQ(number, con::err::PathFileAccess);
+  EXPECT_EQ(number, dev::err::PathFileAccess);
   EXPECT_TRUE(std::filesystem::is_directory(t.folder / "SUB"));
 }
 

@@ -1,11 +1,11 @@
-#include "console/child_program.h"
+#include "devices/child_program.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
-#include "console/device_error.h"
+#include "devices/device_error.h"
 #include "support/rig.h"
 
 namespace {
@@ -22,8 +22,8 @@ void script(const fs::path& path, const std::string& body, bool executable = tru
 
 class Interpreter : public testing::Test {
  protected:
-  con::InterpreterSettings settings(const std::string& interpreter) {
-    con::InterpreterSettings s;
+  dev::InterpreterSettings settings(const std::string& interpreter) {
+    dev::InterpreterSettings s;
     s.interpreter = interpreter;
     s.keyOnRealTerminal = false;
     return s;
@@ -36,7 +36,7 @@ TEST_F(Interpreter, RunsTheCommandWithDashC) {
   const auto comspec = folder_ / "comspec";
   script(comspec, "printf '%s|' \"$@\" > '" + (folder_ / "args").string() + "'");
   rig_.keys.type("k");
-  con::runThroughInterpreter(rig_.console, "ECHO HI; X", settings(comspec.string()));
+  dev::runThroughInterpreter(rig_.console, "ECHO HI; X", settings(comspec.string()));
   EXPECT_EQ(folder_.read("args"), "-c|ECHO HI; X|");
   EXPECT_EQ(rig_.keys.suspends, 1);
   EXPECT_EQ(rig_.keys.resumes, 1);
@@ -47,7 +47,7 @@ TEST_F(Interpreter, AFailureWaitsForOneKey) {
   const auto comspec = folder_ / "comspec";
   script(comspec, "exit 1");
   rig_.keys.type("kk");
-  con::runThroughInterpreter(rig_.console, "NOSUCH", settings(comspec.string()));
+  dev::runThroughInterpreter(rig_.console, "NOSUCH", settings(comspec.string()));
   EXPECT_EQ(rig_.keys.keysLeft(), 1u);
   EXPECT_EQ(rig_.keys.resumes, 1);
 }
@@ -71,7 +71,7 @@ TEST_F(Interpreter, IllegalFunctionCall) {
   };
   for (const Case& c : cases) {
     ConsoleRig rig;
-    EXPECT_EQ(errorOf([&] { con::runThroughInterpreter(rig.console, c.command, settings(c.interpreter)); }),
+    EXPECT_EQ(errorOf([&] { dev::runThroughInterpreter(rig.console, c.command, settings(c.interpreter)); }),
               c.error)
         << c.what;
     EXPECT_EQ(rig.keys.suspends, rig.keys.resumes) << c.what;
@@ -88,25 +88,25 @@ TEST_F(Interpreter, SeekerIsFoundInAnyCaseAndQuoted) {
   script(second / "seeker", "echo second > '" + (folder_ / "ran").string() + "'");
   auto s = settings("/bin/sh");
   s.programFolders = {folder_ / "nowhere", first, second};
-  con::runThroughInterpreter(rig_.console, "SEEKER", s);
+  dev::runThroughInterpreter(rig_.console, "SEEKER", s);
   EXPECT_EQ(folder_.read("ran"), "first\n");
   s.programFolders = {second};
-  con::runThroughInterpreter(rig_.console, "seeker", s);
+  dev::runThroughInterpreter(rig_.console, "seeker", s);
   EXPECT_EQ(folder_.read("ran"), "second\n");
 }
 
 TEST_F(Interpreter, OtherCommandsAndAMissingSeekerPassUnchanged) {
   const std::vector<fs::path> none = {folder_.path()};
-  EXPECT_EQ(con::resolveCommand("SEEKER", none), "SEEKER");
-  EXPECT_EQ(con::resolveCommand("SEEKER X", none), "SEEKER X");
-  EXPECT_EQ(con::shellQuoted("a'b"), "'a'\\''b'");
+  EXPECT_EQ(dev::resolveCommand("SEEKER", none), "SEEKER");
+  EXPECT_EQ(dev::resolveCommand("SEEKER X", none), "SEEKER X");
+  EXPECT_EQ(dev::shellQuoted("a'b"), "'a'\\''b'");
 }
 
 TEST(InterpreterSettings, ComspecElseShAndTheProgramsOwnFolder) {
   setenv("COMSPEC", "/bin/dash", 1);
-  EXPECT_EQ(con::InterpreterSettings::fromEnvironment().interpreter, "/bin/dash");
+  EXPECT_EQ(dev::InterpreterSettings::fromEnvironment().interpreter, "/bin/dash");
   unsetenv("COMSPEC");
-  const auto s = con::InterpreterSettings::fromEnvironment();
+  const auto s = dev::InterpreterSettings::fromEnvironment();
   EXPECT_EQ(s.interpreter, "/bin/sh");
   ASSERT_GE(s.programFolders.size(), 2u);
   EXPECT_EQ(s.programFolders[0], fs::path("."));

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "console/device_error.h"
-#include "console/disk.h"
+#include "devices/device_error.h"
+#include "devices/disk.h"
 #include "convert/converter.h"
 #include "support/rig.h"
 #include "support/watched_keyboard.h"
@@ -205,9 +205,9 @@ TEST(ConverterFlow, FileErrorsPropagate) {
     int error;
   };
   const Case cases[] = {
-      {"", con::err::FileNotFound},                               // no such file
-      {std::string(), con::err::InputPastEnd},                    // an empty file
-      {"\"" + std::string(40000, 'b'), con::err::OutOfStringSpace},  // too long for a text
+      {"", dev::err::FileNotFound},                               // no such file
+      {std::string(), dev::err::InputPastEnd},                    // an empty file
+      {"\"" + std::string(40000, 'b'), dev::err::OutOfStringSpace},  // too long for a text
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     ConverterRig rig;
@@ -216,7 +216,7 @@ TEST(ConverterFlow, FileErrorsPropagate) {
     try {
       rig.run();
       ADD_FAILURE() << "no error for case " << i;
-    } catch (const con::DeviceError& e) {
+    } catch (const dev::DeviceError& e) {
       EXPECT_EQ(e.number(), cases[i].error) << "case " << i;
     }
   }

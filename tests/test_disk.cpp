@@ -1,4 +1,4 @@
-#include "console/disk.h"
+#include "devices/disk.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,13 +11,13 @@
 #include <set>
 #include <sstream>
 
-#include "console/device_error.h"
+#include "devices/device_error.h"
 #include "support/rig.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using con::Disk;
+using dev::Disk;
 using testing_support::errorOf;
 
 class DiskTest : public testing::Test {

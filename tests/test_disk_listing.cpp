@@ -3,8 +3,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "console/device_error.h"
-#include "console/disk.h"
+#include "devices/device_error.h"
+#include "devices/disk.h"
 #include "support/rig.h"
 
 namespace {
@@ -34,7 +34,7 @@ TEST(Listing, TwoNamesOnOneRowThenTheFreeSpace) {
   folder.write("myfile", "B");
   folder.write("notes.txt", "C");
   ConsoleRig rig;
-  con::Disk(folder.path()).list(rig.console);
+  dev::Disk(folder.path()).list(rig.console);
   EXPECT_EQ(rig.row(1), padded(std::filesystem::canonical(folder.path()).string()));
   EXPECT_EQ(rig.row(2), padded(entry("MYFILE") + entry("SONNET")));
   EXPECT_TRUE(isFreeLine(rig.row(3))) << rig.row(3);
@@ -47,7 +47,7 @@ TEST(Listing, FourNamesFillARowAndLeaveAnEmptyOne) {
   for (const char* name : {"A", "BB", "DDDDDDDD"}) folder.write(name, "X");
   std::filesystem::create_directory(folder / "CCC");
   ConsoleRig rig;
-  con::Disk(folder.path()).list(rig.console);
+  dev::Disk(folder.path()).list(rig.console);
   EXPECT_EQ(rig.row(2), padded(entry("A") + entry("BB") + entry("CCC", true) + entry("DDDDDDDD")));
   EXPECT_EQ(rig.row(3), padded(""));
   EXPECT_TRUE(isFreeLine(rig.row(4))) << rig.row(4);
@@ -57,7 +57,7 @@ TEST(Listing, FiveNamesGoOnToASecondRow) {
   ScratchFolder folder;
   for (const char* name : {"A", "B", "C", "D", "E"}) folder.write(name, "X");
   ConsoleRig rig;
-  con::Disk(folder.path()).list(rig.console);
+  dev::Disk(folder.path()).list(rig.console);
   EXPECT_EQ(rig.row(3), padded(entry("E")));
   EXPECT_TRUE(isFreeLine(rig.row(4))) << rig.row(4);
 }
@@ -67,9 +67,9 @@ TEST(Listing, NoNameIsTheDirectoryLineThenFileNotFound) {
   folder.write("only.txt", "X");
   ConsoleRig rig;
   try {
-    con::Disk(folder.path()).list(rig.console);
+    dev::Disk(folder.path()).list(rig.console);
     FAIL() << "listed nothing without an error";
-  } catch (const con::DeviceError& e) {
+  } catch (const dev::DeviceError& e) {
     EXPECT_EQ(e.number(), 53);
   }
   EXPECT_EQ(rig.row(1), padded(std::filesystem::canonical(folder.path()).string()));

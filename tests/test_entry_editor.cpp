@@ -5,8 +5,8 @@
 
 #include "core/letter_slots.h"
 #include "screen/entry_editor.h"
-#include "console/disk.h"
-#include "console/printer_format.h"
+#include "devices/disk.h"
+#include "devices/printer_format.h"
 #include "support/rig.h"
 
 using testing_support::ConsoleRig;
@@ -19,7 +19,7 @@ struct EditorRig : ConsoleRig {
   cadent::LetterSlots letters;
   std::int16_t slotIndex = 0;
   std::string menuAnswer;
-  con::MemoryPrinter paper;
+  dev::MemoryPrinter paper;
 
   EditorRig() { console.setColours(14, 1); }  // as the mode choice leaves them
 
@@ -229,7 +229,7 @@ TEST(EntryEditorState, EnterGoesOnToTheAfterEntryStepAndEscapeToTheMenu) {
   for (const auto& c : cases) {
     ConsoleRig rig;
     testing_support::ScratchFolder folder;
-    con::Disk disk{folder.path()};
+    dev::Disk disk{folder.path()};
     cadent::Program p{rig.console, disk, {}};
     rig.keys.type(c.keys);
     EXPECT_EQ(cadent::entryEditor(p), c.next) << c.keys;

@@ -113,12 +113,12 @@ TEST(RenameOffer, RefusedRenamesRaiseTheirNumberAndChangeNothing) {
   struct Case {
     std::string oldName, newName;
     int number;
-  } cases[] = {{"TEST", "other", con::err::FileAlreadyExists},
-               {"TEST", "folder", con::err::FileAlreadyExists},
-               {"TEST", "", con::err::BadFileName},
-               {"TEST", "../OUT", con::err::BadFileName},
-               {"TEST", "FOLDER/IN", con::err::BadFileName},
-               {"GONE", "NEWNAME", con::err::FileNotFound}};
+  } cases[] = {{"TEST", "other", dev::err::FileAlreadyExists},
+               {"TEST", "folder", dev::err::FileAlreadyExists},
+               {"TEST", "", dev::err::BadFileName},
+               {"TEST", "../OUT", dev::err::BadFileName},
+               {"TEST", "FOLDER/IN", dev::err::BadFileName},
+               {"GONE", "NEWNAME", dev::err::FileNotFound}};
   for (const auto& c : cases) {
     Quitting t;
     t.p.values.fileName = c.oldName;
@@ -136,7 +136,7 @@ TEST(EraseOffer, ErasingADirectoryOrAVanishedFileFailsAfterTheErasedLine) {
   struct Case {
     std::string name;
     int number;
-  } cases[] = {{"FOLDER", con::err::PathFileAccess}, {"GONE", con::err::FileNotFound}};
+  } cases[] = {{"FOLDER", dev::err::PathFileAccess}, {"GONE", dev::err::FileNotFound}};
   for (const auto& c : cases) {
     Quitting t;
     t.p.values.fileName = c.name;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/device_error.h"
+#include "devices/device_error.h"
 #include "screen/program.h"
 #include "test_recovery_rig.h"
 
@@ -20,7 +20,7 @@ struct Reading : files_testing::Steps {
     keys.type(answer + "\r");
     try {
       return static_cast<int>(cadent::fileReading(p));
-    } catch (const con::DeviceError& e) {
+    } catch (const dev::DeviceError& e) {
       return -e.number();
     }
   }
@@ -115,9 +115,9 @@ TEST(FileReading, ShortEmptyOversizedAndOddFilesEndInAnErrorOrTheCatchAll) {
       {"two letters", "AB", kRecovery},
       {"only commas", ",,,,,", kRecovery},
       {"a line end first", "\r\nABCDEF", kRecovery},
-      {"empty", "", -con::err::InputPastEnd},
-      {"Ctrl-Z first", std::string("\x1a" "ABC", 4), -con::err::InputPastEnd},
-      {"40000 letters", std::string(40000, 'E'), -con::err::OutOfStringSpace},
+      {"empty", "", -dev::err::InputPastEnd},
+      {"Ctrl-Z first", std::string("\x1a" "ABC", 4), -dev::err::InputPastEnd},
+      {"40000 letters", std::string(40000, 'E'), -dev::err::OutOfStringSpace},
       {"NUL and control bytes", std::string("\0\x01\x02" "ab\x07\x0c\x1b" "c\0d", 11), kReadout},
       {"bytes above 127", "\xe1\xc1\xff\x80", kReadout},
   };
@@ -140,17 +140,17 @@ TEST(FileReading, MissingVanishedAndDirectoryNamesRaiseTheirNumbers) {
   Reading t;
   std::filesystem::create_directory(t.folder / "FOLDER");
   t.folder.write("SOON", "GONE");
-  EXPECT_EQ(t.read("NOPE"), -con::err::FileNotFound);
-  EXPECT_EQ(t.read("folder"), -con::err::PathFileAccess);
+  EXPECT_EQ(t.read("NOPE"), -dev::err::FileNotFound);
+  EXPECT_EQ(t.read("folder"), -dev::err::PathFileAccess);
   EXPECT_TRUE(std::filesystem::is_directory(t.folder / "FOLDER"));
   for (std::string bad : {"../SOON", "A/B", "A\\B", "A|B", ".."})
-    EXPECT_EQ(t.read(bad), -con::err::BadFileName) << bad;
+    EXPECT_EQ(t.read(bad), -dev::err::BadFileName) << bad;
 
   // Listed, then gone before it is read.
   t.keys.type("soon\r");
   EXPECT_EQ(cadent::nameStep(t.p), State::FileReading);
   std::filesystem::remove(t.folder / "SOON");
-  EXPECT_EQ(t.read(t.p.values.fileName), -con::err::FileNotFound);
+  EXPECT_EQ(t.read(t.p.values.fileName), -dev::err::FileNotFound);
 }
 
 TEST(NameStep, ListsAsksArmsTheTrapAndKeepsTheScreen) {

@@ -156,7 +156,7 @@ TEST(FuzzRegressions, ItemRulesAsTheFuzzTargetStatesThem) {
       EXPECT_EQ(r.error, 0);
       EXPECT_EQ(r.item, want);
     }
-    EXPECT_EQ(items.next().error, con::err::InputPastEnd) << c.bytes;
+    EXPECT_EQ(items.next().error, dev::err::InputPastEnd) << c.bytes;
   }
 }
 

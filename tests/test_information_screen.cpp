@@ -108,13 +108,13 @@ TEST(InformationScreen, BRunsTheIndexProgramThenTheTitleScreen) {
 TEST(InformationScreen, TheIndexProgramKeepsEveryValue) {
   testing_support::ConsoleRig rig;
   testing_support::ScratchFolder folder;
-  con::Disk disk{folder.path()};
+  dev::Disk disk{folder.path()};
   ScopedComspec comspec("/bin/true");
   cadent::Program p{rig.console, disk, {}};
   p.values.fileName = "ABC";
   p.values.letters.append('Q');
   p.values.menuAnswer = "B";
-  con::MemoryPrinter paper;
+  dev::MemoryPrinter paper;
   cadentlp::Program lp{rig.console, disk, paper, {}};
   lp.values.fileName = "LPFILE";
   lp.values.letters.append('R');

@@ -1,17 +1,17 @@
-#include "console/item_reader.h"
+#include "devices/item_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console/device_error.h"
+#include "devices/device_error.h"
 
 namespace {
 
-using con::DeviceError;
-using con::ItemReader;
-using con::StringSource;
+using dev::DeviceError;
+using dev::ItemReader;
+using dev::StringSource;
 
 ItemReader readerOf(std::string bytes) { return ItemReader(std::make_unique<StringSource>(std::move(bytes))); }
 

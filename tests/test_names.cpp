@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "console/device_error.h"
-#include "console/disk.h"
-#include "console/dos_name.h"
+#include "devices/device_error.h"
+#include "devices/disk.h"
+#include "devices/dos_name.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ TEST(NameRules, FoldsToCapitalsAndMakesTheExtension) {
                         Case{"abcdefghij", "ABCDEFGH.IJ"}, Case{"abcdefghijklm", "ABCDEFGH.IJK"},
                         Case{"a.txt", "A.TXT"}, Case{"a.text", "A.TEX"}, Case{"abc.", "ABC"},
                         Case{"a-b_c", "A-B_C"}}) {
-    EXPECT_EQ(con::parseDosName(c.typed).full(), c.full) << c.typed;
+    EXPECT_EQ(dev::parseDosName(c.typed).full(), c.full) << c.typed;
   }
 }
 
@@ -25,19 +25,19 @@ TEST(NameRules, RefusesBadNames) {
   for (char c : std::string("\"+,:;<=>[]|")) bad.push_back(std::string("ab") + c + "c");
   for (const std::string& name : bad) {
     try {
-      con::parseDosName(name);
+      dev::parseDosName(name);
       ADD_FAILURE() << "accepted " << testing::PrintToString(name);
-    } catch (const con::DeviceError& e) {
+    } catch (const dev::DeviceError& e) {
       EXPECT_EQ(e.number(), 64) << testing::PrintToString(name);
     }
   }
 }
 
 TEST(NameRules, ListingShowsOnlyNamesWithoutExtension) {
-  EXPECT_EQ(con::listableName("sonnet"), "SONNET");
-  EXPECT_EQ(con::listableName("ABCDEFGH"), "ABCDEFGH");
+  EXPECT_EQ(dev::listableName("sonnet"), "SONNET");
+  EXPECT_EQ(dev::listableName("ABCDEFGH"), "ABCDEFGH");
   for (const char* hidden : {"abcdefghi", "a.txt", ".hidden", "a+b", "CMakeLists.txt", "ab "})
-    EXPECT_FALSE(con::listableName(hidden).has_value()) << hidden;
+    EXPECT_FALSE(dev::listableName(hidden).has_value()) << hidden;
 }
 
 TEST(ErrorTexts, AreTheStandardTexts) {
@@ -51,9 +51,9 @@ TEST(ErrorTexts, AreTheStandardTexts) {
                {64, "Bad file name"},         {68, "Device unavailable"},     {74, "Rename across disks"},
                {75, "Path/File access error"}, {76, "Path not found"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(con::errorText(c.number), c.text) << c.number;
-    EXPECT_EQ(con::DeviceError(c.number).what(), std::string(c.text)) << c.number;
-    EXPECT_EQ(con::DeviceError(c.number).number(), c.number);
+    EXPECT_EQ(dev::errorText(c.number), c.text) << c.number;
+    EXPECT_EQ(dev::DeviceError(c.number).what(), std::string(c.text)) << c.number;
+    EXPECT_EQ(dev::DeviceError(c.number).number(), c.number);
   }
 }
 

@@ -5,15 +5,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/device_error.h"
-#include "console/printer_format.h"
-#include "console/printer_port.h"
+#include "devices/device_error.h"
+#include "devices/printer_format.h"
+#include "devices/printer_port.h"
 #include "support/rig.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using con::MemoryPrinter;
+using dev::MemoryPrinter;
 using testing_support::errorOf;
 
 std::string repeat(char c, std::size_t n) { return std::string(n, c); }
@@ -21,7 +21,7 @@ std::string repeat(char c, std::size_t n) { return std::string(n, c); }
 TEST(PrinterConventions, LinesOf80WithTheFitRule) {
   struct Case {
     const char* what;
-    std::function<void(con::PrinterPort&)> print;
+    std::function<void(dev::PrinterPort&)> print;
     std::string bytes;
   };
   const Case cases[] = {
@@ -78,7 +78,7 @@ class PrinterDevice : public testing::Test {
 TEST_F(PrinterDevice, AFileIsAppendedTo) {
   const auto file = folder_ / "LPT1.PRN";
   std::ofstream(file) << "EARLIER\r\n";
-  auto printer = con::openPrinter(file.string());
+  auto printer = dev::openPrinter(file.string());
   printer->printLine("PLAINTEXT");
   printer->close();
   EXPECT_EQ(contents(file), "EARLIER\r\nPLAINTEXT\r\n");
@@ -87,27 +87,27 @@ TEST_F(PrinterDevice, AFileIsAppendedTo) {
 
 TEST_F(PrinterDevice, OpenedOnFirstOutputOnly) {
   const auto file = folder_ / "LPT1.PRN";
-  auto printer = con::openPrinter(file.string());
+  auto printer = dev::openPrinter(file.string());
   printer->close();
   EXPECT_FALSE(fs::exists(file));
 }
 
 TEST_F(PrinterDevice, UnopenableDestinationIsDeviceUnavailable) {
   for (const fs::path& path : {folder_, folder_ / "missing" / "LPT1.PRN"}) {
-    auto printer = con::openPrinter(path.string());
+    auto printer = dev::openPrinter(path.string());
     EXPECT_EQ(errorOf([&] { printer->print("A"); }), 68) << path;
   }
 }
 
 TEST_F(PrinterDevice, AFullDiskIsOutOfPaper) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  auto printer = con::openPrinter("/dev/full");
+  auto printer = dev::openPrinter("/dev/full");
   EXPECT_EQ(errorOf([&] { printer->printLine("PLAINTEXT"); }), 27);
 }
 
 TEST_F(PrinterDevice, ACommandGetsTheBytes) {
   const auto file = folder_ / "out";
-  auto printer = con::openPrinter("|cat > '" + file.string() + "'");
+  auto printer = dev::openPrinter("|cat > '" + file.string() + "'");
   printer->printLine("ABC");
   printer->formFeed();
   printer->close();
@@ -115,7 +115,7 @@ TEST_F(PrinterDevice, ACommandGetsTheBytes) {
 }
 
 TEST_F(PrinterDevice, ACommandThatStopsReadingIsDeviceIOError) {
-  auto printer = con::openPrinter("|exit 0");
+  auto printer = dev::openPrinter("|exit 0");
   const std::string block(4096, 'A');
   int error = 0;
   for (int i = 0; i < 100000 && error == 0; ++i) error = errorOf([&] { printer->print(block); });
@@ -123,7 +123,7 @@ TEST_F(PrinterDevice, ACommandThatStopsReadingIsDeviceIOError) {
 }
 
 TEST_F(PrinterDevice, ACommandThatFailsIsDeviceIOErrorOnClose) {
-  auto printer = con::openPrinter("|cat > /dev/null; exit 3");
+  auto printer = dev::openPrinter("|cat > /dev/null; exit 3");
   printer->printLine("ABC");
   EXPECT_EQ(errorOf([&] { printer->close(); }), 57);
 }
@@ -135,11 +135,11 @@ TEST_F(PrinterDevice, ACommandThatCannotBeStartedIsDeviceUnavailable) {
                                     std::string("'") + notExecutable.string() + "'"}) {
     SCOPED_TRACE(command);
     // Found out by a write once the shell has given up, or at the close.
-    auto closing = con::openPrinter("|" + command);
+    auto closing = dev::openPrinter("|" + command);
     int atClose = errorOf([&] { closing->print("A"); });
     if (atClose == 0) atClose = errorOf([&] { closing->close(); });
     EXPECT_EQ(atClose, 68);
-    auto writing = con::openPrinter("|" + command);
+    auto writing = dev::openPrinter("|" + command);
     const std::string block(4096, 'A');
     int error = 0;
     for (int i = 0; i < 100000 && error == 0; ++i) error = errorOf([&] { writing->print(block); });
@@ -149,9 +149,9 @@ TEST_F(PrinterDevice, ACommandThatCannotBeStartedIsDeviceUnavailable) {
 
 TEST(PrinterDestination, FromTheEnvironmentElseLpt1) {
   unsetenv("CADENTLP_PRINTER");
-  EXPECT_EQ(con::printerDestination(), "LPT1.PRN");
+  EXPECT_EQ(dev::printerDestination(), "LPT1.PRN");
   setenv("CADENTLP_PRINTER", "|lp", 1);
-  EXPECT_EQ(con::printerDestination(), "|lp");
+  EXPECT_EQ(dev::printerDestination(), "|lp");
   unsetenv("CADENTLP_PRINTER");
 }
 

@@ -31,15 +31,15 @@ bool childHasEnded() {
 TEST(PrinterFaults, EndInTheFatalReport) {
   struct Case {
     const char* how;
-    std::function<std::unique_ptr<con::PrinterPort>(LpRun&)> make;
+    std::function<std::unique_ptr<dev::PrinterPort>(LpRun&)> make;
     std::string keys;  // from program start
     const char* report;
   } cases[] = {
       {"a destination that cannot be opened",
-       [](LpRun& r) { return con::openPrinter((r.folder / "missing" / "LPT1").string()); },
+       [](LpRun& r) { return dev::openPrinter((r.folder / "missing" / "LPT1").string()); },
        typing("AB"), "Device unavailable"},
       // Its end is met by a write or by the exit status at the close.
-      {"a command that fails", [](LpRun&) { return con::openPrinter("|false"); },
+      {"a command that fails", [](LpRun&) { return dev::openPrinter("|false"); },
        typing("AB") + "\rqq\x1bX\r\r", "Device I/O error"},
       {"a destination that fails when it is closed at the end",
        [](LpRun&) { return testing_support::printerOn(FailingSink::atClose()); }, "q\x1b",
@@ -60,41 +60,41 @@ TEST(PrinterFaults, EndInTheFatalReport) {
 TEST(PrinterFaults, TheCipherFileIsWrittenAllTheSame) {
   struct Case {
     const char* how;
-    std::function<std::unique_ptr<con::PrinterPort>(LpRun&)> make;
+    std::function<std::unique_ptr<dev::PrinterPort>(LpRun&)> make;
     std::string letters;
     const char* keys;  // from the make-file question to the reversal offer
     int error;
   } cases[] = {
       {"a destination that cannot be opened",
-       [](LpRun& r) { return con::openPrinter((r.folder / "missing" / "LPT1").string()); }, "AB",
-       "M\rKEEP\rq", con::err::DeviceUnavailable},
+       [](LpRun& r) { return dev::openPrinter((r.folder / "missing" / "LPT1").string()); }, "AB",
+       "M\rKEEP\rq", dev::err::DeviceUnavailable},
       {"a command that has stopped reading",
        [](LpRun&) {
-         auto printer = con::openPrinter("|head -c 2 >/dev/null");
+         auto printer = dev::openPrinter("|head -c 2 >/dev/null");
          printer->print("AB");  // the letters as they were typed
          EXPECT_TRUE(childHasEnded());
          return printer;
        },
-       "AB", "M\rKEEP\rq", con::err::DeviceIO},
+       "AB", "M\rKEEP\rq", dev::err::DeviceIO},
       {"paper that runs out among the letters",
        [](LpRun&) { return testing_support::printerOn(FailingSink(19)); },
-       "ABC", "M\rKEEP\rq", con::err::DeviceIO},
+       "ABC", "M\rKEEP\rq", dev::err::DeviceIO},
       {"paper that runs out at the count of a forced disk file",
        [](LpRun&) { return testing_support::printerOn(FailingSink(0)); },
-       alphabetRun(253), "m\rKEEP\r", con::err::DeviceIO},
+       alphabetRun(253), "m\rKEEP\r", dev::err::DeviceIO},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     LpRun r;
     r.folder.write("OLD", "X");
-    std::unique_ptr<con::PrinterPort> printer = c.make(r);
+    std::unique_ptr<dev::PrinterPort> printer = c.make(r);
     cadentlp::Program p{r.console, r.disk, *printer, {}};
     for (char letter : c.letters) p.values.letters.append(letter);
     r.keys.type(c.keys);
     try {
       cadentlp::afterEntry(p);
       ADD_FAILURE() << "the printer did not fail";
-    } catch (const con::DeviceError& e) {
+    } catch (const dev::DeviceError& e) {
       EXPECT_EQ(e.number(), c.error);
     }
     EXPECT_EQ(r.folder.read("KEEP"), c.letters + "\r\n");

@@ -4,18 +4,18 @@
 #include <memory>
 #include <string>
 
-#include "console/device_error.h"
-#include "console/printer_format.h"
+#include "devices/device_error.h"
+#include "devices/printer_format.h"
 #include "printer/program.h"
 #include "support/cadent_run.h"
 
 namespace testing_support {
 
 struct LpRun : CadentRun {
-  con::MemoryPrinter paper;
-  std::unique_ptr<con::PrinterPort> otherPrinter;  // used instead of the paper when set
+  dev::MemoryPrinter paper;
+  std::unique_ptr<dev::PrinterPort> otherPrinter;  // used instead of the paper when set
 
-  con::PrinterPort& printer() { return otherPrinter ? *otherPrinter : paper; }
+  dev::PrinterPort& printer() { return otherPrinter ? *otherPrinter : paper; }
   const std::string& printed() const { return paper.bytes(); }
 
   LpRun& run() {
@@ -37,7 +37,7 @@ inline std::string goldenText(const std::string& name) {
 
 // Bytes that stop going anywhere after the first `room` of them; or that
 // all go, and the destination fails when it is closed.
-class FailingSink final : public con::ByteSink {
+class FailingSink final : public dev::ByteSink {
  public:
   explicit FailingSink(std::size_t room) : room_(room) {}
   static FailingSink atClose() {
@@ -46,11 +46,11 @@ class FailingSink final : public con::ByteSink {
     return sink;
   }
   void write(std::string_view more) override {
-    if (more.size() > room_) throw con::DeviceError(con::err::DeviceIO);
+    if (more.size() > room_) throw dev::DeviceError(dev::err::DeviceIO);
     room_ -= more.size();
   }
   void close() override {
-    if (failAtClose_) throw con::DeviceError(con::err::DeviceIO);
+    if (failAtClose_) throw dev::DeviceError(dev::err::DeviceIO);
   }
 
  private:
@@ -58,8 +58,8 @@ class FailingSink final : public con::ByteSink {
   bool failAtClose_ = false;
 };
 
-inline std::unique_ptr<con::PrinterPort> printerOn(FailingSink sink) {
-  return std::make_unique<con::FormattingPrinter>(std::make_unique<FailingSink>(sink));
+inline std::unique_ptr<dev::PrinterPort> printerOn(FailingSink sink) {
+  return std::make_unique<dev::FormattingPrinter>(std::make_unique<FailingSink>(sink));
 }
 
 // Keys from the title screen to the mode choice: a key at the title and at

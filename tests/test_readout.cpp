@@ -7,8 +7,8 @@
 #include "core/alphabet.h"
 #include "core/series.h"
 #include "screen/readout.h"
-#include "console/disk.h"
-#include "console/printer_format.h"
+#include "devices/disk.h"
+#include "devices/printer_format.h"
 #include "support/rig.h"
 
 using testing_support::ConsoleRig;
@@ -23,7 +23,7 @@ using cadent::ReadoutEnd;
 // the after-entry step leaves it.
 struct ReadoutRig : ConsoleRig {
   cadent::ReadoutValues values;
-  con::MemoryPrinter paper;
+  dev::MemoryPrinter paper;
   std::vector<std::string> pieces;
 
   ReadoutRig() {
@@ -44,7 +44,7 @@ struct ReadoutRig : ConsoleRig {
   }
   std::optional<ReadoutEnd> runPieces(const std::string& script, bool reversed,
                                       const cadent::ReadoutProfile& profile,
-                                      con::PrinterPort* printer) {
+                                      dev::PrinterPort* printer) {
     keys.type(script);
     try {
       return cadent::runReadout(console, pieces, values, reversed, profile, printer);
@@ -568,7 +568,7 @@ namespace {
 TEST(ReadoutState, ReadsTheCiphertextWithTheReversedFlagAndGoesToTheMenu) {
   ConsoleRig rig;
   testing_support::ScratchFolder folder;
-  con::Disk disk{folder.path()};
+  dev::Disk disk{folder.path()};
   cadent::Program p{rig.console, disk, {}};
   p.values.ciphertext = "SECRETMESSAG";
   p.values.reverseOnReadAnswer = "d";

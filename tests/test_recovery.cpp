@@ -33,7 +33,7 @@ struct Recovery : files_testing::Steps {
 };
 
 TEST(Recovery, NotFoundIsToldAtTheCursorThenEverythingStartsOver) {
-  Recovery t(con::err::FileNotFound, "NOPE");
+  Recovery t(dev::err::FileNotFound, "NOPE");
   t.console.printLine("Ciphertext is:");
   t.keys.type("q");
   EXPECT_EQ(cadent::errorRecovery(t.p), State::StartUp);
@@ -46,7 +46,7 @@ TEST(Recovery, NotFoundIsToldAtTheCursorThenEverythingStartsOver) {
 }
 
 TEST(Recovery, ATakenNewNameIsToldAndTheRenameOfferComesAgain) {
-  Recovery t(con::err::FileAlreadyExists);
+  Recovery t(dev::err::FileAlreadyExists);
   t.console.printLine("Enter new name.");
   // No key is waited for: the script is empty.
   EXPECT_EQ(cadent::errorRecovery(t.p), State::RenameOffer);

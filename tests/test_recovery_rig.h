@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/disk.h"
+#include "devices/disk.h"
 #include "screen/program.h"
 #include "support/cadent_run.h"
 #include "support/rig.h"
@@ -25,7 +25,7 @@ inline std::vector<std::string> namesIn(const testing_support::ScratchFolder& fo
 // A state run on its own, with the program's values prepared by the test.
 struct Steps : testing_support::ConsoleRig {
   testing_support::ScratchFolder folder;
-  con::Disk disk{folder.path()};
+  dev::Disk disk{folder.path()};
   cadent::Program p{console, disk, {}};
 
   void typed(const std::string& letters) {

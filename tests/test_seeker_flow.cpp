@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/disk.h"
+#include "devices/disk.h"
 #include "core/alphabet.h"
 #include "seeker/seeker_flow.h"
 #include "support/rig.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the whole screen program in-process on a scripted keyboard and a
 // scratch folder, until it ends or the script runs out of keys.
-#include "console/disk.h"
+#include "devices/disk.h"
 #include "console/signals.h"
 #include "screen/program.h"
 #include "support/rig.h"
@@ -10,7 +10,7 @@ namespace testing_support {
 
 struct CadentRun : ConsoleRig {
   ScratchFolder folder;
-  con::Disk disk{folder.path()};
+  dev::Disk disk{folder.path()};
   int status = -1;         // the exit status, once the program has ended
   bool outOfKeys = false;  // the script ran out while the program waited
 

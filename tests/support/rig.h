@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "console/console.h"
-#include "console/device_error.h"
+#include "devices/device_error.h"
 #include "console/scripted_terminal.h"
 
 namespace testing_support {
@@ -40,7 +40,7 @@ template <class Step>
 int errorOf(Step&& step) {
   try {
     step();
-  } catch (const con::DeviceError& e) {
+  } catch (const dev::DeviceError& e) {
     return e.number();
   }
   return 0;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/disk.h"
+#include "devices/disk.h"
 #include "console/scripted_terminal.h"
 #include "console/terminal.h"
 #include "support/rig.h"
@@ -43,7 +43,7 @@ struct WatchedRig {
   con::FakeClock clock;
   con::Console console{keys, clock};
   ScratchFolder folder;
-  con::Disk disk{folder.path()};
+  dev::Disk disk{folder.path()};
   int typed = 0;
 
   // Queue keys; gives the number of the first of them, for screenAtKey.

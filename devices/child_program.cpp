@@ -1,4 +1,4 @@
-#include "console/child_program.h"
+#include "devices/child_program.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,10 +13,10 @@
 #include <cstdlib>
 
 #include "console/console.h"
-#include "console/device_error.h"
-#include "console/dos_name.h"
+#include "devices/device_error.h"
+#include "devices/dos_name.h"
 
-namespace con {
+namespace dev {
 
 namespace {
 
@@ -140,11 +140,11 @@ InterpreterSettings InterpreterSettings::fromEnvironment() {
   return settings;
 }
 
-void runThroughInterpreter(Console& console, std::string_view command) {
+void runThroughInterpreter(con::Console& console, std::string_view command) {
   runThroughInterpreter(console, command, InterpreterSettings::fromEnvironment());
 }
 
-void runThroughInterpreter(Console& console, std::string_view command, const InterpreterSettings& settings) {
+void runThroughInterpreter(con::Console& console, std::string_view command, const InterpreterSettings& settings) {
   if (command.size() > kLongestCommand) throw DeviceError(err::IllegalFunctionCall);
   const std::string actual = resolveCommand(command, settings.programFolders);
   console.suspend();
@@ -219,4 +219,4 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
   return pid;
 }
 
-}  // namespace con
+}  // namespace dev

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/disk.h"
+#include "devices/disk.h"
 
-namespace con {
+namespace dev {
 
 // Capitals of a-z; every other byte unchanged.
 std::string toCapitals(std::string_view text);
@@ -19,4 +19,4 @@ std::optional<std::string> listableName(std::string_view hostName);
 // means: an entry equal to it ignoring case, the exact capitals preferred.
 std::optional<std::string> findEntry(int dirFd, const std::string& name);
 
-}  // namespace con
+}  // namespace dev

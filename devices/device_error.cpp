@@ -1,6 +1,6 @@
-#include "console/device_error.h"
+#include "devices/device_error.h"
 
-namespace con {
+namespace dev {
 
 std::string errorText(int number) {
   switch (number) {
@@ -27,4 +27,4 @@ std::string errorText(int number) {
 
 DeviceError::DeviceError(int number) : std::runtime_error(errorText(number)), number_(number) {}
 
-}  // namespace con
+}  // namespace dev

@@ -6,15 +6,17 @@
 #include <vector>
 
 namespace con {
-
 class Console;
+}
+
+namespace dev {
 
 // Runs a command through the command interpreter (COMSPEC, else /bin/sh,
 // with -c), handing it the terminal and taking it back.  A command longer
 // than 124 characters or an interpreter that cannot be started is error 5.
 // When the interpreter reports a failure, one key is awaited first so that
 // its message can be read.
-void runThroughInterpreter(Console& console, std::string_view command);
+void runThroughInterpreter(con::Console& console, std::string_view command);
 
 // How a command is run; the plain form above takes it from the environment.
 struct InterpreterSettings {
@@ -29,7 +31,7 @@ struct InterpreterSettings {
 
   static InterpreterSettings fromEnvironment();
 };
-void runThroughInterpreter(Console& console, std::string_view command, const InterpreterSettings& settings);
+void runThroughInterpreter(con::Console& console, std::string_view command, const InterpreterSettings& settings);
 
 // The text that the prompt after a failed command shows on the real terminal.
 inline constexpr std::string_view kReturnPrompt = "Press a key to return.";
@@ -51,4 +53,4 @@ std::string shellQuoted(std::string_view text);
 int startInterpreter(const std::string& interpreter, const std::string& command, int input,
                      int& error);
 
-}  // namespace con
+}  // namespace dev

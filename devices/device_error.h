@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace con {
+namespace dev {
 
 // A numbered error of the file, printer and child-program services.
 class DeviceError : public std::runtime_error {
@@ -25,4 +25,4 @@ inline constexpr int DiskFull = 61, InputPastEnd = 62, BadFileName = 64, DeviceU
 inline constexpr int RenameAcrossDisks = 74, PathFileAccess = 75, PathNotFound = 76;
 }  // namespace err
 
-}  // namespace con
+}  // namespace dev

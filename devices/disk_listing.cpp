@@ -1,11 +1,11 @@
 #include "console/console.h"
-#include "console/device_error.h"
-#include "console/disk.h"
+#include "devices/device_error.h"
+#include "devices/disk.h"
 
-namespace con {
+namespace dev {
 
 // Entries 18 columns wide, a new row when the next would not fit in 80.
-void Disk::list(Console& console) {
+void Disk::list(con::Console& console) {
   const auto entries = listedEntries();
   console.printLine(directoryLine());
   if (entries.empty()) throw DeviceError(err::FileNotFound);
@@ -22,4 +22,4 @@ void Disk::list(Console& console) {
   console.printLine("Bytes free");
 }
 
-}  // namespace con
+}  // namespace dev

@@ -1,12 +1,12 @@
-#include "console/item_reader.h"
+#include "devices/item_reader.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "console/device_error.h"
+#include "devices/device_error.h"
 
-namespace con {
+namespace dev {
 
 namespace {
 constexpr int kCtrlZ = 26;
@@ -119,4 +119,4 @@ std::string ItemReader::readPlain() {
   return item;
 }
 
-}  // namespace con
+}  // namespace dev

@@ -1,4 +1,4 @@
-#include "console/disk.h"
+#include "devices/disk.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <random>
 
-#include "console/device_error.h"
-#include "console/dos_name.h"
-#include "console/item_reader.h"
+#include "devices/device_error.h"
+#include "devices/dos_name.h"
+#include "devices/item_reader.h"
 
-namespace con {
+namespace dev {
 
 namespace {
 
@@ -336,4 +336,4 @@ std::uintmax_t Disk::freeBytes() const {
   return static_cast<std::uintmax_t>(vfs.f_bavail) * vfs.f_frsize;
 }
 
-}  // namespace con
+}  // namespace dev

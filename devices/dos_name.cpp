@@ -1,4 +1,4 @@
-#include "console/dos_name.h"
+#include "devices/dos_name.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "console/device_error.h"
+#include "devices/device_error.h"
 
-namespace con {
+namespace dev {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::optional<std::string> findEntry(int dirFd, const std::string& name) {
   return found;
 }
 
-}  // namespace con
+}  // namespace dev

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/printer_port.h"
+#include "devices/printer_port.h"
 
-namespace con {
+namespace dev {
 
 // Where printer bytes go.  Failures are DeviceErrors.
 class ByteSink {
@@ -57,4 +57,4 @@ class MemoryPrinter final : public FormattingPrinter {
   void clear() { static_cast<StringSink&>(sink()).bytes.clear(); }
 };
 
-}  // namespace con
+}  // namespace dev

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace con {
+namespace dev {
 
 // Raw bytes of a file, one at a time.
 class ByteSource {
@@ -69,4 +69,4 @@ class ItemReader {
   bool ended_ = false;
 };
 
-}  // namespace con
+}  // namespace dev

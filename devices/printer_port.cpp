@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "console/child_program.h"
-#include "console/device_error.h"
-#include "console/printer_format.h"
-#include "console/printer_port.h"
+#include "devices/child_program.h"
+#include "devices/device_error.h"
+#include "devices/printer_format.h"
+#include "devices/printer_port.h"
 
-namespace con {
+namespace dev {
 
 // ---- the conventions ----
 
@@ -168,4 +168,4 @@ std::unique_ptr<PrinterPort> openPrinter(std::string destination) {
   return std::make_unique<FormattingPrinter>(std::make_unique<DestinationSink>(std::move(destination)));
 }
 
-}  // namespace con
+}  // namespace dev

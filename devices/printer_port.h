@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace con {
+namespace dev {
 
 // Where LPT1 leads on Linux: CADENTLP_PRINTER (a path, or "|" and a command),
 // else LPT1.PRN in the current directory.
@@ -33,4 +33,4 @@ class PrinterPort {
 // The real printer (the destination above).
 std::unique_ptr<PrinterPort> openPrinter(std::string destination);
 
-}  // namespace con
+}  // namespace dev

@@ -8,8 +8,10 @@
 #include <vector>
 
 namespace con {
-
 class Console;
+}
+
+namespace dev {
 
 // The DOS-style disk: the current directory (or a given folder, for tests)
 // and nothing else.  One file is open at a time, file number 1.  Every
@@ -35,7 +37,7 @@ class Disk {
 
   // The listing for the pattern "????????" on the console, with the
   // directory line and the free space; 53 when no name matches.
-  void list(Console& console);
+  void list(con::Console& console);
 
   // What the listing shows, apart from the console.
   struct Entry {
@@ -65,4 +67,4 @@ struct DosName {
 };
 DosName parseDosName(std::string_view typed);
 
-}  // namespace con
+}  // namespace dev
