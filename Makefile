@@ -3,11 +3,13 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?= -DCADENT_WERROR=ON
 JOBS ?= $(shell nproc)
+PROGRAMS = cadent cadentlp seeker
 
 .PHONY: all run run-lp test bench clean configure
 
+# The three programs and nothing else: running them needs no test library.
 all: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) --target $(PROGRAMS) -j $(JOBS)
 
 configure:
 	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
@@ -25,10 +27,21 @@ run: all run/.made
 run-lp: all run/.made
 	cd run && ../$(BUILD)/cadentlp
 
-test: all
+# The tests need GoogleTest and the benchmarks Google Benchmark.  A build
+# folder configured without the library looks for it again before giving up:
+# $(call need,CACHE_FLAG,what,package)
+need = @grep -q '^$(1):INTERNAL=ON' $(BUILD)/CMakeCache.txt || cmake $(BUILD) >/dev/null; \
+  grep -q '^$(1):INTERNAL=ON' $(BUILD)/CMakeCache.txt || { \
+  echo "make $@: $(2) is missing; install it with: sudo apt-get install $(3)" >&2; exit 1; }
+
+test: configure
+	$(call need,CADENT_TESTS_BUILT,GoogleTest,libgtest-dev tmux)
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: all
+bench: configure
+	$(call need,CADENT_BENCHMARKS_BUILT,Google Benchmark,libbenchmark-dev)
+	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	./$(BUILD)/benchmarks
 
 clean:
@@ -67,10 +80,19 @@ fuzz: fuzz-build
 	done
 
 # ---------------------------------------------------------------------------
-# Installation: make install [PREFIX=/usr/local] [DESTDIR=/staging]
+# Installation: make install [PREFIX=/usr/local] [DESTDIR=/staging] installs
+# the stripped programs, their manual pages and the samples; make deb builds
+# the Debian package $(BUILD)/cadent_<version>_<arch>.deb.
 PREFIX ?= /usr/local
 
-.PHONY: install
+.PHONY: install deb installable
 
-install: all
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+installable: configure
+	cmake --build $(BUILD) --target installable -j $(JOBS)
+
+install: installable
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+deb: installable
+	@command -v dpkg-shlibdeps >/dev/null || { echo "make deb: dpkg-shlibdeps is missing; install it with: sudo apt-get install dpkg-dev file" >&2; exit 1; }
+	cd $(BUILD) && cpack -G DEB

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The Debian package: `make deb` builds it; its dependency line comes from
+# the libraries the programs link; it holds the stripped programs, the
+# compressed manual pages, the samples, the copyright and the changelog
+# where Debian puts them; lintian (where it is installed) finds no error.
+# With CADENT_DEB_INSTALL=1, as root: it installs with apt-get, the programs
+# and pages are usable, and it removes without leaving a file behind.
+# Usage: deb_package.sh [BUILD]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+fail() { echo "deb: $*" >&2; exit 1; }
+
+make deb BUILD="$build" >/dev/null
+version=$(sed -n 's/^project(cadent VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+deb="$build/cadent_${version}_$(dpkg --print-architecture).deb"
+[[ -f $deb ]] || fail "make deb made no $deb"
+
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "deb: Depends: $depends"
+for lib in libc6 libncursesw6 libstdc++6 libtinfo6; do
+  grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "the dependency line lacks $lib"
+done
+
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's#^\./#/#' | grep -v '/$' | sort)
+expected=$(sort <<'LIST'
+/usr/bin/cadent
+/usr/bin/cadentlp
+/usr/bin/seeker
+/usr/share/cadent/samples/HIDDEN
+/usr/share/cadent/samples/SECRET
+/usr/share/cadent/samples/SONNET18
+/usr/share/cadent/samples/SONNETC
+/usr/share/doc/cadent/changelog.gz
+/usr/share/doc/cadent/copyright
+/usr/share/man/man1/cadent.1.gz
+/usr/share/man/man1/cadentlp.1.gz
+/usr/share/man/man1/seeker.1.gz
+LIST
+)
+[[ $contents == "$expected" ]] || { diff <(echo "$expected") <(echo "$contents") >&2 || true; fail "unexpected files"; }
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb --extract "$deb" "$unpacked"
+for program in cadent cadentlp seeker; do
+  file "$unpacked/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+  ! grep -qa "$PWD" "$unpacked/usr/bin/$program" || fail "$program holds the build path"
+done
+echo "deb: $(wc -l <<<"$contents") files, programs stripped"
+
+if command -v lintian >/dev/null; then
+  errors=$(lintian "$deb" 2>/dev/null | grep '^E:' || true)
+  [[ -z $errors ]] || { echo "$errors" >&2; fail "lintian reports errors"; }
+  echo "deb: lintian finds no error"
+fi
+
+if [[ ${CADENT_DEB_INSTALL:-0} == 1 && $(id -u) -eq 0 ]]; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
+  [[ $(/usr/bin/cadent --version) == *"$version"* ]] || fail "the installed cadent does not answer --version"
+  man -w seeker | grep -q '^/usr/share/man/man1/seeker.1.gz$' || fail "man does not find seeker(1)"
+  [[ -f /usr/share/cadent/samples/HIDDEN ]] || fail "the samples are not installed"
+  DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq cadent >/dev/null
+  ! dpkg -s cadent >/dev/null 2>&1 || fail "cadent is still installed"
+  while read -r path; do
+    [[ ! -e $path ]] || fail "$path is left after removal"
+  done <<<"$expected"
+  [[ ! -e /usr/share/cadent && ! -e /usr/share/doc/cadent ]] || fail "folders left after removal"
+  echo "deb: installed with apt-get, used and removed cleanly"
+fi

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A fresh clone of the committed tree, as a newcomer gets it:
+# - `make run` builds the three programs and nothing else (no test or
+#   benchmark binary in build/), and starts CADENT: with standard input not
+#   a terminal it refuses at once (status 2); in a terminal it shows the
+#   title screen;
+# - without GoogleTest and Google Benchmark (their packages hidden from
+#   CMake), `make run` still builds and starts the program, and `make test`
+#   and `make bench` say what to install.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+server="cadent-fresh-$$"
+trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "fresh clone: $*" >&2; exit 1; }
+
+git clone -q "$top" "$work/clone"
+cd "$work/clone"
+
+# Waits up to 120 s for a text in the tmux pane.
+wait_for() {
+  for _ in $(seq 1 1200); do
+    tmux -L "$server" capture-pane -p -t run 2>/dev/null | grep -qF "$1" && return 0
+    sleep 0.1
+  done
+  tmux -L "$server" capture-pane -p -t run >&2 || true
+  fail "no \"$1\" on the screen"
+}
+
+status=0
+make run </dev/null >"$work/run.log" 2>&1 || status=$?
+grep -q 'CADENT: standard input is not a terminal' "$work/run.log" || { cat "$work/run.log" >&2; fail "make run did not start CADENT"; }
+for program in cadent cadentlp seeker; do
+  [[ -x build/$program ]] || fail "make run did not build $program"
+done
+for extra in unit_tests e2e_tests benchmarks terminal_demo; do
+  [[ ! -e build/$extra ]] || fail "make run built $extra, which it does not run"
+done
+[[ -f run/HIDDEN && -f run/SONNET18 ]] || fail "make run did not copy the samples into run/"
+echo "fresh clone: make run built only the programs and started CADENT"
+
+# Only the run dependencies: the test and benchmark libraries hidden.
+hidden='-DCADENT_WERROR=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE'
+tmux -L "$server" -f /dev/null new-session -d -s run -x 80 -y 25 \
+  "make run BUILD=build-bare CMAKE_FLAGS='$hidden' >/dev/null 2>&1; echo EXIT:\$?; sleep 600"
+wait_for 'This is CADENT.EXE'
+tmux -L "$server" send-keys -t run C-c
+wait_for 'EXIT:'
+for extra in unit_tests e2e_tests benchmarks; do
+  [[ ! -e build-bare/$extra ]] || fail "build-bare has $extra without its library"
+done
+out=$(make test BUILD=build-bare CMAKE_FLAGS="$hidden" 2>&1) && fail "make test passed without GoogleTest"
+grep -q 'GoogleTest is missing; install it with: sudo apt-get install libgtest-dev' <<<"$out" || { echo "$out" >&2; fail "make test did not say what to install"; }
+out=$(make bench BUILD=build-bare CMAKE_FLAGS="$hidden" 2>&1) && fail "make bench passed without Google Benchmark"
+grep -q 'Google Benchmark is missing; install it with: sudo apt-get install libbenchmark-dev' <<<"$out" || { echo "$out" >&2; fail "make bench did not say what to install"; }
+echo "fresh clone: without the test libraries make run starts CADENT; make test and make bench say what to install"
