@@ -27,7 +27,16 @@ constexpr std::string_view kRows4To20[] = {
 };
 constexpr int kAlphabetRows[] = {15, 16};  // in light cyan
 
-const std::string kBeginBand = blanks(22) + ">>>    To begin, hit a key    <<<" + blanks(25);
+// Blanks, a text and blanks, built by appending: gcc 12 warns wrongly of
+// array bounds when it inlines a chain of string additions.
+std::string padded(int before, std::string_view text, int after) {
+  std::string s = blanks(before);
+  s.append(text);
+  s.append(static_cast<std::size_t>(after), ' ');
+  return s;
+}
+
+const std::string kBeginBand = padded(22, ">>>    To begin, hit a key    <<<", 25);
 
 void printIn(con::Console& console, const Coloured& item) {
   console.setColours(item.fg, item.bg);
@@ -40,10 +49,10 @@ std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 const TitleProfile& cadentTitle() {
   static const TitleProfile profile{
-      {blanks(21) + ">>>     This is CADENT.EXE    <<<" + blanks(26), 14, 0},
-      {{" More info: hit M" + blanks(13), 0, 7},
+      {padded(21, ">>>     This is CADENT.EXE    <<<", 26), 14, 0},
+      {{padded(0, " More info: hit M", 13), 0, 7},
        {" *    *    * ", 31, 4},
-       {blanks(19) + "Cadent Project", 0, 7}},
+       {padded(19, "Cadent Project", 0), 0, 7}},
       {{" Only the compiled .EXE program will read or write more than 255 letters."},
        {" If you enter more than 252 letters, a diskfile called MYFILE will be created."},
        {""}},
@@ -54,10 +63,10 @@ const TitleProfile& cadentTitle() {
 
 const TitleProfile& cadentLpTitle() {
   static const TitleProfile profile{
-      {blanks(23) + ">>>     This is CADENTLP.EXE    <<<" + blanks(24), 14, 0},
-      {{"More info: hit M" + blanks(15), 14, 1},
+      {padded(23, ">>>     This is CADENTLP.EXE    <<<", 24), 14, 0},
+      {{padded(0, "More info: hit M", 15), 14, 1},
        {" *    *    * ", 31, 4},
-       {blanks(18) + "Cadent Makers", 14, 1}},
+       {padded(18, "Cadent Makers", 0), 14, 1}},
       {{" This program should only be run in its COMPILED .EXE form to avoid errors."},
        {""},
        {kBeginBand, 14, 0}},

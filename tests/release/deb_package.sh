@@ -19,7 +19,7 @@ deb="$build/cadent_${version}_$(dpkg --print-architecture).deb"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "deb: Depends: $depends"
 for lib in libc6 libncursesw6 libstdc++6 libtinfo6; do
-  grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "the dependency line lacks $lib"
+  [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "the dependency line lacks $lib"
 done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's#^\./#/#' | grep -v '/$' | sort)
