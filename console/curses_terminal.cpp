@@ -16,6 +16,7 @@
 
 #include "console/glyphs.h"
 #include "console/key_decoder.h"
+#include "console/palette.h"
 #include "console/signals.h"
 
 // term.h defines macros with common names; keep only what is used below.
@@ -28,6 +29,23 @@ namespace {
 // The PC palette's eight base colours in curses numbering.
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// A terminal whose colour numbers are 0xRRGGBB values ("RGB" in terminfo).
+bool directColour() {
+  if (tigetflag("RGB") > 0 || tigetnum("RGB") > 0) return true;
+  const char* s = tigetstr("RGB");
+  return s != nullptr && s != reinterpret_cast<char*>(-1);
+}
+
+// The terminal's colour number for PC colour `pc` (8 to 15 only where the
+// terminal has 16 colours or more).  With 256 colours, the palette colour
+// nearest to the PC's own, whatever the theme makes of the first 16; with
+// direct colour, the PC's own (black is 0, which such terminals leave to their
+// own palette, as they do 1 to 7); otherwise the base colour, + 8 for 8 to 15.
+int terminalColour(int pc) {
+  if (COLORS >= 256) return directColour() ? pcRgb(pc) : nearestXterm256(pcRgb(pc));
+  return kCursesColour[pc & 7] + (pc & 8);
+}
 
 constexpr std::size_t kTypeAheadLimit = 65536;  // keys typed ahead that we hold ourselves
 
@@ -85,10 +103,10 @@ CursesTerminal::CursesTerminal(std::FILE* out) : out_(out) {
     // pair 0 the programs' normal colours (14 on 1) spares that reset and
     // the colour change after it on every update of a readout.  Blank areas
     // curses makes itself are then in these colours too, so what lies beyond
-    // the 80 x 25 screen is painted black explicitly (paintOutside).
-    const short yellow = static_cast<short>(COLOR_YELLOW + (bright_ ? 8 : 0));
-    if (assume_default_colors(yellow, COLOR_BLUE) == OK)
-      pairs_[static_cast<std::size_t>(yellow * 16 + COLOR_BLUE)] = 0;
+    // the 80 x 25 screen is painted black explicitly (paintBlank).
+    const int yellow = bright_ ? 14 : 6;  // 8 colours: 14 is a bold 6
+    if (assume_default_colors(terminalColour(yellow), terminalColour(1)) == OK)
+      pairs_[static_cast<std::size_t>(yellow * 16 + 1)] = 0;
   }
   curs_set(1);
 
@@ -115,12 +133,11 @@ void CursesTerminal::shutdown() {
 bool CursesTerminal::largeEnough() const { return LINES >= kRows && COLS >= kColumns; }
 
 short CursesTerminal::pairFor(int fg, int bg) {
-  short cf = static_cast<short>(kCursesColour[fg & 7] + (bright_ && (fg & 8) ? 8 : 0));
-  short cb = kCursesColour[bg & 7];
-  short& pair = pairs_[static_cast<std::size_t>(cf * 16 + cb)];
+  const int shown = fg & (bright_ ? 15 : 7);  // 8 colours: 8 to 15 are bold 0 to 7
+  short& pair = pairs_[static_cast<std::size_t>(shown * 16 + (bg & 7))];
   if (pair >= 0) return pair;
   if (nextPair_ >= COLOR_PAIRS) return 0;  // too few pairs: the normal colours
-  init_pair(nextPair_, cf, cb);
+  init_extended_pair(nextPair_, terminalColour(shown), terminalColour(bg & 7));
   pair = nextPair_++;
   return pair;
 }

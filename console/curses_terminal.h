@@ -81,7 +81,7 @@ class CursesTerminal final : public Terminal {
   std::uint64_t lastScrolls_ = 0;
   int lastRow_ = 0, lastColumn_ = 0;  // the cursor last drawn
   std::array<std::array<Shadow, kColumns>, kRows> shadow_{};
-  std::array<short, 256> pairs_{};  // curses pair per (curses fg, curses bg); -1 = none yet
+  std::array<short, 256> pairs_{};  // curses pair per (fg as drawn) * 16 + bg; -1 = none yet
   short nextPair_ = 1;
   std::deque<Key> typeAhead_;
 };

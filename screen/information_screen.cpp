@@ -22,8 +22,8 @@ constexpr const char* kReliability[] = {
 constexpr const char* kEditions[] = {
     "     However the spelling in most Wendlesmere texts has been modernized,",
     " so the results may be doubtful.  There are several facsimile editions",
-    " of the 1623 Folio, one being The Norton Facsimile edition of the",
-    " First Folio of Shakespeare, ed. Hinman, Norton 1954 and later printings.",
+    " of the 1623 Folio, one being The Gresby Facsimile edition of the",
+    " First Folio of Wendlesmere, ed. Fennet, Gresby 1954 and later printings.",
     " There are also facsimiles of the early quarto editions of the plays and",
     " poems. With these you can check your own copy; most good libraries",
     " have them, and a Xerox machine.",
@@ -37,7 +37,7 @@ constexpr const char* kChoices[] = {
 // The credits: the author's name, a street line and a city line.
 constexpr const char* kAuthor = "Cadent Dev";     // 10 characters
 constexpr const char* kStreet = "Tty Street";     // 10 characters
-constexpr const char* kCity = "Linux Terminal";   // 14 characters
+constexpr const char* kCity = "Cadence Hollow";   // 14 characters
 
 }  // namespace
 

@@ -38,7 +38,7 @@ TEST(FileReading, LoadsTheFirstItemFoldedShowsItAndCountsIt) {
       {"BEAD", "N", "BEAD", "B E A D  4 letters."},
       {"SONNET\r\n", "", "SONNET", "S O N N E T  6 letters."},  // as the converter writes it
       {"THE,more", "", "THE", "T H E  3 letters."},
-      {"  \"Lear\"", "", "LEAR", "L E A R  4 letters."},
+      {"  \"Lark\"", "", "LARK", "L A R K  4 letters."},
   };
   for (const auto& c : cases) {
     Reading t;

@@ -29,6 +29,14 @@ class ScopedComspec {
   std::optional<std::string> previous_;
 };
 
+// The two lines that name a facsimile edition: their fixed parts and their lengths.
+void expectEditionLines(const std::string& first, const std::string& second) {
+  EXPECT_EQ(first.rfind(" of the 1623 Folio, one being ", 0), 0u) << first;
+  EXPECT_EQ(first.find_last_not_of(' '), 64u) << "65 characters: " << first;
+  EXPECT_EQ(second.find_last_not_of(' '), 72u) << "73 characters: " << second;
+  EXPECT_EQ(second.substr(48, 25), "1954 and later printings.") << second;
+}
+
 TEST(InformationScreen, RowByRowWithRows8And9InRed) {
   CadentRun r;
   r.keys.type("m");
@@ -50,8 +58,7 @@ TEST(InformationScreen, RowByRowWithRows8And9InRed) {
   EXPECT_NE(r.row(17)[51], ' ');
   EXPECT_EQ(r.row(17)[50], ' ');
   EXPECT_NE(r.row(18)[51], ' ');
-  EXPECT_EQ(r.row(12).find_last_not_of(' '), 64u) << "65 characters";
-  EXPECT_EQ(r.row(13).find_last_not_of(' '), 72u) << "73 characters";
+  expectEditionLines(r.row(12), r.row(13));
 }
 
 TEST(InformationScreen, XOpensTheMenuBelowTheText) {
@@ -136,6 +143,7 @@ TEST(PrinterInformationScreen, ItsDifferencesAndEscapeToTheMenu) {
             "3. Remove quotation marks AND commas. File may be upper or lower case.");
   EXPECT_EQ(r.cell(7, 10).bg, 1) << "the reliability rows, scrolled up one row, are blue";
   EXPECT_EQ(r.cell(8, 10).bg, 1);
+  expectEditionLines(r.row(11), r.row(12));
   EXPECT_EQ(r.rowStarting("                            Good hunting."), 17) << "after the scroll";
   EXPECT_EQ(r.rowStarting(" Version 2.0 9/3/92"), 18);
   EXPECT_NE(r.row(18)[51], ' ');

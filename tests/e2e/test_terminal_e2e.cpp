@@ -2,7 +2,14 @@
 // (tmux), driven by keys and read back from the pane.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <vector>
 
 #include "tmux_session.h"
 
@@ -51,26 +58,120 @@ TEST_F(Terminal, DrawsTheScreenWithCodePage437Glyphs) {
   }
 }
 
+// The SGR state in force at a sample of the demo's colours screen.
+struct Shown {
+  std::string fg, bg;  // the codes that set them: "33", "93", "38;5;130", "38;2;170;85;0"
+  bool bold = false, blink = false;
+  bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+  return out << "fg " << s.fg << " bg " << s.bg << (s.bold ? " bold" : "") << (s.blink ? " blink" : "");
+}
+
+// Each " f<n>" and " b<n>" sample of a capture with SGR sequences, by name.
+std::map<std::string, Shown> samples(const std::string& capture) {
+  std::map<std::string, Shown> found;
+  Shown now;
+  for (std::size_t i = 0; i < capture.size(); ++i) {
+    if (capture.compare(i, 2, "\x1b[") == 0) {
+      const std::size_t end = capture.find('m', i);
+      if (end == std::string::npos) break;
+      std::vector<std::string> ps;
+      std::istringstream params(capture.substr(i + 2, end - i - 2));
+      for (std::string p; std::getline(params, p, ';');) ps.push_back(p);
+      if (ps.empty()) ps.push_back("0");
+      for (std::size_t k = 0; k < ps.size(); ++k) {
+        const std::string& p = ps[k];
+        if (p == "0" || p.empty()) {
+          now = {};
+        } else if (p == "1" || p == "22") {
+          now.bold = p == "1";
+        } else if (p == "5" || p == "25") {
+          now.blink = p == "5";
+        } else if ((p == "38" || p == "48") && k + 1 < ps.size()) {
+          std::string code = p;
+          for (std::size_t n = ps[k + 1] == "5" ? 2 : 4; n > 0 && k + 1 < ps.size(); --n) code += ";" + ps[++k];
+          (p == "38" ? now.fg : now.bg) = code;
+        } else {
+          (p[0] == '3' || p[0] == '9' ? now.fg : now.bg) = p;
+        }
+      }
+      i = end;
+    } else if (capture[i] == ' ' && i + 2 < capture.size() && (capture[i + 1] == 'f' || capture[i + 1] == 'b') &&
+               std::isdigit(static_cast<unsigned char>(capture[i + 2]))) {
+      std::size_t j = i + 2;
+      while (j < capture.size() && std::isdigit(static_cast<unsigned char>(capture[j]))) ++j;
+      found[capture.substr(i + 1, j - i - 1)] = now;
+    }
+  }
+  return found;
+}
+
+// Every PC colour as each kind of terminal gets it: 8 colours with bold for 8
+// to 15, 16 colours, the nearest of the 256-colour cube and greys, and direct
+// colour (whose numbers 0 to 7 are the terminal's own colours: black stays 0).
 TEST_F(Terminal, ShowsThePcColours) {
+  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // PC colour to ANSI colour
+  static constexpr int k256[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
+  static constexpr const char* kRgb[16] = {"0;0;0",      "0;0;170",    "0;170;0",    "0;170;170",
+                                           "170;0;0",    "170;0;170",  "170;85;0",   "170;170;170",
+                                           "85;85;85",   "85;85;255",  "85;255;85",  "85;255;255",
+                                           "255;85;85",  "255;85;255", "255;255;85", "255;255;255"};
+  using Code = std::function<std::string(int pc, bool background)>;
   struct Case {
     std::string term;
-    std::string yellowOnBlue;  // 14 on 1
-    std::string blink;         // 31 on 4: blinking white on red
+    std::string source;  // a terminal description of our own, or none
+    bool boldBright;
+    Code code;
   };
-  for (const Case& c : {Case{"screen", "\x1b[1m\x1b[33m\x1b[44mTERMINAL", "\x1b[5m"},
-                        Case{"screen-256color", "\x1b[93m\x1b[44mTERMINAL", "\x1b[5m"}}) {
+  const Case cases[] = {
+      {"screen", "", true,
+       [](int pc, bool bg) { return (bg ? "4" : "3") + std::to_string(kAnsi[pc & 7]); }},
+      {"cadent-16color", "cadent-16color|tmux with 16 colours,\n\tcolors#16, pairs#256, use=tmux-256color,\n",
+       false,
+       [](int pc, bool bg) { return (bg ? "4" : pc < 8 ? "3" : "9") + std::to_string(kAnsi[pc & 7]); }},
+      {"tmux-256color", "", false,
+       [](int pc, bool bg) { return (bg ? "48;5;" : "38;5;") + std::to_string(k256[pc]); }},
+      {"cadent-direct",
+       "cadent-direct|tmux with direct colour,\n\tRGB, colors#0x1000000, pairs#0x10000,\n"
+       "\tsetaf=\\E[%?%p1%{8}%<%t3%p1%d%e38:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;m,\n"
+       "\tsetab=\\E[%?%p1%{8}%<%t4%p1%d%e48:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;m,\n"
+       "\tuse=tmux-256color,\n",
+       false,
+       [](int pc, bool bg) {
+         return pc == 0 ? std::string(bg ? "40" : "30") : (bg ? "48;2;" : "38;2;") + std::string(kRgb[pc]);
+       }},
+  };
+  const std::string terminfo = std::filesystem::temp_directory_path() / ("cadent-terminfo-" + std::to_string(getpid()));
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.term);
+    std::string command = kDemo + " colours";
+    if (!c.source.empty()) {
+      const std::string source = terminfo + "/" + c.term + ".src";
+      std::filesystem::create_directories(terminfo);
+      std::ofstream(source) << c.source;
+      int status = 0;
+      const std::string out = e2e::runShell("tic -x -o " + terminfo + " " + source, &status);
+      ASSERT_EQ(status, 0) << out;
+      command = "TERMINFO=" + terminfo + " " + command;
+    }
     TmuxSession session;
     SessionOptions o;
     o.term = c.term;
-    session.start(kDemo, o);
-    ASSERT_TRUE(session.waitFor("TERMINAL", true)) << session.lastScreen();
-    const std::string screen = session.capture(true);
-    EXPECT_NE(screen.find(c.yellowOnBlue), std::string::npos) << screen;
-    const auto red = screen.find("RED"), blink = screen.find("BLINK");
-    ASSERT_LT(red, blink) << screen;
-    EXPECT_NE(screen.substr(red, blink - red).find(c.blink), std::string::npos) << screen;
+    session.start(command, o);
+    ASSERT_TRUE(session.waitForScreen([](const std::string& screen) {
+      return samples(screen).size() == 25 && screen.find(" Hit q to exit") != std::string::npos;
+    })) << session.lastScreen();
+    auto shown = samples(session.lastScreen());
+    const auto expect = [&](int fg, int bg, bool blink) {
+      return Shown{c.code(fg, false), c.code(bg, true), c.boldBright && fg >= 8, blink};
+    };
+    for (int n = 0; n < 16; ++n) EXPECT_EQ(shown["f" + std::to_string(n)], expect(n, 1, false)) << "f" << n;
+    EXPECT_EQ(shown["f31"], expect(15, 4, true));
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(shown["b" + std::to_string(n)], expect(14, n, false)) << "b" << n;
   }
+  std::filesystem::remove_all(terminfo);
 }
 
 TEST_F(Terminal, KeysArriveAsPcKeys) {

@@ -5,6 +5,9 @@
 //                          that shows the terminal's modes and waits for a line
 //   terminal_demo stream N N numbered lines, 50 ms apart, then the first
 //                          key typed is shown as "first key <code>"
+//   terminal_demo colours  " f<n>" in each colour n on blue, " f31" (blinking
+//                          white) on red, " b<n>" in yellow on each background
+//                          n; then keys as in the first mode
 #include <unistd.h>
 
 #include <csignal>
@@ -33,6 +36,26 @@ void drawScreen(con::Console& console) {
   console.print("RED");
   console.setColours(31, 4);
   console.printLine("BLINK");
+  console.setColours(14, 1);
+  console.placeCursor(25, 1);
+  console.print(" Hit q to exit");
+  console.placeCursor(5, 1);
+}
+
+void drawColours(con::Console& console) {
+  console.setUpScreen();
+  console.setColours(14, 1);
+  console.clearScreen();
+  for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 31}) {
+    console.setColours(n, n == 31 ? 4 : 1);
+    console.print(" f" + std::to_string(n));
+  }
+  console.setColours(14, 1);
+  console.endLine();
+  for (int n = 0; n < 8; ++n) {
+    console.setColours(14, n);
+    console.print(" b" + std::to_string(n));
+  }
   console.setColours(14, 1);
   console.placeCursor(25, 1);
   console.print(" Hit q to exit");
@@ -70,12 +93,12 @@ void stream(con::Console& console, long lines) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   // The demo reads its own arguments; the runner is given none.
-  return con::runProgram(1, argv, {"DEMO", {"terminal_demo", "the terminal layer's demonstration: [stream N]", ""}, {}},
+  return con::runProgram(1, argv, {"DEMO", {"terminal_demo", "the terminal layer's demonstration: [stream N | colours]", ""}, {}},
                          [&](con::Console& console) {
                            if (mode == "stream") {
                              stream(console, argc > 2 ? std::stol(argv[2]) : 40);
                            } else {
-                             drawScreen(console);
+                             mode == "colours" ? drawColours(console) : drawScreen(console);
                              echoKeys(console);
                            }
                          });
