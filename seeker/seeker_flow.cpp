@@ -1,6 +1,5 @@
 #include "seeker/seeker_flow.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,90 +7,159 @@
 #include "console/console.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
-#include "core/alphabet.h"
-#include "core/series.h"
+#include "seeker/diskfile.h"
+#include "seeker/index_pages.h"
+#include "seeker/index_run.h"
+#include "seeker/index_text.h"
+#include "seeker/screen_colours.h"
 #include "seeker/word_index.h"
+#include "seeker/word_list.h"
 
 namespace seeker {
 
 namespace {
 
-constexpr int kYellow = 14, kBlue = 1, kLightCyan = 11, kWhite = 15, kRed = 4;
+// What the user asked to seek, kept so that it can be sought again in the
+// text turned round.
+struct Query {
+  std::vector<std::string> words;
+  std::string wordList;  // the list's name, for a word list
+  std::vector<std::string> notes;
+  bool byRatio = false;
+};
 
-void heading(con::Console& console, std::string_view text) {
-  console.setColours(kLightCyan, kBlue);
-  console.printLine(text);
-  console.setColours(kYellow, kBlue);
-}
+std::string countedWords(int n) { return std::to_string(n) + (n == 1 ? " word" : " words"); }
 
-void complain(con::Console& console, const std::string& text) {
-  console.beep();
-  console.setColours(kWhite, kRed);
-  console.print(text);
-  console.setColours(kYellow, kBlue);
-  console.endLine();
-}
+// The words of one cipher file, until the user picks another file.
+class FileSession {
+ public:
+  FileSession(con::Console& console, dev::Disk& disk, std::string name, std::string ciphertext)
+      : c_(console), disk_(disk), name_(std::move(name)), ciphertext_(std::move(ciphertext)) {}
 
-// The file's first item, folded to capitals and decoded; nothing when it
-// cannot be read (the reason is shown).
-std::optional<std::string> readPlaintext(con::Console& console, dev::Disk& disk, const std::string& name) {
-  try {
-    disk.openForInput(name);
-    std::string text = disk.readItem();
-    disk.closeAll();
-    text = core::caseFold(text);
-    core::decodeText(text);
-    return text;
-  } catch (const dev::DeviceError& e) {
-    disk.closeAll();
-    console.endLine();
-    complain(console, "Diskfile " + name + " cannot be read: " + dev::errorText(e.number()) + ".");
-    return std::nullopt;
-  }
-}
-
-std::string askWord(con::Console& console) {
-  for (;;) {
-    std::string typed = console.askString("Enter word to seek (Return for VELSO)");
-    if (typed.empty()) typed = kDefaultWord;
-    std::string word = normaliseWord(typed);
-    if (!word.empty()) return word;
-    complain(console, "That word has no letter of the alphabet.");
-  }
-}
-
-std::string indexLine(const Occurrence& o) {
-  char line[64];
-  std::snprintf(line, sizeof line, "%4d %-8s %6d %9d   %s", o.skip,
-                std::string(core::skipLabel(o.skip)).c_str(), o.series, o.position,
-                o.direction == Direction::Forwards ? "forwards" : "backwards");
-  return line;
-}
-
-void indexHeading(con::Console& console, const std::string& name, int letters, const std::string& word) {
-  console.clearScreen();
-  heading(console, "Diskfile " + name + ":" + con::Console::formatNumber(letters) + "letters. Seeking " + word + ".");
-  console.printLine("Skip Label    Series  Position   Direction");
-}
-
-// The index, a page at a time.  False when the user stopped it with Escape.
-bool showIndex(con::Console& console, const std::string& name, const std::string& plaintext,
-               const std::string& word, const std::vector<Occurrence>& found) {
-  const int letters = static_cast<int>(plaintext.size());
-  indexHeading(console, name, letters, word);
-  int onPage = 0;
-  for (const auto& occurrence : found) {
-    if (onPage == kLinesPerPage) {
-      heading(console, "-- More: hit a key, or Escape to stop --");
-      if (console.waitKey().code == con::kEscape) return false;
-      indexHeading(console, name, letters, word);
-      onPage = 0;
+  void run() {
+    for (;;) {
+      choices();
+      const std::string typed = c_.askString(shown_ ? "Enter next word (Return for another file)"
+                                                    : "Enter word to seek (Return for VELSO)");
+      if (typed.empty() && shown_) return;
+      if (typed == "1") {
+        wordList();
+      } else if (typed == "2") {
+        reversed_ = !reversed_;
+        if (last_) {
+          seek(*last_);
+        } else {
+          c_.printLine(reversed_ ? "The index will be of the reversed ciphertext."
+                                 : "The index will be of the ciphertext as it stands.");
+        }
+      } else if (typed == "3" && shown_) {
+        save();
+      } else if (typed == "4" && shown_ && !shown_->wordList.empty()) {
+        last_->byRatio = true;
+        sortByRatio(*shown_);
+        showIndex(c_, *shown_, {});
+      } else {
+        word(typed.empty() ? kDefaultWord : typed);
+      }
     }
-    console.printLine(indexLine(occurrence));
-    ++onPage;
   }
-  return true;
-}
+
+ private:
+  void choices() {
+    std::string row = "Choices: 1 word list, 2 ";
+    row += reversed_ ? "text as it stands" : "reversed text";
+    if (shown_) row += ", 3 save the index";
+    if (shown_ && !shown_->wordList.empty()) row += ", 4 sort by ratio";
+    c_.printLine(row + ".");
+  }
+
+  void word(const std::string& typed) {
+    Query query{{normaliseWord(typed)}, {}, {}, false};
+    if (query.words.front().empty()) {
+      complain(c_, "That word has no letter of the alphabet.");
+      return;
+    }
+    if (losesXOrZ(typed))
+      query.notes.push_back(typed + " lost its X or Z, which the alphabet lacks: seeking " +
+                            query.words.front() + ".");
+    seek(query);
+  }
+
+  void wordList() {
+    const std::string name = c_.askString("Enter name of word list file (Return to go back)");
+    if (name.empty()) return;
+    WordList list;
+    try {
+      list = parseWordList(readWordListFile(disk_, name));
+    } catch (const dev::DeviceError& e) {
+      complain(c_, unreadableWordList(name, e));
+      return;
+    }
+    if (list.words.empty()) {
+      complain(c_, "Word list " + name + " holds no word.");
+      return;
+    }
+    Query query{std::move(list.words), name, {}, false};
+    if (list.lostXOrZ > 0)
+      query.notes.push_back(countedWords(list.lostXOrZ) + " of the list lost an X or a Z, which the alphabet lacks.");
+    if (list.repeated > 0)
+      query.notes.push_back("Repeated in the list, sought once: " + countedWords(list.repeated) + ".");
+    seek(query);
+  }
+
+  void seek(const Query& query) {
+    shown_ = indexWords(name_, plaintextOf(ciphertext_, reversed_), reversed_, query.words);
+    shown_->wordList = query.wordList;
+    if (query.byRatio) sortByRatio(*shown_);
+    last_ = query;
+    showIndex(c_, *shown_, query.notes);
+  }
+
+  void save() {
+    c_.printLine("The index is saved as plain text; a name without an extension gets ." +
+                 std::string(kIndexExtension) + ".");
+    const std::string typed = c_.askString("Enter name of file to save in (Return to go back)");
+    if (typed.empty()) return;
+    std::string name = typed;
+    try {
+      dev::DosName dosName = dev::parseDosName(typed);
+      if (dosName.extension.empty()) dosName.extension = kIndexExtension;
+      name = dosName.full();
+      if (exists(name)) {
+        c_.printLine(name + " exists: hit Y to replace it, any other key to keep it.");
+        if (!c_.waitKey().is('Y')) {
+          c_.printLine("Not saved.");
+          return;
+        }
+      }
+      disk_.openForOutput(name);
+      disk_.write(indexText(*shown_));
+      disk_.close();
+      c_.printLine("Index saved in " + name + ".");
+    } catch (const dev::DeviceError& e) {
+      disk_.closeAll();
+      complain(c_, "Index cannot be saved in " + name + ": " + dev::errorText(e.number()) + ".");
+    }
+  }
+
+  bool exists(const std::string& name) {
+    try {
+      disk_.openForInput(name);
+    } catch (const dev::DeviceError&) {
+      return false;
+    }
+    disk_.closeAll();
+    return true;
+  }
+
+  con::Console& c_;
+  dev::Disk& disk_;
+  const std::string name_;
+  const std::string ciphertext_;
+  bool reversed_ = false;
+  std::optional<Query> last_;
+  std::optional<IndexRun> shown_;
+};
 
 }  // namespace
 
@@ -100,7 +168,7 @@ int runSeeker(con::Console& console, dev::Disk& disk) {
   console.setColours(kYellow, kBlue);
   console.clearScreen();
   for (;;) {
-    heading(console, "SEEKER: where a word stands in the series of skips 2 to 10");
+    heading(console, "SEEKER: where words stand in the series of skips 2 to 10");
     console.endLine();
     console.printLine("Files available are (None with extensions listed):");
     console.endLine();
@@ -112,26 +180,20 @@ int runSeeker(con::Console& console, dev::Disk& disk) {
     const std::string name = console.askString("Enter name of file to index (Return to exit)");
     if (name.empty()) break;
 
-    const auto plaintext = readPlaintext(console, disk, name);
-    if (!plaintext) {
+    std::string ciphertext;
+    try {
+      ciphertext = readCiphertext(disk, name);
+    } catch (const dev::DeviceError& e) {
+      console.endLine();
+      complain(console, unreadableDiskfile(name, e));
       console.printLine("Hit a key and try again.");
       console.waitKey();
       console.clearScreen();
       continue;
     }
-    const std::string word = askWord(console);
-    const auto found = findWord(*plaintext, word);
-    if (showIndex(console, name, *plaintext, word, found)) {
-      console.endLine();
-      if (found.empty())
-        console.printLine(word + " is not in the series of skips 2 to 10.");
-      else
-        console.printLine(con::Console::formatNumber(static_cast<long>(found.size())) +
-                          (found.size() == 1 ? "place found." : "places found."));
-    }
-    heading(console, "Hit a key to return.");
-    console.waitKey();
-    break;
+    console.printLine("Diskfile " + name + ": " + lettersPhrase(static_cast<long>(ciphertext.size())) + ".");
+    FileSession(console, disk, name, std::move(ciphertext)).run();
+    console.clearScreen();
   }
   console.setColours(7, 0);
   console.clearScreen();

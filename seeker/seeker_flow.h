@@ -9,16 +9,19 @@ class Disk;
 
 namespace seeker {
 
-// The word sought when the user just hits Return.
+// The word sought when the user just hits Return at a file's first word.
 inline constexpr const char* kDefaultWord = "VELSO";
-// Index lines shown on one page before a key is awaited.
-inline constexpr int kLinesPerPage = 20;
+// Without an extension, a saved index's name gets this one, so that it never
+// shows among the cipher files.
+inline constexpr const char* kIndexExtension = "IDX";
 
-// The index program: list the cipher files, ask for one and for a word, and
-// show every place where the word stands in the series of skips 2 to 10 of
-// the file's plaintext, read forwards and backwards.  A file that cannot be
-// read is reported and the name asked again; an empty name, or a key after
-// the index, ends the program.  Gives the exit status.
+// The index program: list the cipher files and ask for one; then ask for
+// words in it, one at a time or from a word list, and show each index with
+// its totals and the counts expected by chance.  Between words the text can
+// be turned round (the reversed ciphertext), the index saved as plain text
+// and a word list's index sorted by found over expected.  Return at a word
+// picks another file; Return at the file name ends the program.  A file
+// that cannot be read is reported.  Gives the exit status.
 int runSeeker(con::Console& console, dev::Disk& disk);
 
 }  // namespace seeker

@@ -1,9 +1,13 @@
 #include "seeker/word_index.h"
 
+#include <algorithm>
+
 #include "core/alphabet.h"
-#include "core/series.h"
+#include "seeker/series_matcher.h"
 
 namespace seeker {
+
+int letterInSeries(const Occurrence& o) { return (o.position - o.series) / o.skip + 1; }
 
 std::string normaliseWord(std::string_view typed) {
   std::string word;
@@ -12,34 +16,17 @@ std::string normaliseWord(std::string_view typed) {
   return word;
 }
 
-namespace {
-
-void findIn(std::string_view letters, std::string_view pattern, int n, int k, Direction direction,
-            std::vector<Occurrence>& found) {
-  const int length = static_cast<int>(pattern.size());
-  for (auto at = letters.find(pattern); at != std::string_view::npos; at = letters.find(pattern, at + 1)) {
-    // Read backwards, the word's first letter is the last one of the match.
-    const int index = static_cast<int>(at) + (direction == Direction::Backwards ? length - 1 : 0);
-    found.push_back({n, k, k + index * n, direction});
-  }
+bool losesXOrZ(std::string_view typed) {
+  return std::any_of(typed.begin(), typed.end(), [](char c) {
+    const char capital = core::caseFold(c);
+    return capital == 'X' || capital == 'Z';
+  });
 }
 
-}  // namespace
+bool readsSameBothWays(std::string_view word) { return std::equal(word.begin(), word.end(), word.rbegin()); }
 
 std::vector<Occurrence> findWord(std::string_view plaintext, std::string_view word) {
-  std::vector<Occurrence> found;
-  if (word.empty()) return found;
-  const std::string backwards(word.rbegin(), word.rend());
-  const bool palindrome = backwards == word;
-  for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) {
-    for (int k = 1; k <= n; ++k) {
-      const std::string letters = core::seriesLetters(plaintext, n, k);
-      findIn(letters, word, n, k, Direction::Forwards, found);
-      // A word that reads the same both ways is listed once.
-      if (!palindrome) findIn(letters, backwards, n, k, Direction::Backwards, found);
-    }
-  }
-  return found;
+  return SeriesMatcher({std::string(word)}).find(plaintext).front();
 }
 
 }  // namespace seeker

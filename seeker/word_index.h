@@ -18,9 +18,17 @@ struct Occurrence {
   bool operator==(const Occurrence&) const = default;
 };
 
+// The number, from 1, of the occurrence's first letter as read within its
+// series line.
+int letterInSeries(const Occurrence& o);
+
 // The word typed in the 21-letter alphabet by the converter's rule (J to I,
 // U and W to V, everything else dropped).
 std::string normaliseWord(std::string_view typed);
+// True when the typed word has an X or a Z, letters the alphabet lacks.
+bool losesXOrZ(std::string_view typed);
+// A word that reads the same both ways: its places are listed once, forwards.
+bool readsSameBothWays(std::string_view word);
 
 // Every occurrence of the word in the series of skips 2 to 10 of the
 // plaintext, overlapping ones included, in skip, series and position order;

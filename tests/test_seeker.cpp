@@ -1,12 +1,20 @@
+// The index against a reference that reads every series letter by letter,
+// and the figure expected by chance.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/alphabet.h"
+#include "seeker/chance.h"
+#include "seeker/diskfile.h"
+#include "seeker/series_matcher.h"
 #include "seeker/word_index.h"
 
 namespace seeker {
@@ -21,6 +29,42 @@ namespace {
 using seeker::Direction;
 using seeker::Occurrence;
 
+// The places of a word found the slow way: the positions of each series
+// listed, then the word compared at every start, one way and the other.
+std::vector<Occurrence> reference(const std::string& plain, const std::string& word) {
+  std::vector<Occurrence> found;
+  const std::size_t m = word.size();
+  if (m == 0) return found;
+  const bool palindrome = std::string(word.rbegin(), word.rend()) == word;
+  for (int n = 2; n <= 10; ++n) {
+    for (int k = 1; k <= n; ++k) {
+      std::vector<int> at;
+      for (int p = k; p <= static_cast<int>(plain.size()); p += n) at.push_back(p);
+      auto letter = [&](std::size_t j) { return plain[static_cast<std::size_t>(at[j] - 1)]; };
+      for (std::size_t j = 0; j + m <= at.size(); ++j) {
+        bool same = true;
+        for (std::size_t t = 0; t < m; ++t) same = same && letter(j + t) == word[t];
+        if (same) found.push_back({n, k, at[j], Direction::Forwards});
+      }
+      if (palindrome) continue;
+      for (std::size_t j = m - 1; j < at.size(); ++j) {
+        bool same = true;
+        for (std::size_t t = 0; t < m; ++t) same = same && letter(j - t) == word[t];
+        if (same) found.push_back({n, k, at[j], Direction::Backwards});
+      }
+    }
+  }
+  return found;
+}
+
+// A plaintext of `length` letters drawn from `letters`, the same every run.
+std::string randomText(int length, const std::string& letters, std::uint32_t seed) {
+  std::mt19937 draw(seed);
+  std::string text;
+  for (int i = 0; i < length; ++i) text += letters[draw() % letters.size()];
+  return text;
+}
+
 // A plaintext of `length` filler letters with `word` set at series k of
 // skip n from the series' index j (0-based).
 std::string plantWord(int length, const std::string& word, int n, int k, int j) {
@@ -30,58 +74,136 @@ std::string plantWord(int length, const std::string& word, int n, int k, int j) 
   return plain;
 }
 
-std::string plaintextOf(std::string cipher) {
-  core::decodeText(cipher);
-  return cipher;
+TEST(SeekerIndex, ManyWordsInOnePassFindWhatTheReferenceFinds) {
+  // Few letters, so that words overlap, nest in each other and stand at
+  // series ends; one reads the same both ways, one is the reverse of another,
+  // one comes twice.
+  const std::vector<std::string> words = {"AB", "BA", "ABA", "AAAA", "ABCAB", "C", "CCBA", "BACCAAB", "BA"};
+  struct Fixture {
+    std::string plain;
+  };
+  const Fixture fixtures[] = {
+      {randomText(61, "ABC", 1)},
+      {randomText(997, "ABC", 2)},
+      {randomText(400, "AB", 3) + "E" + randomText(40, "ABC", 4)},  // a letter no word has
+      {""},
+  };
+  for (const auto& f : fixtures) {
+    const auto found = seeker::SeriesMatcher(words).find(f.plain);
+    ASSERT_EQ(found.size(), words.size());
+    for (std::size_t w = 0; w < words.size(); ++w) {
+      EXPECT_EQ(found[w], reference(f.plain, words[w])) << words[w] << " in " << f.plain.size() << " letters";
+      EXPECT_EQ(seeker::findWord(f.plain, words[w]), found[w]);
+    }
+  }
 }
 
-TEST(WordIndex, FindsAnEncodedWordAtItsSkipAndSeriesOnly) {
-  // The cipher file's letters are the shifted-back plaintext, as a file
-  // prepared from a hidden message would be.
-  const std::string cipher = core::encodeText(plantWord(60, "VELSO", 3, 2, 4));
-  const auto found = seeker::findWord(plaintextOf(cipher), "VELSO");
-  EXPECT_EQ(found, (std::vector<Occurrence>{{3, 2, 14, Direction::Forwards}}));
-}
-
-TEST(WordIndex, ReadsBackwardsFromTheWordsFirstLetter) {
-  const std::string plain = plantWord(60, "OSLEV", 5, 4, 1);  // VELSO read backwards
-  // The V is the last planted letter: series index 5, position 4 + 5 * 5.
-  EXPECT_EQ(seeker::findWord(plain, "VELSO"),
-            (std::vector<Occurrence>{{5, 4, 29, Direction::Backwards}}));
-}
-
-TEST(WordIndex, OverlapsPalindromesAndAbsentWords) {
+TEST(SeekerIndex, PlacesByHand) {
   struct Case {
     std::string plain, word;
     std::vector<Occurrence> found;
   };
   const Case cases[] = {
-      // BABABA: series 1 of skip 2 is BBB (two overlapping finds), series 1
-      // of skip 4 is BB; a word that reads the same both ways is listed once.
+      // VELSO set at series 2 of skip 3 from its fifth letter: position 14.
+      {plantWord(60, "VELSO", 3, 2, 4), "VELSO", {{3, 2, 14, Direction::Forwards}}},
+      // Read backwards the word starts at the last letter set, series index 5.
+      {plantWord(60, "OSLEV", 5, 4, 1), "VELSO", {{5, 4, 29, Direction::Backwards}}},
+      // Series 10 of skip 10 in 20 letters is positions 10 and 20: a word
+      // on its last letters, and no series of skip 10 runs past the text.
+      {plantWord(20, "BC", 10, 10, 0), "BC", {{10, 10, 10, Direction::Forwards}}},
+      // BABABA: series 1 of skip 2 is BBB (two overlapping finds), of skip 4
+      // BB; a word that reads the same both ways is listed once.
       {"BABABA", "BB",
-       {{2, 1, 1, Direction::Forwards}, {2, 1, 3, Direction::Forwards},
-        {4, 1, 1, Direction::Forwards}}},
+       {{2, 1, 1, Direction::Forwards}, {2, 1, 3, Direction::Forwards}, {4, 1, 1, Direction::Forwards}}},
       {"BABABA", "BC", {}},
-      {"", "VELSO", {}},
       {"BCDE", "", {}},
-      // Skip 3 series 1 of BAACAA is BC: forwards; series reversed reads CB.
-      {"BAACAA", "CB", {{3, 1, 4, Direction::Backwards}}},
+      {"BCDE", "bc", {}},  // not in the alphabet
   };
   for (const auto& c : cases) EXPECT_EQ(seeker::findWord(c.plain, c.word), c.found) << c.plain << "/" << c.word;
 }
 
-TEST(WordIndex, WordsAreTypedInTheAlphabetByTheConvertersRule) {
-  EXPECT_EQ(seeker::normaliseWord("velso"), "VELSO");
-  EXPECT_EQ(seeker::normaliseWord("Jewel-box 2"), "IEVELBO");
-  EXPECT_EQ(seeker::normaliseWord("xz 9!"), "");
+TEST(SeekerIndex, TheReversedTextIsTheCiphertextReadFromItsEnd) {
+  const std::string plain = plantWord(60, "VELSO", 3, 2, 4);  // positions 14, 17, ..., 26
+  const std::string cipher = core::encodeText(plain);
+  EXPECT_EQ(seeker::plaintextOf(cipher, false), plain);
+  const std::string reversed = seeker::plaintextOf(cipher, true);
+  EXPECT_EQ(reversed, std::string(plain.rbegin(), plain.rend()));
+  // Turned round, position p is 61 - p: O S L E V stand at 35, 38, ..., 47,
+  // series 2 of skip 3, and VELSO reads backwards from 47.
+  EXPECT_EQ(seeker::findWord(reversed, "VELSO"), (std::vector<Occurrence>{{3, 2, 47, Direction::Backwards}}));
+  const std::string text = randomText(500, "ABC", 5);
+  for (const std::string word : {"ABC", "CAB", "BCB"})
+    EXPECT_EQ(seeker::findWord(seeker::plaintextOf(core::encodeText(text), true), word),
+              reference(std::string(text.rbegin(), text.rend()), word));
 }
 
-TEST(WordIndex, TheHiddenSampleHoldsVelsoAtSkip4Series3) {
+TEST(SeekerIndex, TheHiddenSampleHoldsVelsoAtSkip4Series3) {
   std::ifstream in(std::filesystem::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN", std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
-  const auto found = seeker::findWord(plaintextOf(s.str()), "VELSO");
-  EXPECT_EQ(found, (std::vector<Occurrence>{{4, 3, 23, Direction::Forwards}}));
+  EXPECT_EQ(seeker::findWord(seeker::plaintextOf(s.str(), false), "VELSO"),
+            (std::vector<Occurrence>{{4, 3, 23, Direction::Forwards}}));
+}
+
+TEST(SeekerWords, TypedByTheConvertersRule) {
+  struct Case {
+    std::string typed, word;
+    bool lostXOrZ;
+  };
+  const Case cases[] = {
+      {"velso", "VELSO", false}, {"Jewel-box 2", "IEVELBO", true}, {"xz 9!", "", true}, {"Zeus", "EVS", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(seeker::normaliseWord(c.typed), c.word) << c.typed;
+    EXPECT_EQ(seeker::losesXOrZ(c.typed), c.lostXOrZ) << c.typed;
+  }
+  EXPECT_EQ(seeker::letterInSeries({3, 2, 14, Direction::Forwards}), 5);
+}
+
+TEST(SeekerChance, ExpectedFiguresWorkedByHand) {
+  // Half A, half B, twelve letters.  A word of 2 letters can start at L - 1
+  // places of a series of L letters, N - n over the series of skip n:
+  // 9 x 12 - (2 + ... + 10) = 54 for skips 2 to 10, each way.
+  const seeker::ChanceModel chance("AAAAAABBBBBB");
+  EXPECT_DOUBLE_EQ(chance.frequency('A'), 0.5);
+  EXPECT_DOUBLE_EQ(chance.frequency('C'), 0.0);
+  EXPECT_DOUBLE_EQ(chance.expected("AB"), 2 * 54 * 0.25);
+  EXPECT_DOUBLE_EQ(chance.expectedAtSkip("AB", 5), (12 - 5) * 0.25);
+  // ABA reads the same both ways: one way.  Series of skips 2 to 5 have
+  // 6+6, 4+4+4, 3 x 4 and 3+3+2+2+2 letters, so 8 + 6 + 4 + 2 starts; the
+  // series of skips 6 to 10 are too short.
+  EXPECT_DOUBLE_EQ(chance.expected("ABA"), 20 * 0.125);
+  EXPECT_DOUBLE_EQ(chance.expectedAtSkip("ABA", 6), 0.0);
+  EXPECT_DOUBLE_EQ(chance.expected("AC"), 0.0);
+  EXPECT_FALSE(seeker::chanceRatio(0, 0.0).has_value());
+  EXPECT_DOUBLE_EQ(*seeker::chanceRatio(3, 1.5), 2.0);
+}
+
+TEST(SeekerChance, TheExpectedFigureIsWhatRandomTextsGiveOnAverage) {
+  // Texts of independent letters in fixed proportions: over many of them the
+  // places found average out at the figure worked from each text.
+  const std::string letters = "AAABBC";
+  double found = 0, expected = 0;
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    const std::string text = randomText(300, letters, seed);
+    for (const std::string word : {"AB", "CAB", "ABA"}) {
+      found += static_cast<double>(seeker::findWord(text, word).size());
+      expected += seeker::ChanceModel(text).expected(word);
+    }
+  }
+  EXPECT_NEAR(found / expected, 1.0, 0.02);
+}
+
+TEST(SeekerChance, TalliesCountEachSkipAndDirection) {
+  const std::vector<Occurrence> places = {
+      {2, 1, 1, Direction::Forwards}, {2, 2, 4, Direction::Forwards}, {2, 1, 5, Direction::Backwards},
+      {10, 3, 3, Direction::Backwards}};
+  const auto tally = seeker::tallyOf(places);
+  EXPECT_EQ(tally.at(2, Direction::Forwards), 2);
+  EXPECT_EQ(tally.at(2, Direction::Backwards), 1);
+  EXPECT_EQ(tally.at(10, Direction::Backwards), 1);
+  EXPECT_EQ(tally.at(10, Direction::Forwards), 0);
+  EXPECT_EQ(tally.total(), 4);
 }
 
 }  // namespace

@@ -1,17 +1,19 @@
+// The index program's screens, on a scripted keyboard over a scratch folder.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "devices/disk.h"
 #include "core/alphabet.h"
+#include "devices/disk.h"
+#include "seeker/command_line.h"
+#include "seeker/index_pages.h"
 #include "seeker/seeker_flow.h"
 #include "support/rig.h"
 #include "support/watched_keyboard.h"
 
 namespace {
 
-using testing_support::ScratchFolder;
 using testing_support::trimmed;
 
 std::vector<std::string> rows(const con::ScreenModel& screen) {
@@ -24,6 +26,13 @@ bool shows(const con::ScreenModel& screen, const std::string& text) {
   for (const auto& row : rows(screen))
     if (row == text) return true;
   return false;
+}
+
+int rowOf(const con::ScreenModel& screen, const std::string& start) {
+  const auto all = rows(screen);
+  for (std::size_t r = 0; r < all.size(); ++r)
+    if (all[r].rfind(start, 0) == 0) return static_cast<int>(r) + 1;
+  return 0;
 }
 
 struct SeekerRig : testing_support::WatchedRig {
@@ -39,30 +48,48 @@ std::string velsoFile() {
   return core::encodeText(plain);
 }
 
-TEST(SeekerFlow, ReturnSeeksVelsoAndFindsItOnlyWhereItWasPut) {
+const char* const kHelp1 = "Expected by chance: each series of L letters read one way adds (L - m + 1) x";
+
+TEST(SeekerFlow, ReturnSeeksVelsoShowsItsPlaceAndTotalsThenAsksForTheNextWord) {
   SeekerRig rig;
   rig.folder.write("CODED", velsoFile());
-  rig.type("coded\r\r");
-  const int atEnd = rig.type("k");
+  rig.type("coded\r");
+  const int first = rig.type("\r");
+  const int next = rig.type("\r");  // another file
+  rig.type("\r");                   // and the end
   EXPECT_EQ(rig.run(), 0);
   EXPECT_EQ(rig.keys.script.keysLeft(), 0u);
-  const auto& index = rig.screenAtKey(atEnd);
-  const auto lines = rows(index);
-  EXPECT_EQ(lines[0], "Diskfile coded: 60 letters. Seeking VELSO.") << index.dumpText();
-  EXPECT_EQ(lines[1], "Skip Label    Series  Position   Direction");
-  EXPECT_EQ(lines[2], "   3 Third         2        14   forwards");
-  EXPECT_EQ(lines[3], "");
-  EXPECT_EQ(lines[4], " 1 place found.");
+  EXPECT_TRUE(shows(rig.screenAtKey(first), "Choices: 1 word list, 2 reversed text."));
+  const auto lines = rows(rig.screenAtKey(next));
+  const std::vector<std::string> expected = {
+      "Diskfile coded: 60 letters. Seeking VELSO.",
+      "Heading      Letter Position  Direction  In the series line",
+      "Third (2):        5       14  forwards   a a a [V E L S O] a a a",
+      "",
+      // 324 starts for 5 letters (9 x 60 - 4 x 54), each way, each letter 1/60.
+      "VELSO: 1 place found, 8.33e-07 expected by chance, ratio 1200000",
+      "Skip            2    3    4    5    6    7    8    9   10",
+      "  forwards      0    1    0    0    0    0    0    0    0",
+      "  backwards     0    0    0    0    0    0    0    0    0",
+      kHelp1,
+      "f(1) x ... x f(m) for a word of m letters, f: letter count / plaintext length.",
+      "Choices: 1 word list, 2 reversed text, 3 save the index.",
+      "Enter next word (Return for another file)?",
+  };
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12), expected)
+      << rig.screenAtKey(next).dumpText();
 }
 
 TEST(SeekerFlow, AWordAbsentFromEverySeriesIsReported) {
   SeekerRig rig;
   rig.folder.write("CODED", velsoFile());
   rig.type("coded\rbeef\r");
-  const int atEnd = rig.type("k");
+  const int atEnd = rig.type("\r");
+  rig.type("\r");
   EXPECT_EQ(rig.run(), 0);
-  EXPECT_TRUE(shows(rig.screenAtKey(atEnd), "BEEF is not in the series of skips 2 to 10."))
-      << rig.screenAtKey(atEnd).dumpText();
+  const auto& screen = rig.screenAtKey(atEnd);
+  EXPECT_TRUE(shows(screen, "BEEF is not in the series of skips 2 to 10.")) << screen.dumpText();
+  EXPECT_TRUE(shows(screen, "BEEF: 0 places found, none expected by chance"));
 }
 
 TEST(SeekerFlow, UnreadableFilesAreReportedAndTheNameAskedAgain) {
@@ -73,18 +100,19 @@ TEST(SeekerFlow, UnreadableFilesAreReportedAndTheNameAskedAgain) {
       {"nofile", "Diskfile nofile cannot be read: File not found."},
       {"a+b", "Diskfile a+b cannot be read: Bad file name."},
       {"empty", "Diskfile empty cannot be read: Input past end of file."},
+      {"big", "Diskfile big cannot be read: it holds more than 32767 letters."},
   };
   for (const auto& c : cases) {
     SeekerRig rig;
     rig.folder.write("EMPTY", "");
+    rig.folder.write("BIG", std::string(32768, 'A'));
     rig.type(c.name + "\r");
     const int atMessage = rig.type("k");
     const int again = rig.type("\r");  // an empty name ends the program
     EXPECT_EQ(rig.run(), 0) << c.name;
     EXPECT_TRUE(shows(rig.screenAtKey(atMessage), c.message)) << rig.screenAtKey(atMessage).dumpText();
     EXPECT_TRUE(shows(rig.screenAtKey(atMessage), "Hit a key and try again."));
-    const auto& asked = rig.screenAtKey(again);
-    EXPECT_EQ(trimmed(asked.rowText(1)), "SEEKER: where a word stands in the series of skips 2 to 10");
+    EXPECT_EQ(trimmed(rig.screenAtKey(again).rowText(1)), "SEEKER: where words stand in the series of skips 2 to 10");
     EXPECT_FALSE(rig.disk.isOpen());
   }
 }
@@ -97,34 +125,141 @@ TEST(SeekerFlow, AFolderWithoutCipherFilesIsSaidSo) {
       << rig.screenAtKey(asked).dumpText();
 }
 
-TEST(SeekerFlow, AWordWithoutLettersIsAskedAgain) {
+TEST(SeekerFlow, AWordWithoutLettersIsAskedAgainAndOneLetterIsALetter) {
   SeekerRig rig;
-  rig.folder.write("CODED", velsoFile());
-  rig.type("coded\r123\rvelso\rk");
+  rig.folder.write("ONE", "S");
+  rig.type("one\r");
+  const int word = rig.type("123\r");
+  rig.type("velso\r\r\r");
   EXPECT_EQ(rig.run(), 0);
   EXPECT_EQ(rig.keys.script.beeps, 1);
   EXPECT_EQ(rig.keys.script.keysLeft(), 0u);
+  EXPECT_TRUE(shows(rig.screenAtKey(word), "Diskfile one: 1 letter.")) << rig.screenAtKey(word).dumpText();
 }
 
-TEST(SeekerFlow, LongIndexesPageAndEscapeStops) {
+TEST(SeekerFlow, LongIndexesPageKeepingTheirHeadingsAndEscapeGoesToTheTotals) {
+  // All A: AA stands at every pair of neighbours in every series.
+  for (const bool escape : {false, true}) {
+    SeekerRig rig;
+    rig.folder.write("MANY", std::string(16, 'S'));
+    rig.type("many\raa\r");
+    const int firstPage = rig.type("k");
+    const int places = 14 + 13 + 12 + 11 + 10 + 9 + 8 + 7 + 6;  // N - n at skip n, listed once
+    const int more = (places - 1) / seeker::kLinesPerPage;
+    if (escape) {
+      rig.type("\x1b");
+    } else {
+      for (int i = 1; i < more; ++i) rig.type("k");
+    }
+    const int atEnd = rig.type("\r");
+    rig.type("\r");
+    EXPECT_EQ(rig.run(), 0);
+    const auto page = rows(rig.screenAtKey(firstPage));
+    EXPECT_EQ(page[1], "Heading      Letter Position  Direction  In the series line");
+    EXPECT_EQ(page[2], "Second (1):       1        1  forwards   [A A] a a a");
+    EXPECT_EQ(page[2 + seeker::kLinesPerPage], "-- More: hit a key, or Escape for the totals --");
+    const auto& last = rig.screenAtKey(atEnd);
+    SCOPED_TRACE(last.dumpText());
+    EXPECT_EQ(rows(last)[0], "Diskfile many: 16 letters. Seeking AA.");
+    EXPECT_EQ(rowOf(last, "Heading") != 0, !escape);
+    EXPECT_NE(rowOf(last, "AA: 90 places found,"), 0);
+    EXPECT_NE(rowOf(last, "Enter next word"), 0);
+    EXPECT_LT(rowOf(last, "Enter next word"), con::kRows);
+    EXPECT_EQ(rowOf(last, "  backwards  reads the same: listed forwards only"), rowOf(last, "  forwards") + 1);
+  }
+}
+
+TEST(SeekerFlow, AWordThatLosesXOrZSaysSoOnce) {
   SeekerRig rig;
-  rig.folder.write("MANY", std::string(100, 'S'));  // plaintext all A
-  rig.type("many\raa\r");
+  rig.folder.write("MANY", std::string(60, 'S'));
+  rig.type("many\rxaax\r");
   const int firstPage = rig.type("k");
   const int secondPage = rig.type("\x1b");
-  const int atEnd = rig.type("k");
+  rig.type("\r\r");
   EXPECT_EQ(rig.run(), 0);
-  for (int key : {firstPage, secondPage}) {
-    const auto lines = rows(rig.screenAtKey(key));
-    EXPECT_EQ(lines[1], "Skip Label    Series  Position   Direction");
-    EXPECT_EQ(lines[2 + seeker::kLinesPerPage], "-- More: hit a key, or Escape to stop --");
-  }
-  EXPECT_EQ(rows(rig.screenAtKey(firstPage))[2], "   2 Second        1         1   forwards");
-  EXPECT_EQ(rows(rig.screenAtKey(secondPage))[2], "   2 Second        1        41   forwards");
-  // Stopped: no count line, only the closing prompt.
-  const auto& last = rig.screenAtKey(atEnd);
-  EXPECT_TRUE(shows(last, "Hit a key to return.")) << last.dumpText();
-  for (const auto& row : rows(last)) EXPECT_EQ(row.find("found"), std::string::npos);
+  const std::string note = "xaax lost its X or Z, which the alphabet lacks: seeking AA.";
+  EXPECT_EQ(rows(rig.screenAtKey(firstPage))[1], note);
+  EXPECT_EQ(rows(rig.screenAtKey(firstPage))[2 + seeker::kLinesPerPage], "-- More: hit a key, or Escape for the totals --");
+  EXPECT_FALSE(shows(rig.screenAtKey(secondPage), note));
+}
+
+TEST(SeekerFlow, TheReversedTextIsIndexedOnRequest) {
+  SeekerRig rig;
+  rig.folder.write("CODED", velsoFile());
+  rig.type("coded\r");
+  rig.type("2\r");
+  const int reversed = rig.type("\r");
+  const int back = rig.type("2\r");
+  const int forwards = rig.type("\r");
+  rig.type("\r");
+  EXPECT_EQ(rig.run(), 0);
+  EXPECT_TRUE(shows(rig.screenAtKey(reversed), "The index will be of the reversed ciphertext."));
+  EXPECT_TRUE(shows(rig.screenAtKey(reversed), "Choices: 1 word list, 2 text as it stands."));
+  const auto turned = rows(rig.screenAtKey(back));
+  EXPECT_EQ(turned[0], "Diskfile coded: 60 letters, reversed. Seeking VELSO.");
+  EXPECT_EQ(turned[2], "Third (2):       16       47  backwards  a a a [O S L E V] a a a");
+  // 2 again seeks the same word in the text as it stands.
+  EXPECT_EQ(rows(rig.screenAtKey(forwards))[2], "Third (2):        5       14  forwards   a a a [V E L S O] a a a");
+}
+
+TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
+  SeekerRig rig;
+  rig.folder.write("CODED", velsoFile());
+  rig.folder.write("WORDS.LST", "taxi\nlso\nvelso\nlso\n");
+  rig.type("coded\r");
+  const int missing = rig.type("1\rnolist\r");
+  rig.type("1\rwords.lst\r");
+  const int places = rig.type("k");
+  const int totals = rig.type("4\r");
+  const int sortedPlaces = rig.type("k");
+  const int sortedTotals = rig.type("\r");
+  rig.type("\r");
+  EXPECT_EQ(rig.run(), 0);
+  EXPECT_TRUE(shows(rig.screenAtKey(missing + 9), "Word list nolist cannot be read: File not found."))
+      << rig.screenAtKey(missing + 9).dumpText();
+  const auto p = rows(rig.screenAtKey(places));
+  EXPECT_EQ(p[0], "Diskfile coded: 60 letters. Seeking 3 words of words.lst.");
+  EXPECT_EQ(p[1], "1 word of the list lost an X or a Z, which the alphabet lacks.");
+  EXPECT_EQ(p[2], "Repeated in the list, sought once: 1 word.");
+  EXPECT_EQ(p[3], "Word       Heading      Letter Position  Direction  In the series line");
+  EXPECT_EQ(p[4], "LSO        Third (2):        7       20  forwards   a v e [L S O] a a a");
+  EXPECT_EQ(p[5], "VELSO      Third (2):        5       14  forwards   a a a [V E L S O] a a a");
+  EXPECT_EQ(p[6], "-- More: hit a key for the totals, or Escape to stop --");
+  const auto& t = rig.screenAtKey(totals);
+  EXPECT_EQ(rows(t)[1], "Totals:");
+  EXPECT_EQ(rowOf(t, "TAI: 0 places found, none expected by chance"), 4);
+  EXPECT_EQ(rowOf(t, "LSO: 1 place found,"), 7);
+  EXPECT_TRUE(shows(t, "Choices: 1 word list, 2 reversed text, 3 save the index, 4 sort by ratio."));
+  EXPECT_EQ(rows(rig.screenAtKey(sortedPlaces))[2], "VELSO      Third (2):        5       14  forwards   a a a [V E L S O] a a a");
+  const auto& sorted = rig.screenAtKey(sortedTotals);
+  EXPECT_EQ(rows(sorted)[0], "Diskfile coded: 60 letters. Seeking 3 words of words.lst, by found/expected.");
+  EXPECT_EQ(rowOf(sorted, "VELSO: 1 place found,"), 4);
+  EXPECT_EQ(rowOf(sorted, "TAI: 0 places found,"), 10);
+}
+
+TEST(SeekerFlow, TheIndexIsSavedAsTheCommandLinesPlainTextUnderAnExtension) {
+  SeekerRig rig;
+  rig.folder.write("CODED", velsoFile());
+  rig.folder.write("KEPT.TXT", "mine");
+  rig.type("coded\r\r");
+  rig.type("3\rvelso\r");
+  const int replace = rig.type("3\rkept.txt\r");
+  rig.type("n");
+  const int kept = rig.type("\r\r");
+  EXPECT_EQ(rig.run(), 0);
+  EXPECT_TRUE(shows(rig.screenAtKey(replace + 11), "KEPT.TXT exists: hit Y to replace it, any other key to keep it."))
+      << rig.screenAtKey(replace + 11).dumpText();
+  EXPECT_TRUE(shows(rig.screenAtKey(kept), "Index saved in VELSO.IDX."));
+  EXPECT_TRUE(shows(rig.screenAtKey(kept), "Not saved."));
+  EXPECT_EQ(rig.folder.read("KEPT.TXT"), "mine");
+
+  std::ostringstream out, err;
+  ASSERT_EQ(seeker::runCommandLine({(rig.folder / "coded").string(), "velso"}, out, err), 0);
+  std::string expected = out.str();
+  expected.replace(expected.find((rig.folder / "coded").string()), (rig.folder / "coded").string().size(), "coded");
+  EXPECT_EQ(rig.folder.read("VELSO.IDX"), expected);
+  // Never among the cipher files.
+  for (const auto& entry : rig.disk.listedEntries()) EXPECT_EQ(entry.name, "CODED");
 }
 
 }  // namespace

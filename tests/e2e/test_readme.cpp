@@ -99,21 +99,25 @@ class Readme : public ::testing::TestWithParam<Row> {
 
 TEST(ReadmeKeys, TheSectionsGiveKeySequencesForEveryProgram) {
   const auto rows = readmeRows();
-  int leaving[3] = {0, 0, 0}, firstRun = 0;
+  int leaving[3] = {0, 0, 0}, firstRun = 0, index = 0;
   for (const auto& row : rows) {
     if (row.section == "Leaving the programs")
       ++leaving[row.program == "cadent" ? 0 : row.program == "cadentlp" ? 1 : 2];
     if (row.section == "A first run") ++firstRun;
+    if (row.section == "The index program") ++index;
   }
   EXPECT_GE(leaving[0], 2);
   EXPECT_GE(leaving[1], 2);
-  EXPECT_GE(leaving[2], 1);
-  EXPECT_GE(firstRun, 4);
+  EXPECT_GE(leaving[2], 2);
+  EXPECT_GE(firstRun, 5);
+  EXPECT_GE(index, 2);
 }
 
 TEST_P(Readme, TheKeysDoWhatTheRowSays) {
   const Row& row = GetParam();
-  ASSERT_FALSE(row.expected.empty()) << "a row without a quoted text to see: " << row.said;
+  const std::regex statusNamed("\\(status ([0-9]+)");
+  ASSERT_TRUE(!row.expected.empty() || std::regex_search(row.said, statusNamed))
+      << "a row with neither a quoted text to see nor a status: " << row.said;
   tmux_.start("cd " + shellQuote(folder_.string()) + " && " +
               shellQuote(std::string(CADENT_BIN_DIR) + "/" + row.program));
   ASSERT_TRUE(tmux_.waitFor(firstScreen(row.program))) << tmux_.lastScreen();
@@ -129,14 +133,10 @@ TEST_P(Readme, TheKeysDoWhatTheRowSays) {
   }
   for (const auto& text : row.expected)
     EXPECT_TRUE(tmux_.waitFor(text)) << "not shown: \"" << text << "\"\n" << row.said << "\n" << tmux_.lastScreen();
-  // A row that ends the program ends it with the status it names.
-  const std::string said = row.said;
-  if (said.find("terminated.") != std::string::npos) {
-    EXPECT_EQ(tmux_.exitStatus(), 0);
-  }
-  if (said.find("Break:") != std::string::npos) {
-    EXPECT_EQ(tmux_.exitStatus(), 130);
-  }
+  const std::string& said = row.said;
+  // "(status N": the row ends the program with that status.
+  for (const auto& status : all(said, statusNamed))
+    EXPECT_EQ(tmux_.exitStatus(), std::stoi(status)) << said;
   // "NAME is in `./run`": the row made that file.
   for (const auto& made : all(said, std::regex("([A-Z0-9]+) is in `\\./run`")))
     EXPECT_TRUE(fs::exists(folder_ / made)) << made << " was not made";

@@ -1,0 +1,131 @@
+// The index program's word list: 10,000 words of 4 letters or more against
+// a 32767-letter plaintext, every skip from 2 to 10, both directions.  The
+// words come from /usr/share/dict/words when it is there (Debian's
+// wamerican), spread evenly over it; otherwise from a fixed generator.  The
+// label says which.  Target: under 1 s for the index.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/alphabet.h"
+#include "seeker/index_run.h"
+#include "seeker/index_text.h"
+#include "seeker/word_list.h"
+
+namespace {
+
+constexpr std::size_t kWords = 10000;
+constexpr std::size_t kShortest = 4;
+
+// A fixed stream of numbers, the same on every machine.
+struct Draw {
+  std::uint64_t state = 88172645463325252ull;
+  std::uint32_t next() {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return static_cast<std::uint32_t>(state >> 11);
+  }
+};
+
+// Letters roughly as often as in English text written in the alphabet (J in
+// I, U and W in V, no X or Z), per thousand.
+char letter(Draw& draw) {
+  static constexpr std::pair<char, int> weights[] = {
+      {'A', 82}, {'B', 15}, {'C', 28}, {'D', 43}, {'E', 127}, {'F', 22}, {'G', 20}, {'H', 61}, {'I', 72}, {'K', 8},
+      {'L', 40}, {'M', 24}, {'N', 67}, {'O', 75}, {'P', 19},  {'Q', 1},  {'R', 60}, {'S', 63}, {'T', 91}, {'V', 52},
+      {'Y', 20}};
+  int pick = static_cast<int>(draw.next() % 1000);
+  for (const auto& [c, w] : weights) {
+    if (pick < w) return c;
+    pick -= w;
+  }
+  return 'E';
+}
+
+std::string plaintext() {
+  Draw draw;
+  std::string text;
+  for (int i = 0; i < core::kMaxTextLength; ++i) text += letter(draw);
+  return text;
+}
+
+struct Words {
+  std::vector<std::string> words;
+  std::string source;
+};
+
+Words wordsToSeek() {
+  std::ifstream dictionary("/usr/share/dict/words", std::ios::binary);
+  if (dictionary) {
+    std::stringstream bytes;
+    bytes << dictionary.rdbuf();
+    std::vector<std::string> long_enough;
+    for (auto& w : seeker::parseWordList(bytes.str()).words)
+      if (w.size() >= kShortest) long_enough.push_back(std::move(w));
+    if (long_enough.size() >= kWords) {
+      Words chosen{{}, "/usr/share/dict/words"};
+      for (std::size_t i = 0; i < kWords; ++i) chosen.words.push_back(long_enough[i * long_enough.size() / kWords]);
+      return chosen;
+    }
+  }
+  Words made{{}, "generated list (no /usr/share/dict/words)"};
+  Draw draw;
+  std::string lines;
+  while (seeker::parseWordList(lines).words.size() < kWords) {
+    for (int i = 0; i < 1000; ++i) {
+      const std::size_t length = kShortest + draw.next() % 7;
+      for (std::size_t j = 0; j < length; ++j) lines += letter(draw);
+      lines += '\n';
+    }
+  }
+  made.words = seeker::parseWordList(lines).words;
+  made.words.resize(kWords);
+  return made;
+}
+
+void report(benchmark::State& state, const Words& words, std::size_t places) {
+  state.SetLabel(std::to_string(words.words.size()) + " words from " + words.source + ", " +
+                 std::to_string(places) + " places");
+  state.counters["words/s"] =
+      benchmark::Counter(static_cast<double>(words.words.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void WordListIndexOfTheLongestText(benchmark::State& state) {
+  const std::string text = plaintext();
+  const Words words = wordsToSeek();
+  std::size_t places = 0;
+  for (auto _ : state) {
+    auto run = seeker::indexWords("BENCH", text, false, words.words);
+    places = 0;
+    for (const auto& w : run.words) places += w.places.size();
+    benchmark::DoNotOptimize(run);
+  }
+  report(state, words, places);
+}
+
+// The same, written out as the command line's plain text.
+void WordListIndexAsPlainText(benchmark::State& state) {
+  const std::string text = plaintext();
+  const Words words = wordsToSeek();
+  std::size_t bytes = 0, places = 0;
+  for (auto _ : state) {
+    auto run = seeker::indexWords("BENCH", text, false, words.words);
+    seeker::sortByRatio(run);
+    bytes = seeker::indexText(run).size();
+    places = 0;
+    for (const auto& w : run.words) places += w.places.size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  report(state, words, places);
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+BENCHMARK(WordListIndexOfTheLongestText)->Unit(benchmark::kMillisecond);
+BENCHMARK(WordListIndexAsPlainText)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace seeker {
+
+// seeker's command line (the arguments after the program's name):
+//   (none)                                  nothing: the interactive program runs
+//   --help, --version                       the text on `out`, 0
+//   [options] FILE WORD...                  the index as plain text on `out`
+//   [options] --words LIST FILE             the same for every word of LIST
+// A file that cannot be read is said on `err` and gives 1; a usage error 2.
+std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// What --help prints.
+std::string helpText();
+
+}  // namespace seeker

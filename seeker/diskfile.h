@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace dev {
+class Disk;
+class DeviceError;
+}  // namespace dev
+
+namespace seeker {
+
+// The ciphertext of a cipher file: its first item, folded to capitals.
+// Throws dev::DeviceError.
+std::string readCiphertext(dev::Disk& disk, std::string_view name);
+
+// The plaintext the readout gives for a ciphertext; with `reversed`, of the
+// ciphertext read from its end, as CADENT's D reverses it.
+std::string plaintextOf(std::string_view ciphertext, bool reversed);
+
+// "Diskfile NAME cannot be read: File not found."; a text too long for the
+// programs says the limit.
+std::string unreadableDiskfile(std::string_view name, const dev::DeviceError& e);
+
+// The bytes of a word list: in the disk's folder, named by the disk's name
+// rules (no link followed), or a host path as a command line gives it.
+// Throw dev::DeviceError with the disk's numbers.
+std::string readWordListFile(const dev::Disk& disk, std::string_view name);
+std::string readWordListPath(const std::filesystem::path& path);
+
+// "Word list NAME cannot be read: File not found."
+std::string unreadableWordList(std::string_view name, const dev::DeviceError& e);
+
+}  // namespace seeker

@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "seeker/index_run.h"
+
+namespace seeker {
+
+// "1 letter", "60 letters"; "1 place", "3 places".
+std::string lettersPhrase(long n);
+std::string placesPhrase(long n);
+
+// A figure in at most three significant digits ("0.0123", "4.5e-07"), whole
+// from 100 up; "-" for a ratio when nothing is expected.
+std::string formatFigure(double value);
+std::string formatRatio(std::optional<double> ratio);
+
+// The find in its series line as the readout writes it, letters in lower
+// case each followed by a blank: up to three letters either side, the word's
+// letters in capitals between brackets, as they stand in the line.
+std::string seriesContext(std::string_view plaintext, const Occurrence& o, int wordLength);
+
+// "Diskfile HIDDEN: 200 letters. Seeking VELSO." (", reversed" after the
+// letters for the reversed ciphertext; for several words their number and
+// the word list).
+std::string indexTitle(const IndexRun& run);
+
+// The index as plain text: the title; the places' field names and one
+// place a line; a blank line; the totals' field names and one word a line.
+std::string indexText(const IndexRun& run);
+
+}  // namespace seeker

@@ -1,0 +1,269 @@
+// The index as plain text (the find in its series line, the figures, the
+// fields of the place and totals lines, the order by ratio) and the command
+// line that prints it, run in-process on string streams.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/alphabet.h"
+#include "seeker/command_line.h"
+#include "seeker/index_run.h"
+#include "seeker/index_text.h"
+#include "support/rig.h"
+
+namespace {
+
+using seeker::Direction;
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string f; in >> f;) fields.push_back(f);
+  return fields;
+}
+
+TEST(SeekerText, TheFindStandsInItsSeriesLineAsTheReadoutWritesIt) {
+  // Series 1 of skip 2 of ABCDEFGHIK is A C E G I.
+  const std::string plain = "ABCDEFGHIK";
+  struct Case {
+    int position, length;
+    Direction direction;
+    std::string context;
+  };
+  const Case cases[] = {
+      {5, 2, Direction::Forwards, "a c [E G] i"},
+      {1, 1, Direction::Forwards, "[A] c e g"},         // at the line's start
+      {9, 2, Direction::Backwards, "a c e [G I]"},      // read back from I, its last letter
+      {3, 2, Direction::Backwards, "[A C] e g i"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(seeker::seriesContext(plain, {2, 1, c.position, c.direction}, c.length), c.context) << c.position;
+  // Three letters either side at most.
+  EXPECT_EQ(seeker::seriesContext("ABCDEFGHIKLM", {1 + 1, 2, 6, Direction::Forwards}, 1), "b d [F] h k m");
+}
+
+TEST(SeekerText, FiguresAndPhrases) {
+  struct Case {
+    double value;
+    std::string text;
+  };
+  const Case cases[] = {{0, "0"}, {0.012345, "0.0123"}, {4.5e-7, "4.5e-07"}, {27, "27"}, {81.25, "81.2"}, {1234.6, "1235"}};
+  for (const auto& c : cases) EXPECT_EQ(seeker::formatFigure(c.value), c.text);
+  EXPECT_EQ(seeker::formatRatio(std::nullopt), "-");
+  EXPECT_EQ(seeker::lettersPhrase(1), "1 letter");
+  EXPECT_EQ(seeker::lettersPhrase(60), "60 letters");
+  EXPECT_EQ(seeker::placesPhrase(1), "1 place");
+}
+
+TEST(SeekerText, OnePlaceALineUnderItsFieldNamesThenTheTotals) {
+  // Twelve letters, half A half B: AB is expected 27 times.
+  auto run = seeker::indexWords("CODED", "AAAAAABBBBBB", false, {"AB", "VELSO"});
+  const auto lines = linesOf(seeker::indexText(run));
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Diskfile CODED: 12 letters. Seeking 2 words.");
+  EXPECT_EQ(fieldsOf(lines[1]), (std::vector<std::string>{"Word", "Skip", "Series", "Heading", "Letter",
+                                                          "Position", "Direction", "Context"}));
+  // Skip 6, series 1: positions 1 and 7, A and B.
+  const std::string place = "AB       6      1 Sixth (1):        1        1 forwards  [A B]";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), place), lines.end()) << seeker::indexText(run);
+
+  const std::size_t places = run.words[0].places.size();
+  ASSERT_EQ(lines.size(), 2 + places + 1 + 3);
+  EXPECT_EQ(lines[2 + places], "");
+  const auto header = fieldsOf(lines[3 + places]);
+  ASSERT_EQ(header.size(), 4u + 18u);
+  EXPECT_EQ(header[4], "2f");
+  EXPECT_EQ(header[21], "10b");
+  const auto ab = fieldsOf(lines[4 + places]);
+  ASSERT_EQ(ab.size(), header.size());
+  EXPECT_EQ(ab[0], "AB");
+  EXPECT_EQ(ab[1], std::to_string(places));
+  EXPECT_EQ(ab[2], "27");
+  int sum = 0;
+  for (std::size_t i = 4; i < ab.size(); ++i) sum += std::stoi(ab[i]);
+  EXPECT_EQ(sum, static_cast<int>(places));
+  EXPECT_EQ(fieldsOf(lines[5 + places]), (std::vector<std::string>{"VELSO", "0", "0", "-", "0", "0", "0", "0", "0",
+                                                                   "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                                                   "0", "0", "0"}));
+}
+
+TEST(SeekerText, AWordListSortsByFoundOverExpectedWithNothingExpectedLast) {
+  seeker::IndexRun run;
+  run.wordList = "WORDS.LST";
+  auto word = [](std::string w, int found, double expected) {
+    seeker::WordFinds f{std::move(w), {}, {}, expected};
+    f.tally.counts[0][0] = found;
+    return f;
+  };
+  run.words = {word("NONE", 0, 0), word("HALF", 1, 2), word("TWICE", 4, 2), word("EVEN", 2, 2), word("ALSO", 3, 3)};
+  seeker::sortByRatio(run);
+  std::vector<std::string> order;
+  for (const auto& w : run.words) order.push_back(w.word);
+  EXPECT_EQ(order, (std::vector<std::string>{"TWICE", "EVEN", "ALSO", "HALF", "NONE"}));
+  EXPECT_EQ(seeker::indexTitle(run), "Diskfile : 0 letters. Seeking 5 words of WORDS.LST, by found/expected.");
+}
+
+TEST(SeekerText, TitlesNameTheTextTheWordAndTheTurn) {
+  EXPECT_EQ(seeker::indexTitle(seeker::indexWords("x", "B", true, {"VELSO"})),
+            "Diskfile x: 1 letter, reversed. Seeking VELSO.");
+}
+
+using testing_support::ScratchFolder;
+
+struct Outcome {
+  std::optional<int> status;
+  std::string out, err;
+};
+
+Outcome run(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  Outcome o;
+  o.status = seeker::runCommandLine(args, out, err);
+  o.out = out.str();
+  o.err = err.str();
+  return o;
+}
+
+// 60 letters whose plaintext holds VELSO at series 2 of skip 3 from
+// position 14, the rest A.
+std::string velsoCipher() {
+  std::string plain(60, 'A');
+  const std::string word = "VELSO";
+  for (int i = 0; i < 5; ++i) plain[static_cast<std::size_t>(1 + (4 + i) * 3)] = word[static_cast<std::size_t>(i)];
+  return core::encodeText(plain);
+}
+
+struct SeekerCommandLine : testing::Test {
+  ScratchFolder folder;
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+  void SetUp() override {
+    folder.write("CODED", velsoCipher());
+    folder.write("EMPTY", "");
+    folder.write("BIG", std::string(32768, 'A'));
+    folder.write("words.txt", "velso\r\ntaxi\nvelso\n\n1234\nLSO");
+    folder.write("none.txt", "12\n--\n");
+  }
+};
+
+TEST_F(SeekerCommandLine, NoArgumentsIsTheInteractiveProgram) { EXPECT_FALSE(run({}).status.has_value()); }
+
+TEST_F(SeekerCommandLine, ExitStatusesAndMessages) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // the first line on standard error
+  };
+  const std::string coded = path("CODED");
+  const Case cases[] = {
+      {{coded, "velso"}, 0, ""},
+      {{"--words", path("words.txt"), coded}, 0, "seeker: 1 word of the list lost an X or a Z, which the alphabet lacks."},
+      {{coded, "taxi"}, 0, "seeker: taxi is sought as TAI: X and Z are not in the alphabet."},
+      {{path("NOFILE"), "velso"}, 1, "Diskfile " + path("NOFILE") + " cannot be read: File not found."},
+      {{path("EMPTY"), "velso"}, 1, "Diskfile " + path("EMPTY") + " cannot be read: Input past end of file."},
+      {{path("BIG"), "velso"}, 1, "Diskfile " + path("BIG") + " cannot be read: it holds more than 32767 letters."},
+      {{"--words", path("nolist"), coded}, 1, "Word list " + path("nolist") + " cannot be read: File not found."},
+      {{"--words", folder.path().string(), coded}, 1,
+       "Word list " + folder.path().string() + " cannot be read: Path/File access error."},
+      {{"--words", path("none.txt"), coded}, 1, "Word list " + path("none.txt") + " holds no word."},
+      {{coded}, 2, "seeker: no WORD given"},
+      {{"--reversed"}, 2, "seeker: no FILE given"},
+      {{"--words", path("words.txt"), coded, "velso"}, 2, "seeker: with --words, give one FILE and no WORD"},
+      {{"--words"}, 2, "seeker: --words needs the name of a word list"},
+      {{"--sideways", coded, "velso"}, 2, "seeker: unknown option '--sideways'"},
+      {{"--help", "--version"}, 2, "seeker: --help goes alone"},
+      {{coded, "123"}, 2, "seeker: 123 has no letter of the alphabet"},
+  };
+  for (const auto& c : cases) {
+    const auto o = run(c.args);
+    SCOPED_TRACE(c.args.front() + " ... " + c.args.back());
+    EXPECT_EQ(o.status, c.status);
+    const auto errLines = linesOf(o.err);
+    EXPECT_EQ(errLines.empty() ? "" : errLines.front(), c.err);
+    if (c.status == 2) {
+      EXPECT_NE(o.err.find("Usage: seeker"), std::string::npos);
+    }
+    EXPECT_EQ(o.out.empty(), c.status != 0);
+  }
+}
+
+TEST_F(SeekerCommandLine, PrintsEachPlaceAndTheTotals) {
+  const auto o = run({path("CODED"), "velso"});
+  const auto lines = linesOf(o.out);
+  ASSERT_EQ(lines.size(), 6u) << o.out;
+  EXPECT_EQ(lines[0], "Diskfile " + path("CODED") + ": 60 letters. Seeking VELSO.");
+  EXPECT_EQ(fieldsOf(lines[2]), (std::vector<std::string>{"VELSO", "3", "2", "Third", "(2):", "5", "14", "forwards",
+                                                          "a", "a", "a", "[V", "E", "L", "S", "O]", "a", "a", "a"}));
+  EXPECT_EQ(lines[3], "");
+  const auto totals = fieldsOf(lines[5]);
+  ASSERT_EQ(totals.size(), 22u);
+  EXPECT_EQ(totals[0], "VELSO");
+  EXPECT_EQ(totals[1], "1");
+  EXPECT_EQ(totals[6], "1");  // 3f
+}
+
+TEST_F(SeekerCommandLine, TheReversedTextAndAFolderlessName) {
+  // Run in the scratch folder so that the plain name is read from there, by
+  // the disk's rules (any case).
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  const auto o = run({"--reversed", "coded", "VELSO"});
+  std::filesystem::current_path(before);
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto lines = linesOf(o.out);
+  EXPECT_EQ(lines[0], "Diskfile coded: 60 letters, reversed. Seeking VELSO.");
+  const auto place = fieldsOf(lines[2]);
+  ASSERT_GE(place.size(), 8u);
+  EXPECT_EQ((std::vector<std::string>(place.begin() + 1, place.begin() + 8)),
+            (std::vector<std::string>{"3", "2", "Third", "(2):", "16", "47", "backwards"}));
+}
+
+TEST_F(SeekerCommandLine, AWordListIsReadLineByLineAndSortedByRatio) {
+  // velso (twice), taxi (TAI), 1234 (no word) and LSO.
+  const auto listed = run({"--words", path("words.txt"), path("CODED")});
+  const auto sorted = run({"--by-ratio", "--words", path("words.txt"), path("CODED")});
+  auto totalsWords = [](const std::string& out) {
+    const auto lines = linesOf(out);
+    std::vector<std::string> words;
+    std::vector<double> ratios;
+    auto at = std::find(lines.begin(), lines.end(), "");
+    for (auto line = at + 2; at != lines.end() && line < lines.end(); ++line) {
+      const auto f = fieldsOf(*line);
+      words.push_back(f[0]);
+      ratios.push_back(f[3] == "-" ? -1 : std::stod(f[3]));
+    }
+    return std::make_pair(words, ratios);
+  };
+  EXPECT_EQ(totalsWords(listed.out).first, (std::vector<std::string>{"VELSO", "TAI", "LSO"}));
+  EXPECT_NE(linesOf(sorted.out)[0].find("Seeking 3 words of " + path("words.txt") + ", by found/expected."),
+            std::string::npos);
+  const auto [words, ratios] = totalsWords(sorted.out);
+  ASSERT_EQ(words.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(ratios.rbegin(), ratios.rend())) << sorted.out;
+  EXPECT_EQ(words.back(), "TAI");  // no T in the text: nothing expected
+}
+
+TEST_F(SeekerCommandLine, HelpListsEveryFormOptionAndTheFormula) {
+  const auto o = run({"--help"});
+  EXPECT_EQ(o.status, 0);
+  for (const char* mention : {"seeker [--reversed] [--by-ratio] FILE WORD...", "--words LIST",
+                              "--reversed", "--by-ratio", "--version", "(L - m + 1) x f(1) x ... x f(m)",
+                              "Exit status: 0", "VELSO"})
+    EXPECT_NE(o.out.find(mention), std::string::npos) << mention;
+  for (const auto& line : linesOf(o.out)) EXPECT_LE(line.size(), 79u) << line;
+  const auto v = run({"--version"});
+  EXPECT_EQ(v.status, 0);
+  EXPECT_EQ(v.out, std::string("seeker ") + CADENT_VERSION + "\n");
+}
+
+}  // namespace
