@@ -167,7 +167,15 @@ void Console::pause(long steps) {
   // After a key wait the old deadline lies in the past; start afresh then.
   if (pauseDeadline_ < now - std::chrono::milliseconds(50)) pauseDeadline_ = now;
   pauseDeadline_ += steps * kPauseStep;
-  clock_.sleepUntil(pauseDeadline_);
+  terminal_.waitReady({}, clock_, pauseDeadline_, {});
+}
+
+bool Console::waitReady(std::span<pollfd> fds, std::optional<std::chrono::milliseconds> timeout,
+                        std::string_view notice) {
+  present();
+  std::optional<Clock::time_point> deadline;
+  if (timeout) deadline = clock_.now() + *timeout;
+  return terminal_.waitReady(fds, clock_, deadline, notice);
 }
 
 void Console::suspend() {

@@ -56,6 +56,12 @@ class Console {
 
   // Bring the terminal up to date now.
   void present();
+  // Wait for a device: until one of `fds` is ready or `timeout` has passed
+  // (none: no limit), with the screen up to date and the break and the hold
+  // key working meanwhile; `notice` is shown on the bottom row while it
+  // lasts.  Gives whether a descriptor is ready.
+  bool waitReady(std::span<pollfd> fds, std::optional<std::chrono::milliseconds> timeout,
+                 std::string_view notice = {});
   // Hand the terminal to a child program and take it back.
   void suspend();
   void resume();

@@ -1,5 +1,6 @@
 #include "console/curses_terminal.h"
 
+#include <poll.h>
 #include <signal.h>
 
 #ifndef NCURSES_WIDECHAR
@@ -10,9 +11,13 @@
 #include <term.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <clocale>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "console/glyphs.h"
 #include "console/key_decoder.h"
@@ -76,11 +81,28 @@ constexpr wint_t kSuspendKey = 26;  // Ctrl+Z
 
 SCREEN* screenOf(void* p) { return static_cast<SCREEN*>(p); }
 
+// A terminal that curses does not know, or one that cannot place the cursor
+// (TERM=dumb), is refused before anything is written to it.
+void refuseUnusableTerminal(std::FILE* out) {
+  const char* term = std::getenv("TERM");
+  const std::string name = term != nullptr && *term != '\0' ? term : "unset";
+  int error = 0;
+  if (setupterm(nullptr, fileno(out), &error) != OK)
+    throw std::runtime_error("cannot use this terminal (TERM=" + name + ")");
+  const char* place = tigetstr("cup");
+  const bool places = place != nullptr && place != reinterpret_cast<char*>(-1);
+  del_curterm(cur_term);
+  if (!places) throw std::runtime_error("this terminal cannot place the cursor (TERM=" + name + ")");
+}
+
+constexpr short kHangup = POLLHUP | POLLERR | POLLNVAL;
+
 }  // namespace
 
 CursesTerminal::CursesTerminal(std::FILE* out) : out_(out) {
   std::setlocale(LC_ALL, "");
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  refuseUnusableTerminal(out);
   SCREEN* s = newterm(nullptr, out, stdin);
   if (s == nullptr) throw std::runtime_error("cannot use this terminal (check TERM)");
   set_term(s);
@@ -117,6 +139,7 @@ CursesTerminal::CursesTerminal(std::FILE* out) : out_(out) {
     if (char* v = tiparm(csr, 0, LINES - 1)) reset_ += v;
   }
   appendCap(reset_, "rmcup");
+  appendCap(clear_, "clear");
   reset_ += "\r\n";
 }
 
@@ -210,6 +233,16 @@ void CursesTerminal::drawModel(const ScreenModel& model) {
       s.valid = true;
     }
   }
+  if (!notice_.empty()) {
+    // Over the model's bottom row, which is drawn again once it has gone.
+    const Cell grey{' ', 7, 0};
+    for (int c = 0; c < kColumns; ++c) {
+      Cell cell = grey;
+      if (static_cast<std::size_t>(c) < notice_.size()) cell.ch = static_cast<std::uint8_t>(notice_[c]);
+      drawCell(kRows - 1, c, cell);
+      shadow_[kRows - 1][c].valid = false;
+    }
+  }
   wmove(stdscr, cursorRow - 1, cursorColumn - 1);
   wrefresh(stdscr);
   synced_ = true;
@@ -233,7 +266,9 @@ void CursesTerminal::waitUntilLargeEnough() {
     wmove(stdscr, 0, 0);
     wrefresh(stdscr);
     Key key;
-    if (readInput(true, key) == Read::Key) {
+    const Read read = readInput(true, key);
+    if (read == Read::Gone) throw TerminalGone();
+    if (read == Read::Key) {
       if (isBreakKey(key)) throw BreakRequested();
       if (!isHoldKey(key)) buffer(key);
     }
@@ -259,11 +294,33 @@ void CursesTerminal::stopForTheShell() {
   resized();
 }
 
+// What is there is taken at once; a blocking read waits for the terminal
+// itself, so that end of file or an I/O error on it is seen for what it is
+// instead of being taken for an interrupted wait.  Curses gives no key for
+// those: the terminal reports a hangup, or shows input that no read gets.
 CursesTerminal::Read CursesTerminal::readInput(bool block, Key& key) {
-  wtimeout(stdscr, block ? -1 : 0);
   wint_t ch = 0;
-  const int r = wget_wch(stdscr, &ch);
-  if (r == ERR) return Read::Nothing;
+  int r = ERR;
+  int timeout = 0;
+  for (int unreadable = 0;;) {
+    wtimeout(stdscr, timeout);
+    errno = 0;  // curses would take a stale EINTR for an interrupted read and read again
+    r = wget_wch(stdscr, &ch);
+    if (r != ERR) break;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    int n = ::poll(&input, 1, 0);
+    if (n > 0 && (input.revents & kHangup)) return Read::Gone;
+    if (n > 0) {
+      if (++unreadable == 3) return Read::Gone;
+      continue;
+    }
+    if (!block) return Read::Nothing;
+    n = ::poll(&input, 1, -1);
+    if (n > 0 && (input.revents & kHangup)) return Read::Gone;
+    // Input, or a signal (a resize is then curses' next key).  Once input
+    // has come, curses may wait for the rest of the character.
+    timeout = n > 0 ? -1 : 0;
+  }
   if (r == KEY_CODE_YES && ch == KEY_RESIZE) return Read::Resize;
   if (r == OK && ch == kSuspendKey) return Read::Stop;
   auto decoded = decodeInput({r == KEY_CODE_YES, static_cast<std::uint32_t>(ch)});
@@ -298,8 +355,9 @@ std::optional<Key> CursesTerminal::nextKey(bool block, bool takeBuffered) {
     Key key;
     switch (readInput(block, key)) {
       case Read::Nothing:
-        if (!block) return std::nullopt;
-        break;  // interrupted: wait again
+        return std::nullopt;
+      case Read::Gone:
+        throw TerminalGone();
       case Read::Ignored:
         break;
       case Read::Resize:
@@ -360,10 +418,59 @@ void CursesTerminal::discardTypeAhead() {
 
 void CursesTerminal::beep() { ::beep(); }
 
+bool CursesTerminal::waitReady(std::span<pollfd> fds, Clock& clock, std::optional<Clock::time_point> deadline,
+                               std::string_view notice) {
+  if (screen_ == nullptr || suspended_) return Terminal::waitReady(fds, clock, deadline, notice);
+  struct Notice {
+    CursesTerminal& terminal;
+    bool shown;
+    ~Notice() {
+      if (!shown) return;
+      terminal.notice_.clear();
+      terminal.synced_ = false;  // the model's bottom row comes back with the next update
+    }
+  } shown{*this, !notice.empty()};
+  if (shown.shown) {
+    notice_ = notice;
+    synced_ = false;
+    if (last_ != nullptr) drawModel(*last_);
+  }
+  std::vector<pollfd> all(fds.begin(), fds.end());
+  all.push_back({STDIN_FILENO, POLLIN, 0});
+  for (;;) {
+    pollfd& keys = all.back();
+    // With our own queue full, only a terminal that goes away.
+    keys.events = typeAhead_.size() < kTypeAheadLimit ? POLLIN : 0;
+    timespec limit{};
+    if (deadline) {
+      const auto left = *deadline - clock.now();
+      if (left <= Clock::time_point::duration::zero()) return false;
+      const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+      limit.tv_sec = static_cast<time_t>(ns / 1000000000);
+      limit.tv_nsec = static_cast<long>(ns % 1000000000);
+    }
+    const int n = ::ppoll(all.data(), all.size(), deadline ? &limit : nullptr, nullptr);
+    if (n == 0) return false;
+    if (n < 0 && errno != EINTR) return false;
+    if (n > 0 && (keys.revents & kHangup)) throw TerminalGone();
+    // Keys, or a signal such as a resize: taken as while text is written.
+    if (n < 0 || (keys.revents & POLLIN)) checkHold();
+    if (n < 0) continue;
+    bool ready = false;
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+      fds[i].revents = all[i].revents;
+      ready = ready || all[i].revents != 0;
+    }
+    if (ready) return true;
+  }
+}
+
 void CursesTerminal::suspend() {
   if (screen_ == nullptr || suspended_) return;
   def_prog_mode();
   endwin();
+  // The child starts on a cleared screen, not below what the shell showed.
+  std::fputs(clear_.c_str(), out_);
   std::fflush(out_);
   suspended_ = true;
 }

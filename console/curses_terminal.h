@@ -17,7 +17,8 @@ namespace con {
 class CursesTerminal final : public Terminal {
  public:
   // Takes the terminal on `out` (input from standard input).  Throws
-  // std::runtime_error when the terminal cannot be used.
+  // std::runtime_error, before anything is drawn, when the terminal cannot
+  // be used: TERM unknown, or a terminal that cannot place the cursor.
   explicit CursesTerminal(std::FILE* out = stdout);
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
@@ -28,6 +29,8 @@ class CursesTerminal final : public Terminal {
   std::optional<Key> pollKey() override;
   void discardTypeAhead() override;
   void beep() override;
+  bool waitReady(std::span<pollfd> fds, Clock& clock, std::optional<Clock::time_point> deadline,
+                 std::string_view notice) override;
   void suspend() override;
   void resume() override;
 
@@ -46,7 +49,8 @@ class CursesTerminal final : public Terminal {
       "Please enlarge the terminal to at least 80 columns and 25 rows.";
 
  private:
-  enum class Read { Nothing, Ignored, Key, Resize, Stop };
+  // Gone: end of file or an I/O error on the terminal.
+  enum class Read { Nothing, Ignored, Key, Resize, Stop, Gone };
   Read readInput(bool block, Key& key);
   // The next key from the terminal; with `takeBuffered`, the type-ahead
   // buffer's keys first, also those a resize on the way buffers.
@@ -72,6 +76,8 @@ class CursesTerminal final : public Terminal {
   std::FILE* out_ = nullptr;
   bool suspended_ = false;
   std::string reset_;
+  std::string clear_;   // clears the terminal's screen for a child program
+  std::string notice_;  // the line of ours over the bottom row during a wait
   bool unicode_ = false;
   bool bright_ = false;  // 16 colours or more: 8 to 15 are colours, not bold
   bool colour_ = false;

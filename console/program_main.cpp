@@ -1,6 +1,7 @@
 #include "console/program_main.h"
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -26,9 +28,13 @@
 // once more to the terminal as plain lines, below whatever the shell showed.
 //
 // A termination signal or a crash cannot call curses.  The handlers only use
-// async-signal-safe calls: they write the terminal strings that undo curses'
-// set-up (prepared at start), put back the terminal modes saved before curses
-// started, and raise the signal again with its default action.
+// async-signal-safe calls: they pass the signal on to the process groups of
+// our children and give them a moment to end, take the terminal's foreground
+// back, write the terminal strings that undo curses' set-up (prepared at
+// start), put back the terminal modes saved before curses started, and raise
+// the signal again with its default action.
+//
+// A terminal that has gone away ends the program the same way as a hangup.
 
 namespace con {
 namespace {
@@ -43,7 +49,56 @@ char g_reset[512];
 std::size_t g_resetLength = 0;
 CursesTerminal* g_terminal = nullptr;
 
-extern "C" void restoreOnSignal(int sig) {
+// The process groups of our children that go with us (0: a free place), and
+// the one of them that holds the terminal's foreground.
+volatile sig_atomic_t g_followed[4] = {};
+volatile sig_atomic_t g_foreground = 0;
+
+void sleepMilliseconds(long ms) {
+  timespec t{0, ms * 1000000L};
+  nanosleep(&t, nullptr);
+}
+
+// Whether a followed group still has a process; leaders that have ended are
+// reaped on the way.
+bool followedGroupLeft() {
+  bool left = false;
+  for (const auto& group : g_followed) {
+    const pid_t g = group;
+    if (g <= 0) continue;
+    waitpid(g, nullptr, WNOHANG);
+    if (kill(-g, 0) == 0) left = true;
+  }
+  return left;
+}
+
+// In a handler: the followed groups get the signal (stopped ones are woken
+// to take it) and up to a second to end; what is left then is killed.
+void endFollowedGroups(int sig) {
+  const bool passedOn = sig == SIGTERM || sig == SIGHUP || sig == SIGINT || sig == SIGQUIT;
+  bool any = false;
+  for (const auto& group : g_followed) {
+    const pid_t g = group;
+    if (g <= 0) continue;
+    kill(-g, passedOn ? sig : SIGHUP);
+    kill(-g, SIGCONT);
+    any = true;
+  }
+  if (!any) return;
+  for (int i = 0; i < 100 && followedGroupLeft(); ++i) sleepMilliseconds(10);
+  for (const auto& group : g_followed)
+    if (const pid_t g = group; g > 0 && kill(-g, 0) == 0) kill(-g, SIGKILL);
+  for (int i = 0; i < 20 && followedGroupLeft(); ++i) sleepMilliseconds(5);
+}
+
+void restoreTerminalModes() {
+  // Taken back from a child's group, or restored from the background: not
+  // stopped for it.
+  sigset_t ttou, old;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &old);
+  if (g_foreground > 0) tcsetpgrp(STDIN_FILENO, getpgrp());
   if (g_cursesUp) {
     g_cursesUp = 0;
     if (g_ttyFd >= 0 && g_resetLength > 0) {
@@ -52,6 +107,12 @@ extern "C" void restoreOnSignal(int sig) {
     }
     tcsetattr(STDIN_FILENO, TCSANOW, &g_savedModes);
   }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+extern "C" void restoreOnSignal(int sig) {
+  endFollowedGroups(sig);
+  restoreTerminalModes();
   raise(sig);  // the handler was reset to the default action on entry
 }
 
@@ -64,6 +125,15 @@ void installSignalHandlers() {
   for (int sig : kFatalSignals) sigaction(sig, &sa, nullptr);
 }
 
+// After the terminal has gone: the end a hangup gives, children included.
+[[noreturn]] void endAsHangup() {
+  endFollowedGroups(SIGHUP);
+  restoreTerminalModes();
+  signal(SIGHUP, SIG_DFL);
+  raise(SIGHUP);
+  _exit(128 + SIGHUP);
+}
+
 // A program that calls exit() from deep inside still gives the terminal back.
 extern "C" void restoreAtExit() {
   if (g_terminal != nullptr) {
@@ -74,6 +144,22 @@ extern "C" void restoreAtExit() {
 }
 
 }  // namespace
+
+void followOnSignals(pid_t group, bool foreground) {
+  for (auto& place : g_followed) {
+    if (place == 0) {
+      place = group;
+      break;
+    }
+  }
+  if (foreground) g_foreground = group;
+}
+
+void forgetOnSignals(pid_t group) {
+  for (auto& place : g_followed)
+    if (place == group) place = 0;
+  if (g_foreground == group) g_foreground = 0;
+}
 
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<void(Console&)>& body) {
@@ -99,6 +185,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
   installSignalHandlers();
 
   int status = 0;
+  bool gone = false;
   std::string message;
   std::string lastScreen;
   {
@@ -124,6 +211,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
       body(console);
     } catch (const ProgramEnd& end) {
       status = end.status;
+    } catch (const TerminalGone&) {
+      gone = true;
     } catch (const BreakRequested&) {
       status = 130;
       message = "Break: " + info.name + " stopped.";
@@ -139,6 +228,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     g_terminal = nullptr;
     terminal->shutdown();
   }
+  if (gone) endAsHangup();
   std::fputs(lastScreen.c_str(), out);
   std::fflush(out);
   if (out != stdout) std::fclose(out);

@@ -22,7 +22,10 @@ struct ProgramInfo {
 // terminal back on every way out.  Returns the exit status: 0 when the body
 // returns, the status of a ProgramEnd, 130 after the break, 1 after an
 // unexpected exception.  Termination signals and crashes restore the
-// terminal's modes and then take their default action.
+// terminal's modes and then take their default action; a terminal that has
+// gone away (TerminalGone) ends the program as SIGHUP does.  Either way the
+// process groups of children the program follows (followOnSignals) end
+// first.
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<void(Console&)>& body);
 

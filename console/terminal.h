@@ -1,6 +1,11 @@
 #pragma once
-#include <optional>
+#include <poll.h>
 
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "console/clock.h"
 #include "console/keys.h"
 
 namespace con {
@@ -28,6 +33,16 @@ class Terminal {
   virtual void discardTypeAhead() = 0;
 
   virtual void beep() = 0;
+
+  // Wait until one of `fds` is ready (for poll's events; their revents are
+  // set) or until `deadline` (none: no limit), whichever comes first, and
+  // keep the keyboard alive meanwhile as while text is written: the break
+  // and the hold key act at once, other keys wait for the next key wait.
+  // While it lasts, a non-empty `notice` (one line of ours) stands on the
+  // bottom row.  Gives whether a descriptor is ready.  This default has no
+  // keyboard to watch: it polls, or sleeps on the clock without descriptors.
+  virtual bool waitReady(std::span<pollfd> fds, Clock& clock, std::optional<Clock::time_point> deadline,
+                         std::string_view notice);
 
   // Hand the real terminal to a child program and take it back afterwards
   // (the screen is redrawn from the model by the next present).

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "console/console.h"
+#include "console/signals.h"
 #include "devices/device_error.h"
 #include "devices/dos_name.h"
 
@@ -28,7 +29,8 @@ bool isExecutableFile(const std::filesystem::path& path) {
 }
 
 // One key from the real terminal, read raw; an escape sequence counts as
-// one key.  False when standard input is not a terminal.
+// one key.  False when standard input is not a terminal; a terminal that
+// gives end of file or an error instead is one that has gone away.
 bool keyFromRealTerminal() {
   termios saved{};
   if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return false;
@@ -38,7 +40,12 @@ bool keyFromRealTerminal() {
   raw.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   char byte;
-  while (::read(STDIN_FILENO, &byte, 1) < 0 && errno == EINTR) {
+  ssize_t n;
+  while ((n = ::read(STDIN_FILENO, &byte, 1)) < 0 && errno == EINTR) {
+  }
+  if (n <= 0) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    throw con::TerminalGone();
   }
   pollfd more{STDIN_FILENO, POLLIN, 0};
   while (poll(&more, 1, 30) > 0 && ::read(STDIN_FILENO, &byte, 1) > 0) {
@@ -66,15 +73,48 @@ class ParentSignals {
   struct sigaction int_{}, quit_{};
 };
 
-// Runs it; the exit status, or throws 5 / 7 when it cannot be started.
+// The child has stopped itself as a job (Ctrl+Z): we stop along with it, as
+// the terminal driver stops a whole job, and it goes on when we are brought
+// back.  Under a parent without job control, where the stop is ignored, it
+// goes on at once.
+void stopAlongWith(pid_t child, bool foreground) {
+  if (foreground) giveTerminalTo(getpgrp());
+  struct sigaction current{};
+  sigaction(SIGTSTP, nullptr, &current);
+  if (current.sa_handler != SIG_IGN) {
+    struct sigaction plain{};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(SIGTSTP, &plain, &current);
+    kill(0, SIGTSTP);  // until the shell's fg
+    sigaction(SIGTSTP, &current, nullptr);
+  }
+  if (foreground) giveTerminalTo(child);
+  kill(-child, SIGCONT);
+}
+
+// Runs it with the terminal; the exit status, or throws 5 / 7 when it cannot
+// be started.  A termination signal to the program reaches the child's
+// whole group (followOnSignals).
 int run(const std::string& interpreter, const std::string& command) {
   ParentSignals parentSignals;
+  // The child's group gets the terminal's foreground where we hold it.
+  const bool foreground = tcgetpgrp(STDIN_FILENO) == getpgrp();
   int error = 0;
-  const pid_t pid = startInterpreter(interpreter, command, -1, error);
+  const pid_t pid = startInterpreter(interpreter, command, {.foreground = foreground}, error);
   if (pid < 0) throw DeviceError(error == ENOMEM ? err::OutOfMemory : err::IllegalFunctionCall);
+  con::followOnSignals(pid, foreground);
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  for (;;) {
+    if (waitpid(pid, &status, WUNTRACED) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (!WIFSTOPPED(status)) break;
+    stopAlongWith(pid, foreground);
   }
+  if (foreground) giveTerminalTo(getpgrp());
+  con::forgetOnSignals(pid);
   return status;
 }
 
@@ -170,7 +210,17 @@ void runThroughInterpreter(con::Console& console, std::string_view command, cons
   console.waitKey();
 }
 
-int startInterpreter(const std::string& interpreter, const std::string& command, int input,
+void giveTerminalTo(pid_t group) {
+  // Taken back from the background, where it would otherwise stop us.
+  sigset_t ttou, old;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &old);
+  tcsetpgrp(STDIN_FILENO, group);
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+int startInterpreter(const std::string& interpreter, const std::string& command, const ChildSetup& setup,
                      int& error) {
   error = 0;
   int report[2];  // the child's exec error, if any; closed by a successful exec
@@ -180,16 +230,19 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
   }
   const pid_t pid = fork();
   if (pid == 0) {
+    // Done on both sides, so that neither can run ahead of it.
+    setpgid(0, 0);
+    if (setup.foreground) giveTerminalTo(getpid());
     for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH})
       signal(sig, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (input >= 0) {
-      dup2(input, 0);
+    if (setup.input >= 0) {
+      dup2(setup.input, 0);
       if (const int null = ::open("/dev/null", O_RDWR); null >= 0) {
         dup2(null, 1);
-        dup2(null, 2);
+        dup2(setup.errors >= 0 ? setup.errors : null, 2);
       }
     }
     execl(interpreter.c_str(), interpreter.c_str(), "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -204,6 +257,8 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
     error = forkError;
     return -1;
   }
+  setpgid(pid, pid);
+  if (setup.foreground) giveTerminalTo(pid);
   int execError = 0;
   ssize_t n;
   do {
@@ -213,6 +268,7 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
   if (n > 0) {
     while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
+    if (setup.foreground) giveTerminalTo(getpgrp());
     error = execError;
     return -1;
   }

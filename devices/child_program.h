@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,11 +48,23 @@ std::string resolveCommand(std::string_view command, const std::vector<std::file
 // A word the shell takes literally.
 std::string shellQuoted(std::string_view text);
 
+// How a child is set up.  By default it has the terminal on its standard
+// descriptors.
+struct ChildSetup {
+  int input = -1;   // >= 0: the child reads this, and its output goes to /dev/null
+  int errors = -1;  // with `input`: where its standard error goes (else /dev/null)
+  bool foreground = false;  // its group gets the terminal's foreground
+};
+
 // Starts `interpreter -c command` in a child whose signals are back to their
-// defaults.  With `input` >= 0 the child reads that descriptor and its own
-// output goes to /dev/null.  Gives the child's pid, or -1 with `error` set to
-// the reason (errno) it could not be started.
-int startInterpreter(const std::string& interpreter, const std::string& command, int input,
+// defaults, as the leader of a process group of its own (so that it can be
+// signalled with all it starts).  Gives the child's pid, or -1 with `error`
+// set to the reason (errno) it could not be started.
+int startInterpreter(const std::string& interpreter, const std::string& command, const ChildSetup& setup,
                      int& error);
+
+// The terminal's foreground to the process group `group` (ours: getpgrp()),
+// when standard input is our controlling terminal.
+void giveTerminalTo(pid_t group);
 
 }  // namespace dev

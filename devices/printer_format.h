@@ -13,7 +13,10 @@ class ByteSink {
   virtual ~ByteSink() = default;
   virtual void write(std::string_view bytes) = 0;
   virtual void close() {}
+  virtual void abandon() {}
+  virtual void setWaiter(PrinterWaiter) {}
   virtual std::string describe() const { return {}; }
+  virtual std::string messages() const { return {}; }
 };
 
 inline constexpr int kPrinterWidth = 80;
@@ -30,7 +33,10 @@ class FormattingPrinter : public PrinterPort {
   void lineEnd() override;
   void formFeed() override;
   void close() override { sink_->close(); }
+  void abandon() override { sink_->abandon(); }
+  void setWaiter(PrinterWaiter waiter) override { sink_->setWaiter(std::move(waiter)); }
   std::string describeDestination() const override { return sink_->describe(); }
+  std::string messages() const override { return sink_->messages(); }
   int column() const { return column_; }
 
  protected:

@@ -14,8 +14,24 @@ int main(int argc, char** argv) {
       {"cadentlp", "reads a ciphertext out in the skip series of its +4 plaintext, and prints it",
        "Like cadent, and everything read out also goes to the printer: the path or\n"
        "|command in CADENTLP_PRINTER, or LPT1.PRN in the current folder."},
-      [&] { return "CADENTLP: " + printer->describeDestination(); }};
+      // Once the terminal is back: a printer still open (the break, a fatal
+      // error) is let go, then the printer command's own messages and where
+      // the printed output went.
+      [&] {
+        printer->abandon();
+        std::string said = printer->messages();
+        if (!said.empty() && said.back() != '\n') said += '\n';
+        return said + "CADENTLP: " + printer->describeDestination();
+      }};
   return con::runProgram(argc, argv, info, [&](con::Console& console) {
+    // While the program waits on the printer, the screen is up to date and
+    // the break works.
+    printer->setWaiter([&console](std::span<pollfd> fds, std::optional<std::chrono::milliseconds> timeout,
+                                  std::string_view notice) { return console.waitReady(fds, timeout, notice); });
+    struct Unhook {
+      dev::PrinterPort& printer;
+      ~Unhook() { printer.setWaiter(nullptr); }
+    } unhook{*printer};
     dev::Disk disk;
     int status = cadentlp::runCadentLp(console, disk, *printer);
     if (status != 0) throw con::ProgramEnd{status};

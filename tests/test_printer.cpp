@@ -149,9 +149,9 @@ TEST_F(PrinterDevice, ACommandThatCannotBeStartedIsDeviceUnavailable) {
 
 TEST(PrinterDestination, FromTheEnvironmentElseLpt1) {
   unsetenv("CADENTLP_PRINTER");
-  EXPECT_EQ(dev::printerDestination(), "LPT1.PRN");
+  EXPECT_EQ(dev::printerDestination(), (dev::PrinterDestination{"LPT1.PRN", false}));
   setenv("CADENTLP_PRINTER", "|lp", 1);
-  EXPECT_EQ(dev::printerDestination(), "|lp");
+  EXPECT_EQ(dev::printerDestination(), (dev::PrinterDestination{"|lp", true}));
   unsetenv("CADENTLP_PRINTER");
 }
 

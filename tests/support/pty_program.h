@@ -17,7 +17,9 @@ struct Child {
   int fd = -1;  // the terminal's master side: what the program writes, and its keys
 };
 
-inline Child spawnInPty(const std::vector<std::string>& args, const std::string& folder = "") {
+// `env` (NAME=value) is set in the program's environment after the defaults.
+inline Child spawnInPty(const std::vector<std::string>& args, const std::string& folder = "",
+                        const std::vector<std::string>& env = {}) {
   struct winsize ws{};
   ws.ws_row = 25;
   ws.ws_col = 80;
@@ -26,6 +28,7 @@ inline Child spawnInPty(const std::vector<std::string>& args, const std::string&
   if (c.pid == 0) {
     setenv("TERM", "xterm-256color", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
+    for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
     if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
