@@ -159,9 +159,7 @@ testing::AssertionResult showsRows(TmuxSession& tmux, const std::vector<Row>& ro
 
 struct TempRoot {
   TempRoot() {
-    std::string name = (fs::temp_directory_path() / "cadent-e2e-XXXXXX").string();
-    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path = name;
+    path = e2e::makeTempFolder("cadent-e2e");
     fs::create_directory(path / "work");
   }
   ~TempRoot() { fs::remove_all(path); }

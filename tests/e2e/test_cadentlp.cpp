@@ -19,9 +19,7 @@ const std::string kCadentLp = std::string(CADENT_BIN_DIR) + "/cadentlp";
 class CadentLp : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/cadentlp-e2e-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    folder_ = e2e::makeTempFolder("cadentlp-e2e");
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 

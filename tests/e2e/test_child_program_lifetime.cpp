@@ -39,9 +39,7 @@ std::string lastLine(const std::string& pane) {
 class IndexProgramChild : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/cadent-child-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    dir_ = name;
+    dir_ = e2e::makeTempFolder("cadent-child");
   }
   void TearDown() override {
     for (const char* f : {"seeker.pid", "reader.pid"})

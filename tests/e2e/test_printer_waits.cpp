@@ -52,9 +52,7 @@ const std::vector<Step> kToTheQuestion = {
 class PrinterWaits : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/cadentlp-waits-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    dir_ = name;
+    dir_ = e2e::makeTempFolder("cadentlp-waits");
   }
   void TearDown() override {
     if (const pid_t pid = commandPid(); alive(pid)) kill(pid, SIGKILL);

@@ -85,9 +85,7 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.said; }
 class Readme : public ::testing::TestWithParam<Row> {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/cadent-readme-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    folder_ = e2e::makeTempFolder("cadent-readme");
     for (const auto& sample : fs::directory_iterator(fs::path(CADENT_SOURCE_DIR) / "samples"))
       fs::copy_file(sample.path(), folder_ / sample.path().filename());
   }

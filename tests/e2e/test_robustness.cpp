@@ -99,9 +99,7 @@ class Robustness : public ::testing::TestWithParam<Program> {
  protected:
   void SetUp() override {
     if (!fs::exists(binary(GetParam()))) GTEST_SKIP() << GetParam().name << " is not built";
-    char dirTemplate[] = "/tmp/cadent-robust-XXXXXX";
-    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    dir_ = dirTemplate;
+    dir_ = e2e::makeTempFolder("cadent-robust");
     letters_ = cipherLetters(GetParam().cipherLetters);
     cipher_ = cipherFile(letters_);
     std::ofstream(dir_ / "BIG", std::ios::binary) << cipher_;

@@ -34,9 +34,7 @@ using e2e::slurp;
 
 struct Folder {
   Folder() {
-    char name[] = "/tmp/cadent-vanish-XXXXXX";
-    if (mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path = name;
+    path = e2e::makeTempFolder("cadent-vanish");
   }
   ~Folder() { fs::remove_all(path); }
   fs::path path;

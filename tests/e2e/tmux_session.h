@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -29,6 +31,14 @@ inline long numberAfter(const std::string& text, const std::string& label, bool 
     if (!last) break;
   }
   return found;
+}
+
+// A new empty folder under /tmp whose name starts with `prefix`; the caller
+// removes it.
+inline std::filesystem::path makeTempFolder(const std::string& prefix) {
+  std::string name = "/tmp/" + prefix + "-XXXXXX";
+  if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  return name;
 }
 
 inline std::string shellQuote(const std::string& s) {
