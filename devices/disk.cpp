@@ -205,24 +205,60 @@ void Disk::openForOutput(std::string_view typed) {
   file_ = std::move(file);
 }
 
-void Disk::openForInput(std::string_view typed) {
-  if (file_) throw DeviceError(err::FileAlreadyOpen);
+namespace {
+
+// An existing plain file of the folder, the one the typed name means; never
+// through a link, never blocking on a FIFO.  Its host name goes to `hostName`.
+Fd openExistingFile(int dir, std::string_view typed, std::string& hostName) {
   const DosName name = parseDosName(typed);
-  auto file = std::make_unique<OpenFile>();
-  file->folder = openFolder(folder_);
-  const int dir = file->folder.get();
   const auto existing = findEntry(dir, name.full());
   if (!existing) throw DeviceError(err::FileNotFound);
   if (kindOf(dir, *existing) != Kind::File) throw DeviceError(err::PathFileAccess);
-  file->name = *existing;
-  const int fd = openat(dir, existing->c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) fail(errno);
-  file->fd = Fd(fd);
+  hostName = *existing;
+  Fd fd(openat(dir, existing->c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+  if (fd.get() < 0) fail(errno);
   struct stat st{};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) throw DeviceError(err::PathFileAccess);
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  file->reader = std::make_unique<ItemReader>(std::make_unique<FdSource>(fd));
+  if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw DeviceError(err::PathFileAccess);
+  fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+std::string readToTheEnd(int fd) {
+  std::string bytes;
+  char block[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail(errno);
+    if (n == 0) return bytes;
+    bytes.append(block, static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+void Disk::openForInput(std::string_view typed) {
+  if (file_) throw DeviceError(err::FileAlreadyOpen);
+  auto file = std::make_unique<OpenFile>();
+  file->folder = openFolder(folder_);
+  file->fd = openExistingFile(file->folder.get(), typed, file->name);
+  file->reader = std::make_unique<ItemReader>(std::make_unique<FdSource>(file->fd.get()));
   file_ = std::move(file);
+}
+
+std::string Disk::readWhole(std::string_view typed) const {
+  const Fd folder = openFolder(folder_);
+  std::string hostName;
+  const Fd fd = openExistingFile(folder.get(), typed, hostName);
+  return readToTheEnd(fd.get());
+}
+
+std::string readHostFile(const std::filesystem::path& path) {
+  const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (fd.get() < 0) fail(errno);
+  struct stat st{};
+  if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw DeviceError(err::PathFileAccess);
+  return readToTheEnd(fd.get());
 }
 
 void Disk::write(std::string_view text) {

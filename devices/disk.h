@@ -52,6 +52,11 @@ class Disk {
   void remove(std::string_view name);
   void rename(std::string_view oldName, std::string_view newName);
 
+  // The whole of a file's bytes, named by the same rules, for a caller that
+  // reads it other than by items (a word list, one word a line whatever the
+  // line ends).  Uses no file number.
+  std::string readWhole(std::string_view name) const;
+
  private:
   struct OpenFile;
   std::filesystem::path folder_;
@@ -60,6 +65,10 @@ class Disk {
 
 // The name rules: a typed name folded to capitals, the 9th-character
 // extension, the refused characters.  Throws DeviceError 64 for a bad name.
+// The whole of a file named by a host path, as a command line gives it
+// (links followed; never blocking on a FIFO), with the disk's error numbers.
+std::string readHostFile(const std::filesystem::path& path);
+
 struct DosName {
   std::string base;       // 1 to 8 characters, capitals
   std::string extension;  // 0 to 3 characters, capitals

@@ -137,7 +137,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ost
   WordList list;
   if (request.wordList) {
     try {
-      list = parseWordList(readWordListPath(*request.wordList));
+      list = parseWordList(dev::readHostFile(*request.wordList));
     } catch (const dev::DeviceError& e) {
       err << unreadableWordList(*request.wordList, e) << '\n' << std::flush;
       return 1;

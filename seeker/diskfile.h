@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,12 +20,6 @@ std::string plaintextOf(std::string_view ciphertext, bool reversed);
 // "Diskfile NAME cannot be read: File not found."; a text too long for the
 // programs says the limit.
 std::string unreadableDiskfile(std::string_view name, const dev::DeviceError& e);
-
-// The bytes of a word list: in the disk's folder, named by the disk's name
-// rules (no link followed), or a host path as a command line gives it.
-// Throw dev::DeviceError with the disk's numbers.
-std::string readWordListFile(const dev::Disk& disk, std::string_view name);
-std::string readWordListPath(const std::filesystem::path& path);
 
 // "Word list NAME cannot be read: File not found."
 std::string unreadableWordList(std::string_view name, const dev::DeviceError& e);

@@ -90,7 +90,7 @@ class FileSession {
     if (name.empty()) return;
     WordList list;
     try {
-      list = parseWordList(readWordListFile(disk_, name));
+      list = parseWordList(disk_.readWhole(name));
     } catch (const dev::DeviceError& e) {
       complain(c_, unreadableWordList(name, e));
       return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -213,6 +214,42 @@ TEST_F(DiskTest, ListsNamesWithoutExtensionInCapitals) {
   const std::vector<Disk::Entry> expected = {{"MYFILE", false}, {"SONNET", false}, {"SUB", true}};
   EXPECT_EQ(disk.listedEntries(), expected);
   EXPECT_EQ(disk.directoryLine(), fs::canonical(folder_).string());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiskTest, ReadsAWholeFileByTheNameRulesWithoutFollowingALink) {
+  put("Words.lst", "velso\nLark\r\n\"quoted\",comma\n");
+  fs::create_symlink(folder_ / "Words.lst", folder_ / "LINKED.LST");
+  fs::create_directory(folder_ / "SUB.LST");
+  ASSERT_EQ(mkfifo((folder_ / "PIPE.LST").c_str(), 0600), 0);
+  const Disk disk(folder_);
+  // Every byte as it stands, items and line ends alike; the name in any case.
+  EXPECT_EQ(disk.readWhole("words.lst"), "velso\nLark\r\n\"quoted\",comma\n");
+  const struct {
+    const char* name;
+    int error;
+  } refused[] = {{"NOSUCH.LST", dev::err::FileNotFound}, {"LINKED.LST", dev::err::PathFileAccess},
+                 {"SUB.LST", dev::err::PathFileAccess},  {"PIPE.LST", dev::err::PathFileAccess},
+                 {"../WORDS.LST", dev::err::BadFileName}};
+  for (const auto& c : refused)
+    EXPECT_EQ(errorOf([&] { disk.readWhole(c.name); }), c.error) << c.name;
+  EXPECT_FALSE(disk.isOpen());
+}
+
+TEST(HostFile, ReadsAPathFollowingLinksButNeverAFifo) {
+  char pattern[] = "/tmp/host_file_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path folder = pattern;
+  std::ofstream(folder / "words", std::ios::binary) << "alpha\nbeta\n";
+  fs::create_symlink(folder / "words", folder / "link");
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(dev::readHostFile(folder / "link"), "alpha\nbeta\n");
+  EXPECT_EQ(errorOf([&] { dev::readHostFile(folder / "pipe"); }), dev::err::PathFileAccess);
+  EXPECT_EQ(errorOf([&] { dev::readHostFile(folder / "none"); }), dev::err::FileNotFound);
+  fs::remove_all(folder);
 }
 
 }  // namespace
