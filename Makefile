@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCADENT_WERROR=ON
 JOBS ?= $(shell nproc)
 PROGRAMS = cadent cadentlp seeker
 
-.PHONY: all run run-lp test bench clean configure
+.PHONY: all run run-lp test bench clean configure format format-check
 
 # The three programs and nothing else: running them needs no test library.
 all: configure
@@ -46,6 +46,16 @@ bench: configure
 
 clean:
 	rm -rf $(BUILD)
+
+# The house style (.clang-format): `make format` applies it, `make format-check`
+# (run by CI) fails on any file that strays from it.
+FORMATTED = $(shell git ls-files '*.cpp' '*.h')
+format:
+	clang-format -i $(FORMATTED)
+
+format-check:
+	@command -v clang-format >/dev/null || { echo "make $@: clang-format is missing; install it with: sudo apt-get install clang-format" >&2; exit 1; }
+	@clang-format --dry-run --Werror $(FORMATTED)
 
 # ---------------------------------------------------------------------------
 # Fuzzing: builds fuzz/fuzz_*.cpp with clang and libFuzzer in $(FUZZ_BUILD)

@@ -21,9 +21,9 @@ void ContinuousReadoutOfTheLongestText(benchmark::State& state) {
     con::ScriptedTerminal keys;
     con::FakeClock clock;
     con::Console console(keys, clock);
-    keys.type("\r");                     // speed 0
-    keys.type("c");                      // continuous
-    keys.type(std::string(54, ' '));     // a key after each series of skips 2 to 10
+    keys.type("\r");                  // speed 0
+    keys.type("c");                   // continuous
+    keys.type(std::string(54, ' '));  // a key after each series of skips 2 to 10
     std::string piece = text;
     cadent::ReadoutValues values;
     state.ResumeTiming();
@@ -39,4 +39,3 @@ void ContinuousReadoutOfTheLongestText(benchmark::State& state) {
 BENCHMARK(ContinuousReadoutOfTheLongestText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "console/clock.h"
-#include "tests/support/pty_program.h"
 #include "console/console.h"
 #include "console/terminal.h"
+#include "tests/support/pty_program.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ void BM_ReleasePaceAtSpeed20(benchmark::State& state) {
       console.pause(kSteps);
       console.print("A ");
       const auto now = Clock::now();
-      worstLetterMs = std::max(worstLetterMs, std::chrono::duration<double, std::milli>(now - previous).count());
+      worstLetterMs = std::max(worstLetterMs,
+                               std::chrono::duration<double, std::milli>(now - previous).count());
       previous = now;
     }
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
@@ -72,7 +73,11 @@ void BM_ReleasePaceAtSpeed20(benchmark::State& state) {
   state.counters["drift_ms"] = totalMs / runs - 100.0 * letters;
   state.counters["worst_letter_ms"] = worstLetterMs;
 }
-BENCHMARK(BM_ReleasePaceAtSpeed20)->Arg(200)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ReleasePaceAtSpeed20)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 // --- the real program in a pseudo-terminal ---------------------------------
 
@@ -89,7 +94,7 @@ bool drainUntilQuiet(int fd, std::chrono::milliseconds quiet, std::chrono::secon
   const auto deadline = Clock::now() + limit;
   char buf[16384];
   while (Clock::now() < deadline) {
-    struct pollfd p{fd, POLLIN, 0};
+    pollfd p{fd, POLLIN, 0};
     const int ready = poll(&p, 1, static_cast<int>(quiet.count()));
     if (ready == 0) return true;
     if (ready < 0) return false;
@@ -115,7 +120,7 @@ struct Ended {
 
 Ended reap(Child& c, std::chrono::seconds limit = 30s) {
   Ended e;
-  struct rusage ru{};
+  rusage ru{};
   int status = 0;
   const auto deadline = Clock::now() + limit;
   pid_t done = 0;
@@ -129,8 +134,9 @@ Ended reap(Child& c, std::chrono::seconds limit = 30s) {
   }
   close(c.fd);
   e.maxRssKiB = ru.ru_maxrss;
-  e.cpuMs = static_cast<double>((ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000000L + ru.ru_utime.tv_usec +
-                                ru.ru_stime.tv_usec) / 1e3;
+  e.cpuMs = static_cast<double>((ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000000L +
+                                ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) /
+            1e3;
   return e;
 }
 

@@ -36,9 +36,9 @@ struct Draw {
 // I, U and W in V, no X or Z), per thousand.
 char letter(Draw& draw) {
   static constexpr std::pair<char, int> weights[] = {
-      {'A', 82}, {'B', 15}, {'C', 28}, {'D', 43}, {'E', 127}, {'F', 22}, {'G', 20}, {'H', 61}, {'I', 72}, {'K', 8},
-      {'L', 40}, {'M', 24}, {'N', 67}, {'O', 75}, {'P', 19},  {'Q', 1},  {'R', 60}, {'S', 63}, {'T', 91}, {'V', 52},
-      {'Y', 20}};
+      {'A', 82}, {'B', 15}, {'C', 28}, {'D', 43}, {'E', 127}, {'F', 22}, {'G', 20},
+      {'H', 61}, {'I', 72}, {'K', 8},  {'L', 40}, {'M', 24},  {'N', 67}, {'O', 75},
+      {'P', 19}, {'Q', 1},  {'R', 60}, {'S', 63}, {'T', 91},  {'V', 52}, {'Y', 20}};
   int pick = static_cast<int>(draw.next() % 1000);
   for (const auto& [c, w] : weights) {
     if (pick < w) return c;
@@ -69,7 +69,8 @@ Words wordsToSeek() {
       if (w.size() >= kShortest) long_enough.push_back(std::move(w));
     if (long_enough.size() >= kWords) {
       Words chosen{{}, "/usr/share/dict/words"};
-      for (std::size_t i = 0; i < kWords; ++i) chosen.words.push_back(long_enough[i * long_enough.size() / kWords]);
+      for (std::size_t i = 0; i < kWords; ++i)
+        chosen.words.push_back(long_enough[i * long_enough.size() / kWords]);
       return chosen;
     }
   }
@@ -91,8 +92,8 @@ Words wordsToSeek() {
 void report(benchmark::State& state, const Words& words, std::size_t places) {
   state.SetLabel(std::to_string(words.words.size()) + " words from " + words.source + ", " +
                  std::to_string(places) + " places");
-  state.counters["words/s"] =
-      benchmark::Counter(static_cast<double>(words.words.size()), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["words/s"] = benchmark::Counter(static_cast<double>(words.words.size()),
+                                                 benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void WordListIndexOfTheLongestText(benchmark::State& state) {

@@ -37,12 +37,13 @@ Child spawn(const std::vector<std::string>& args, const std::string& folder = ""
 // marker appears, when one is given).  Returns the bytes; `lastByte` is when
 // the last of them came.
 std::string readUntilQuiet(int fd, std::chrono::milliseconds quiet, Clock::time_point& lastByte,
-                           const std::string& marker = "", std::chrono::seconds limit = std::chrono::seconds(20)) {
+                           const std::string& marker = "",
+                           std::chrono::seconds limit = std::chrono::seconds(20)) {
   std::string out;
   const auto deadline = Clock::now() + limit;
   lastByte = Clock::now();
   while (Clock::now() < deadline) {
-    struct pollfd p{fd, POLLIN, 0};
+    pollfd p{fd, POLLIN, 0};
     if (poll(&p, 1, static_cast<int>(quiet.count())) <= 0) {
       if (marker.empty()) break;
       continue;
@@ -60,10 +61,11 @@ std::string readUntilQuiet(int fd, std::chrono::milliseconds quiet, Clock::time_
 double finish(Child& c) {
   kill(c.pid, SIGTERM);
   int status = 0;
-  struct rusage ru{};
+  rusage ru{};
   wait4(c.pid, &status, 0, &ru);
   close(c.fd);
-  const long micros = (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000000L + ru.ru_utime.tv_usec + ru.ru_stime.tv_usec;
+  const long micros = (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000000L + ru.ru_utime.tv_usec +
+                      ru.ru_stime.tv_usec;
   return static_cast<double>(micros) / 1e3;
 }
 
@@ -127,4 +129,3 @@ void BM_CadentReadoutBytesPerCharacter(benchmark::State& state) {
 BENCHMARK(BM_CadentReadoutBytesPerCharacter)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-

@@ -33,8 +33,8 @@ class Console {
   void print(std::string_view text);      // without ending the line
   void printLine(std::string_view text);  // and end the line
   void endLine();
-  void printBlanks(int n);                // n mod 80 blanks
-  void printNumber(long value);           // " 12 ", "-3 "
+  void printBlanks(int n);       // n mod 80 blanks
+  void printNumber(long value);  // " 12 ", "-3 "
   static std::string formatNumber(long value);
 
   void beep();

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -32,7 +32,7 @@ namespace con {
 namespace {
 
 // The PC palette's eight base colours in curses numbering.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // A terminal whose colour numbers are 0xRRGGBB values ("RGB" in terminfo).
@@ -92,7 +92,8 @@ void refuseUnusableTerminal(std::FILE* out) {
   const char* place = tigetstr("cup");
   const bool places = place != nullptr && place != reinterpret_cast<char*>(-1);
   del_curterm(cur_term);
-  if (!places) throw std::runtime_error("this terminal cannot place the cursor (TERM=" + name + ")");
+  if (!places)
+    throw std::runtime_error("this terminal cannot place the cursor (TERM=" + name + ")");
 }
 
 constexpr short kHangup = POLLHUP | POLLERR | POLLNVAL;
@@ -196,8 +197,8 @@ void CursesTerminal::drawModel(const ScreenModel& model) {
   const int cursorRow = std::clamp(model.cursorRow(), 1, kRows);
   const int cursorColumn = std::clamp(model.cursorColumn(), 1, kColumns);
   // A moved cursor is news even when no cell changed.
-  if (synced_ && last_ == &model && model.generation() == lastGeneration_ && cursorRow == lastRow_ &&
-      cursorColumn == lastColumn_)
+  if (synced_ && last_ == &model && model.generation() == lastGeneration_ &&
+      cursorRow == lastRow_ && cursorColumn == lastColumn_)
     return;
 
   if (!synced_ || last_ != &model) {
@@ -238,7 +239,8 @@ void CursesTerminal::drawModel(const ScreenModel& model) {
     const Cell grey{' ', 7, 0};
     for (int c = 0; c < kColumns; ++c) {
       Cell cell = grey;
-      if (static_cast<std::size_t>(c) < notice_.size()) cell.ch = static_cast<std::uint8_t>(notice_[c]);
+      if (static_cast<std::size_t>(c) < notice_.size())
+        cell.ch = static_cast<std::uint8_t>(notice_[c]);
       drawCell(kRows - 1, c, cell);
       shadow_[kRows - 1][c].valid = false;
     }
@@ -287,7 +289,7 @@ void CursesTerminal::resized() {
 // back and takes it again on fg.  Under a parent without job control, where
 // the stop is ignored, the key does nothing.
 void CursesTerminal::stopForTheShell() {
-  struct sigaction current{};
+  struct sigaction current = {};
   sigaction(SIGTSTP, nullptr, &current);
   if (current.sa_handler == SIG_IGN) return;
   kill(0, SIGTSTP);
@@ -418,8 +420,8 @@ void CursesTerminal::discardTypeAhead() {
 
 void CursesTerminal::beep() { ::beep(); }
 
-bool CursesTerminal::waitReady(std::span<pollfd> fds, Clock& clock, std::optional<Clock::time_point> deadline,
-                               std::string_view notice) {
+bool CursesTerminal::waitReady(std::span<pollfd> fds, Clock& clock,
+                               std::optional<Clock::time_point> deadline, std::string_view notice) {
   if (screen_ == nullptr || suspended_) return Terminal::waitReady(fds, clock, deadline, notice);
   struct Notice {
     CursesTerminal& terminal;

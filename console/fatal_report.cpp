@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "console/console.h"
-#include "devices/device_error.h"
 #include "console/signals.h"
+#include "devices/device_error.h"
 
 namespace con {
 

@@ -27,31 +27,69 @@ std::optional<Key> functionKey(int n) {
 std::optional<Key> keyCode(int code) {
   if (code > KEY_F0 && code <= KEY_F(63)) return functionKey(code - KEY_F0);
   switch (code) {
-    case KEY_ENTER: return charKey(13);
-    case KEY_BACKSPACE: return charKey(8);
-    case KEY_BREAK: return charKey(3);
-    case KEY_BTAB: return extendedKey(15);
-    case KEY_HOME: case KEY_SHOME: case KEY_A1: case KEY_FIND: return extendedKey(scan::Home);
-    case KEY_UP: case KEY_SR: return extendedKey(scan::Up);
-    case KEY_PPAGE: case KEY_SPREVIOUS: case KEY_A3: return extendedKey(scan::PgUp);
-    case KEY_LEFT: case KEY_SLEFT: return extendedKey(scan::Left);
-    case KEY_B2: return extendedKey(76);
-    case KEY_RIGHT: case KEY_SRIGHT: return extendedKey(scan::Right);
-    case KEY_END: case KEY_SEND: case KEY_C1: case KEY_SELECT: return extendedKey(scan::End);
-    case KEY_DOWN: case KEY_SF: return extendedKey(scan::Down);
-    case KEY_NPAGE: case KEY_SNEXT: case KEY_C3: return extendedKey(scan::PgDn);
-    case KEY_IC: case KEY_SIC: return extendedKey(scan::Ins);
-    case KEY_DC: case KEY_SDC: return extendedKey(scan::Del);
-    default: return std::nullopt;
+    case KEY_ENTER:
+      return charKey(13);
+    case KEY_BACKSPACE:
+      return charKey(8);
+    case KEY_BREAK:
+      return charKey(3);
+    case KEY_BTAB:
+      return extendedKey(15);
+    case KEY_HOME:
+    case KEY_SHOME:
+    case KEY_A1:
+    case KEY_FIND:
+      return extendedKey(scan::Home);
+    case KEY_UP:
+    case KEY_SR:
+      return extendedKey(scan::Up);
+    case KEY_PPAGE:
+    case KEY_SPREVIOUS:
+    case KEY_A3:
+      return extendedKey(scan::PgUp);
+    case KEY_LEFT:
+    case KEY_SLEFT:
+      return extendedKey(scan::Left);
+    case KEY_B2:
+      return extendedKey(76);
+    case KEY_RIGHT:
+    case KEY_SRIGHT:
+      return extendedKey(scan::Right);
+    case KEY_END:
+    case KEY_SEND:
+    case KEY_C1:
+    case KEY_SELECT:
+      return extendedKey(scan::End);
+    case KEY_DOWN:
+    case KEY_SF:
+      return extendedKey(scan::Down);
+    case KEY_NPAGE:
+    case KEY_SNEXT:
+    case KEY_C3:
+      return extendedKey(scan::PgDn);
+    case KEY_IC:
+    case KEY_SIC:
+      return extendedKey(scan::Ins);
+    case KEY_DC:
+    case KEY_SDC:
+      return extendedKey(scan::Del);
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<Key> character(std::uint32_t ch) {
   switch (ch) {
-    case 0: return extendedKey(3);  // Ctrl+@, as the PC gave it
-    case 8: case 127: return charKey(8);
-    case 10: case 13: return charKey(13);
-    default: break;
+    case 0:
+      return extendedKey(3);  // Ctrl+@, as the PC gave it
+    case 8:
+    case 127:
+      return charKey(8);
+    case 10:
+    case 13:
+      return charKey(13);
+    default:
+      break;
   }
   if (ch < 127) return Key{static_cast<std::uint8_t>(ch), 0};
   if (ch > 0x10FFFF) return std::nullopt;

@@ -22,7 +22,8 @@ std::optional<int> handleProgramArguments(int argc, char** argv, const ProgramDe
     out << "\nOptions:\n"
            "  --help     show this text and exit\n"
            "  --version  show the version and exit\n"
-           "\nSee " << d.command << "(1) for the keys, the files and the environment.\n";
+           "\nSee "
+        << d.command << "(1) for the keys, the files and the environment.\n";
     out.flush();
     return 0;
   }

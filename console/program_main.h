@@ -17,8 +17,8 @@ struct ProgramInfo {
 };
 
 // Runs a console program: answers --help and --version (any other argument
-// is a usage error, status 2) without touching the terminal, checks that standard input is a terminal (status 2
-// otherwise), takes the terminal, runs `body` on a console and gives the
+// is a usage error, status 2) without touching the terminal, checks that standard input is a
+// terminal (status 2 otherwise), takes the terminal, runs `body` on a console and gives the
 // terminal back on every way out.  Returns the exit status: 0 when the body
 // returns, the status of a ProgramEnd, 130 after the break, 1 after an
 // unexpected exception.  Termination signals and crashes restore the

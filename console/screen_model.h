@@ -69,9 +69,9 @@ class ScreenModel {
   std::uint64_t generation() const { return generation_; }
 
   // A readable dump of text and colours, for golden files.
-  std::string dumpText() const;       // 25 lines of 80 characters
-  std::string dump() const;           // text, then per row the colour runs
-  std::string rowText(int row) const; // the 80 characters of one row
+  std::string dumpText() const;        // 25 lines of 80 characters
+  std::string dump() const;            // text, then per row the colour runs
+  std::string rowText(int row) const;  // the 80 characters of one row
 
  private:
   void advance();

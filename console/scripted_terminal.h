@@ -19,7 +19,7 @@ class ScriptedTerminal final : public Terminal {
  public:
   ScriptedTerminal& type(std::string_view text);  // each character one key
   ScriptedTerminal& press(Key key);
-  ScriptedTerminal& pressBreak();                 // the break (Ctrl+C)
+  ScriptedTerminal& pressBreak();  // the break (Ctrl+C)
   std::size_t keysLeft() const { return keys_.size(); }
 
   int beeps = 0;

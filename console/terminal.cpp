@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <chrono>
+#include <climits>
 
 namespace con {
 
-bool Terminal::waitReady(std::span<pollfd> fds, Clock& clock, std::optional<Clock::time_point> deadline,
-                         std::string_view) {
+bool Terminal::waitReady(std::span<pollfd> fds, Clock& clock,
+                         std::optional<Clock::time_point> deadline, std::string_view) {
   if (fds.empty()) {
     if (deadline) clock.sleepUntil(*deadline);
     return false;
@@ -16,7 +16,8 @@ bool Terminal::waitReady(std::span<pollfd> fds, Clock& clock, std::optional<Cloc
   for (;;) {
     int timeout = -1;
     if (deadline) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - clock.now()).count();
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(*deadline - clock.now()).count();
       timeout = static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
     }
     const int n = ::poll(fds.data(), fds.size(), timeout);

@@ -41,8 +41,8 @@ class Terminal {
   // While it lasts, a non-empty `notice` (one line of ours) stands on the
   // bottom row.  Gives whether a descriptor is ready.  This default has no
   // keyboard to watch: it polls, or sleeps on the clock without descriptors.
-  virtual bool waitReady(std::span<pollfd> fds, Clock& clock, std::optional<Clock::time_point> deadline,
-                         std::string_view notice);
+  virtual bool waitReady(std::span<pollfd> fds, Clock& clock,
+                         std::optional<Clock::time_point> deadline, std::string_view notice);
 
   // Hand the real terminal to a child program and take it back afterwards
   // (the screen is redrawn from the model by the next present).

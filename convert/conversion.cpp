@@ -17,7 +17,8 @@ Conversion convertText(std::string_view source) {
   Conversion c{std::string(), 0, CodeTable(length)};
 
   for (int k = 1; k <= length; ++k)
-    c.table[k] = static_cast<std::int16_t>(letterNumber(static_cast<std::uint8_t>(folded[static_cast<std::size_t>(k - 1)])));
+    c.table[k] = static_cast<std::int16_t>(
+        letterNumber(static_cast<std::uint8_t>(folded[static_cast<std::size_t>(k - 1)])));
 
   for (int i = 1; i <= length; ++i) {
     int v = c.table[i];

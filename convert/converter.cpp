@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "devices/disk.h"
 #include "convert/conversion.h"
+#include "devices/disk.h"
 
 namespace convert {
 
@@ -12,10 +12,10 @@ namespace {
 
 constexpr int kYellow = 14, kBlue = 1, kLightGreen = 10, kRed = 4, kLightCyan = 11, kBlack = 0;
 
-
 }  // namespace
 
-ConverterExit runConverter(con::Console& console, dev::Disk& disk, const ConverterVariant& variant) {
+ConverterExit runConverter(con::Console& console, dev::Disk& disk,
+                           const ConverterVariant& variant) {
   // The introduction.
   console.setColours(kYellow, kBlue);
   console.clearScreen();

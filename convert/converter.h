@@ -38,9 +38,12 @@ ConverterExit runConverter(con::Console& console, dev::Disk& disk, const Convert
 template <class State>
 State stateAfterConverter(ConverterExit exit, State runAgain, State startUp, State titleScreen) {
   switch (exit) {
-    case ConverterExit::RunAgain: return runAgain;
-    case ConverterExit::StartUp: return startUp;
-    case ConverterExit::TitleScreen: break;
+    case ConverterExit::RunAgain:
+      return runAgain;
+    case ConverterExit::StartUp:
+      return startUp;
+    case ConverterExit::TitleScreen:
+      break;
   }
   return titleScreen;
 }

@@ -23,9 +23,7 @@ std::optional<char> convertSourceCharacter(std::uint8_t code) {
   return static_cast<char>(v + 64);
 }
 
-char caseFold(char c) {
-  return static_cast<char>(static_cast<std::uint8_t>(c) & 223);
-}
+char caseFold(char c) { return static_cast<char>(static_cast<std::uint8_t>(c) & 223); }
 
 std::string caseFold(std::string_view text) {
   std::string folded(text);

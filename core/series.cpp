@@ -11,9 +11,7 @@ std::vector<int> seriesPositions(int n, int k, int length) {
   return positions;
 }
 
-char seriesItem(char c) {
-  return static_cast<char>(static_cast<unsigned char>(c) + 32);
-}
+char seriesItem(char c) { return static_cast<char>(static_cast<unsigned char>(c) + 32); }
 
 std::string_view skipLabel(int n) {
   static constexpr std::array<std::string_view, 9> labels = {

@@ -24,7 +24,7 @@ namespace {
 constexpr std::size_t kLongestCommand = 124;
 
 bool isExecutableFile(const std::filesystem::path& path) {
-  struct stat st{};
+  struct stat st = {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
@@ -58,7 +58,7 @@ bool keyFromRealTerminal() {
 class ParentSignals {
  public:
   ParentSignals() {
-    struct sigaction ignore{};
+    struct sigaction ignore = {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGINT, &ignore, &int_);
@@ -70,7 +70,7 @@ class ParentSignals {
   }
 
  private:
-  struct sigaction int_{}, quit_{};
+  struct sigaction int_ = {}, quit_ = {};
 };
 
 // The child has stopped itself as a job (Ctrl+Z): we stop along with it, as
@@ -79,10 +79,10 @@ class ParentSignals {
 // goes on at once.
 void stopAlongWith(pid_t child, bool foreground) {
   if (foreground) giveTerminalTo(getpgrp());
-  struct sigaction current{};
+  struct sigaction current = {};
   sigaction(SIGTSTP, nullptr, &current);
   if (current.sa_handler != SIG_IGN) {
-    struct sigaction plain{};
+    struct sigaction plain = {};
     plain.sa_handler = SIG_DFL;
     sigemptyset(&plain.sa_mask);
     sigaction(SIGTSTP, &plain, &current);
@@ -131,8 +131,8 @@ std::string shellQuoted(std::string_view text) {
   return out + "'";
 }
 
-std::optional<std::filesystem::path> findProgram(std::string_view name,
-                                                 const std::vector<std::filesystem::path>& folders) {
+std::optional<std::filesystem::path> findProgram(
+    std::string_view name, const std::vector<std::filesystem::path>& folders) {
   for (const auto& folder : folders) {
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr) continue;
@@ -152,7 +152,8 @@ std::optional<std::filesystem::path> findProgram(std::string_view name,
   return std::nullopt;
 }
 
-std::string resolveCommand(std::string_view command, const std::vector<std::filesystem::path>& folders) {
+std::string resolveCommand(std::string_view command,
+                           const std::vector<std::filesystem::path>& folders) {
   if (sameIgnoringCase(command, "SEEKER")) {
     if (const auto program = findProgram("seeker", folders)) return shellQuoted(program->string());
   }
@@ -184,7 +185,8 @@ void runThroughInterpreter(con::Console& console, std::string_view command) {
   runThroughInterpreter(console, command, InterpreterSettings::fromEnvironment());
 }
 
-void runThroughInterpreter(con::Console& console, std::string_view command, const InterpreterSettings& settings) {
+void runThroughInterpreter(con::Console& console, std::string_view command,
+                           const InterpreterSettings& settings) {
   if (command.size() > kLongestCommand) throw DeviceError(err::IllegalFunctionCall);
   const std::string actual = resolveCommand(command, settings.programFolders);
   console.suspend();
@@ -220,8 +222,8 @@ void giveTerminalTo(pid_t group) {
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
-int startInterpreter(const std::string& interpreter, const std::string& command, const ChildSetup& setup,
-                     int& error) {
+int startInterpreter(const std::string& interpreter, const std::string& command,
+                     const ChildSetup& setup, int& error) {
   error = 0;
   int report[2];  // the child's exec error, if any; closed by a successful exec
   if (pipe2(report, O_CLOEXEC) != 0) {
@@ -233,7 +235,8 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
     // Done on both sides, so that neither can run ahead of it.
     setpgid(0, 0);
     if (setup.foreground) giveTerminalTo(getpid());
-    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH})
+    for (int sig :
+         {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH})
       signal(sig, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
@@ -245,7 +248,8 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
         dup2(setup.errors >= 0 ? setup.errors : null, 2);
       }
     }
-    execl(interpreter.c_str(), interpreter.c_str(), "-c", command.c_str(), static_cast<char*>(nullptr));
+    execl(interpreter.c_str(), interpreter.c_str(), "-c", command.c_str(),
+          static_cast<char*>(nullptr));
     const int execError = errno;
     [[maybe_unused]] auto n = ::write(report[1], &execError, sizeof execError);
     _exit(127);

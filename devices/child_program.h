@@ -33,7 +33,8 @@ struct InterpreterSettings {
 
   static InterpreterSettings fromEnvironment();
 };
-void runThroughInterpreter(con::Console& console, std::string_view command, const InterpreterSettings& settings);
+void runThroughInterpreter(con::Console& console, std::string_view command,
+                           const InterpreterSettings& settings);
 
 // The text that the prompt after a failed command shows on the real terminal.
 inline constexpr std::string_view kReturnPrompt = "Press a key to return.";
@@ -44,15 +45,16 @@ std::optional<std::filesystem::path> findProgram(std::string_view name,
                                                  const std::vector<std::filesystem::path>& folders);
 // The command as the interpreter gets it: "SEEKER" becomes the quoted path
 // of the program found; everything else is passed unchanged.
-std::string resolveCommand(std::string_view command, const std::vector<std::filesystem::path>& folders);
+std::string resolveCommand(std::string_view command,
+                           const std::vector<std::filesystem::path>& folders);
 // A word the shell takes literally.
 std::string shellQuoted(std::string_view text);
 
 // How a child is set up.  By default it has the terminal on its standard
 // descriptors.
 struct ChildSetup {
-  int input = -1;   // >= 0: the child reads this, and its output goes to /dev/null
-  int errors = -1;  // with `input`: where its standard error goes (else /dev/null)
+  int input = -1;           // >= 0: the child reads this, and its output goes to /dev/null
+  int errors = -1;          // with `input`: where its standard error goes (else /dev/null)
   bool foreground = false;  // its group gets the terminal's foreground
 };
 
@@ -60,8 +62,8 @@ struct ChildSetup {
 // defaults, as the leader of a process group of its own (so that it can be
 // signalled with all it starts).  Gives the child's pid, or -1 with `error`
 // set to the reason (errno) it could not be started.
-int startInterpreter(const std::string& interpreter, const std::string& command, const ChildSetup& setup,
-                     int& error);
+int startInterpreter(const std::string& interpreter, const std::string& command,
+                     const ChildSetup& setup, int& error);
 
 // The terminal's foreground to the process group `group` (ours: getpgrp()),
 // when standard input is our controlling terminal.

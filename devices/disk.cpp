@@ -22,22 +22,30 @@ namespace {
 // Host errors as the numbered errors of the file services.
 int numberFor(int error, int otherwise = err::DeviceIO) {
   switch (error) {
-    case ENOENT: return err::FileNotFound;
+    case ENOENT:
+      return err::FileNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ELOOP:
     case EBUSY:
-    case ETXTBSY: return err::PathFileAccess;
-    case ENOTDIR: return err::PathNotFound;
-    case EXDEV: return err::RenameAcrossDisks;
+    case ETXTBSY:
+      return err::PathFileAccess;
+    case ENOTDIR:
+      return err::PathNotFound;
+    case EXDEV:
+      return err::RenameAcrossDisks;
     case ENOSPC:
-    case EDQUOT: return err::DiskFull;
+    case EDQUOT:
+      return err::DiskFull;
     case EEXIST:
-    case ENOTEMPTY: return err::FileAlreadyExists;
-    case ENOMEM: return err::OutOfMemory;
-    default: return otherwise;
+    case ENOTEMPTY:
+      return err::FileAlreadyExists;
+    case ENOMEM:
+      return err::OutOfMemory;
+    default:
+      return otherwise;
   }
 }
 
@@ -84,7 +92,7 @@ Fd openFolder(const std::filesystem::path& folder) {
 // What kind of entry a name is, without following a link.
 enum class Kind { Missing, File, Directory, Other };
 Kind kindOf(int dirFd, const std::string& name) {
-  struct stat st{};
+  struct stat st = {};
   if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno == ENOENT) return Kind::Missing;
     fail(errno);
@@ -122,8 +130,8 @@ struct Disk::OpenFile {
   std::string name;  // the host name of the file meant
   Fd folder;
   Fd fd;
-  std::string temp;                     // output
-  std::optional<ino_t> placeholder;     // output: the empty new file made at opening
+  std::string temp;                    // output
+  std::optional<ino_t> placeholder;    // output: the empty new file made at opening
   std::unique_ptr<ItemReader> reader;  // input
 
   // Drops an unfinished output file; the target keeps what it held, and a
@@ -133,9 +141,9 @@ struct Disk::OpenFile {
     if (output && !temp.empty()) unlinkat(folder.get(), temp.c_str(), 0);
     temp.clear();
     if (placeholder) {
-      struct stat st{};
-      if (fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == *placeholder &&
-          S_ISREG(st.st_mode) && st.st_size == 0)
+      struct stat st = {};
+      if (fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          st.st_ino == *placeholder && S_ISREG(st.st_mode) && st.st_size == 0)
         unlinkat(folder.get(), name.c_str(), 0);
       placeholder.reset();
     }
@@ -177,7 +185,7 @@ void Disk::openForOutput(std::string_view typed) {
   mode_t mode = 0666;
   if (existing) {
     if (kindOf(dir, *existing) != Kind::File) throw DeviceError(err::PathFileAccess);
-    struct stat st{};
+    struct stat st = {};
     if (fstatat(dir, existing->c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) fail(errno);
     mode = st.st_mode & 07777;
     if (faccessat(dir, existing->c_str(), W_OK, AT_EACCESS) != 0) fail(errno);
@@ -185,7 +193,7 @@ void Disk::openForOutput(std::string_view typed) {
     // A new file exists, empty, from the moment it is opened.
     const int fd = openat(dir, file->name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) fail(errno);
-    struct stat st{};
+    struct stat st = {};
     if (fstat(fd, &st) == 0) file->placeholder = st.st_ino;
     ::close(fd);
   }
@@ -217,7 +225,7 @@ Fd openExistingFile(int dir, std::string_view typed, std::string& hostName) {
   hostName = *existing;
   Fd fd(openat(dir, existing->c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) fail(errno);
-  struct stat st{};
+  struct stat st = {};
   if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw DeviceError(err::PathFileAccess);
   fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   return fd;
@@ -256,7 +264,7 @@ std::string Disk::readWhole(std::string_view typed) const {
 std::string readHostFile(const std::filesystem::path& path) {
   const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) fail(errno);
-  struct stat st{};
+  struct stat st = {};
   if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw DeviceError(err::PathFileAccess);
   return readToTheEnd(fd.get());
 }
@@ -326,10 +334,12 @@ void Disk::rename(std::string_view oldTyped, std::string_view newTyped) {
   if (errno != EINVAL && errno != ENOSYS) fail(errno, err::IllegalFunctionCall);
   // A file system without the no-replace rename: a new link cannot replace.
   if (kindOf(dir, *existing) == Kind::Directory) {
-    if (renameat(dir, existing->c_str(), dir, target.c_str()) != 0) fail(errno, err::IllegalFunctionCall);
+    if (renameat(dir, existing->c_str(), dir, target.c_str()) != 0)
+      fail(errno, err::IllegalFunctionCall);
     return;
   }
-  if (linkat(dir, existing->c_str(), dir, target.c_str(), 0) != 0) fail(errno, err::IllegalFunctionCall);
+  if (linkat(dir, existing->c_str(), dir, target.c_str(), 0) != 0)
+    fail(errno, err::IllegalFunctionCall);
   if (unlinkat(dir, existing->c_str(), 0) != 0) fail(errno, err::IllegalFunctionCall);
 }
 
@@ -347,10 +357,12 @@ std::vector<Disk::Entry> Disk::listedEntries() const {
     const auto name = listableName(entry->d_name);
     if (!name) continue;
     const Kind kind = kindOf(folder.get(), entry->d_name);
-    if (kind == Kind::File || kind == Kind::Directory) entries.push_back({*name, kind == Kind::Directory});
+    if (kind == Kind::File || kind == Kind::Directory)
+      entries.push_back({*name, kind == Kind::Directory});
   }
   closedir(dir);
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.name < b.name; });
   entries.erase(std::unique(entries.begin(), entries.end(),
                             [](const Entry& a, const Entry& b) { return a.name == b.name; }),
                 entries.end());
@@ -367,7 +379,7 @@ std::string Disk::directoryLine() const {
 
 std::uintmax_t Disk::freeBytes() const {
   const Fd folder = openFolder(folder_);
-  struct statvfs vfs{};
+  struct statvfs vfs = {};
   if (fstatvfs(folder.get(), &vfs) != 0) fail(errno);
   return static_cast<std::uintmax_t>(vfs.f_bavail) * vfs.f_frsize;
 }

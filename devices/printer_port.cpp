@@ -1,3 +1,5 @@
+#include "devices/printer_port.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -10,11 +12,9 @@
 #include <filesystem>
 
 #include "console/signals.h"
-
 #include "devices/child_program.h"
 #include "devices/device_error.h"
 #include "devices/printer_format.h"
-#include "devices/printer_port.h"
 
 namespace dev {
 
@@ -22,7 +22,8 @@ namespace dev {
 
 void FormattingPrinter::print(std::string_view text) {
   std::string out;
-  if (text.size() > 1 && column_ > 0 && text.size() > static_cast<std::size_t>(kPrinterWidth - column_)) {
+  if (text.size() > 1 && column_ > 0 &&
+      text.size() > static_cast<std::size_t>(kPrinterWidth - column_)) {
     out += "\r\n";
     column_ = 0;
   }
@@ -58,7 +59,8 @@ using std::chrono::milliseconds;
 // How long a printer command that has its input may take to end before the
 // program says that it waits for it.
 constexpr milliseconds kQuietWait{500};
-constexpr std::string_view kWaitNotice = "Waiting for the printer command to end; Ctrl+C stops the wait.";
+constexpr std::string_view kWaitNotice =
+    "Waiting for the printer command to end; Ctrl+C stops the wait.";
 constexpr std::size_t kLongestMessages = 64 * 1024;
 
 // Waits without a keyboard: a plain poll, or a sleep without descriptors.
@@ -92,7 +94,9 @@ class DestinationSink final : public ByteSink {
     if (errors_ >= 0) ::close(errors_);
   }
 
-  void setWaiter(PrinterWaiter waiter) override { waiter_ = waiter ? std::move(waiter) : pollWithout; }
+  void setWaiter(PrinterWaiter waiter) override {
+    waiter_ = waiter ? std::move(waiter) : pollWithout;
+  }
 
   void write(std::string_view bytes) override {
     if (fd_ < 0) open();
@@ -291,7 +295,8 @@ class DestinationSink final : public ByteSink {
     fcntl(data[1], F_SETFL, O_NONBLOCK);
     if (errors_ < 0) errors_ = anonymousFile();
     int error = 0;
-    const pid_t pid = startInterpreter("/bin/sh", command, {.input = data[0], .errors = errors_}, error);
+    const pid_t pid =
+        startInterpreter("/bin/sh", command, {.input = data[0], .errors = errors_}, error);
     ::close(data[0]);
     if (pid < 0) {
       ::close(data[1]);
@@ -309,10 +314,10 @@ class DestinationSink final : public ByteSink {
   PrinterWaiter waiter_ = pollWithout;
   std::string where_;
   int fd_ = -1;
-  pid_t child_ = -1;   // the command while it runs; it leads its own process group
-  int pidfd_ = -1;     // readable once the command has ended
-  int errors_ = -1;    // the command's standard error
-  int status_ = 0;     // the command's wait status, once it has ended
+  pid_t child_ = -1;  // the command while it runs; it leads its own process group
+  int pidfd_ = -1;    // readable once the command has ended
+  int errors_ = -1;   // the command's standard error
+  int status_ = 0;    // the command's wait status, once it has ended
   bool stoppedByUs_ = false;
   bool stoppedReading_ = false;
 };

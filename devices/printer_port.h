@@ -27,8 +27,9 @@ PrinterDestination printerDestination();
 // passed (none: no limit), with `notice`, when not empty, shown meanwhile.
 // Gives whether a descriptor is ready.  The program's waiter keeps the break
 // working, and may throw it.
-using PrinterWaiter = std::function<bool(std::span<pollfd> fds, std::optional<std::chrono::milliseconds> timeout,
-                                         std::string_view notice)>;
+using PrinterWaiter =
+    std::function<bool(std::span<pollfd> fds, std::optional<std::chrono::milliseconds> timeout,
+                       std::string_view notice)>;
 
 // The printer channel with the printer conventions: CR LF line ends, the
 // 80-column line with its fit rule, the form feed.  Opened on first use;

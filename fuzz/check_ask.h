@@ -89,8 +89,9 @@ inline void checkParsers(std::string_view line) {
   const bool redo = kind == con::AskedNumber::Redo;
   require(redo == (expected.kind == Number::Redo), "ask number: redo decision differs");
   if (expected.exact && !redo) {
-    require(kind == (expected.kind == Number::Ok ? con::AskedNumber::Ok : con::AskedNumber::Overflow),
-            "ask number: overflow decision differs");
+    require(
+        kind == (expected.kind == Number::Ok ? con::AskedNumber::Ok : con::AskedNumber::Overflow),
+        "ask number: overflow decision differs");
     if (kind == con::AskedNumber::Ok) require(value == expected.value, "ask number: value differs");
   }
   if (kind == con::AskedNumber::Ok) {

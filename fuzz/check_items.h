@@ -149,7 +149,8 @@ inline void checkItems(const std::uint8_t* data, std::size_t size) {
     fromFile = readAll(reader, bytes.size());
   }
   ::close(fd);
-  require(fromFile == expected, "item reader: a file gives other items than the same bytes in memory");
+  require(fromFile == expected,
+          "item reader: a file gives other items than the same bytes in memory");
 }
 
 }  // namespace fuzzcheck

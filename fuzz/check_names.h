@@ -61,7 +61,8 @@ inline void checkName(std::string_view typed) {
   if (auto listed = dev::listableName(typed)) {
     require(*listed == name->base && name->extension.empty(),
             "name: a listed entry is not the name it would be opened by");
-    require(dev::sameIgnoringCase(typed, *listed), "name: listed entry does not match ignoring case");
+    require(dev::sameIgnoringCase(typed, *listed),
+            "name: listed entry does not match ignoring case");
   }
 }
 

@@ -34,7 +34,8 @@ inline bool sameCells(const con::ScreenModel& m, const Cells& before) {
 }
 
 inline bool isControl(std::uint8_t ch) {
-  return ch == 7 || ch == 9 || ch == 10 || ch == 11 || ch == 12 || ch == 13 || (ch >= 28 && ch <= 31);
+  return ch == 7 || ch == 9 || ch == 10 || ch == 11 || ch == 12 || ch == 13 ||
+         (ch >= 28 && ch <= 31);
 }
 
 // One glyph written: the same as a line end first when past the end, then the
@@ -90,9 +91,9 @@ inline void checkScreen(const std::uint8_t* data, std::size_t size) {
         mayTouchRow25 = row == kRows;
         m.putChar(ch);
         if (ch == 7) {
-          require(m.takeBells() == 1 && sameCells(m, before) && m.row() == row &&
-                      m.column() == column,
-                  "putChar(7): the bell is counted and nothing else changes");
+          require(
+              m.takeBells() == 1 && sameCells(m, before) && m.row() == row && m.column() == column,
+              "putChar(7): the bell is counted and nothing else changes");
         } else if (ch == 9) {
           require(m.pastEnd() || (m.column() - 1) % 8 == 0, "putChar(9): not at a tab stop");
         } else if (ch == 10 || ch == 13) {
@@ -104,7 +105,8 @@ inline void checkScreen(const std::uint8_t* data, std::size_t size) {
         } else if (ch == 12) {
           require(m.row() == 1 && m.column() == 1, "putChar(12): not home");
           for (int r = 1; r <= kWindowRows; ++r)
-            require(rowBlank(m, r, m.foreground(), m.background()), "putChar(12): window not blank");
+            require(rowBlank(m, r, m.foreground(), m.background()),
+                    "putChar(12): window not blank");
           require(Cells(m).rowEquals(kRows, before, kRows), "putChar(12): row 25 changed");
         } else if (ch >= 28 && ch <= 31) {
           require(sameCells(m, before), name + ": a cursor move changed a cell");

@@ -11,8 +11,10 @@ namespace fuzzcheck {
 inline void checkScreenInvariants(const con::ScreenModel& m) {
   require(m.row() >= 1 && m.row() <= con::kRows, "cursor row out of the screen");
   require(m.column() >= 1 && m.column() <= con::kColumns + 1, "cursor column out of the screen");
-  require(m.pastEnd() == (m.column() == con::kColumns + 1), "past-the-end state disagrees with the column");
-  require(m.cursorRow() >= 1 && m.cursorRow() <= con::kRows, "reported cursor row out of the screen");
+  require(m.pastEnd() == (m.column() == con::kColumns + 1),
+          "past-the-end state disagrees with the column");
+  require(m.cursorRow() >= 1 && m.cursorRow() <= con::kRows,
+          "reported cursor row out of the screen");
   require(m.cursorColumn() >= 1 && m.cursorColumn() <= con::kColumns,
           "reported cursor column out of the screen");
   require(m.foreground() >= 0 && m.foreground() <= 31, "foreground out of range");

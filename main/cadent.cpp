@@ -1,7 +1,7 @@
 // CADENT, the screen program.
-#include "devices/disk.h"
 #include "console/program_main.h"
 #include "console/signals.h"
+#include "devices/disk.h"
 #include "screen/program.h"
 
 int main(int argc, char** argv) {

@@ -1,10 +1,10 @@
 // CADENTLP, the printer program.
 #include <memory>
 
-#include "devices/disk.h"
-#include "devices/printer_port.h"
 #include "console/program_main.h"
 #include "console/signals.h"
+#include "devices/disk.h"
+#include "devices/printer_port.h"
 #include "printer/program.h"
 
 int main(int argc, char** argv) {
@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
   return con::runProgram(argc, argv, info, [&](con::Console& console) {
     // While the program waits on the printer, the screen is up to date and
     // the break works.
-    printer->setWaiter([&console](std::span<pollfd> fds, std::optional<std::chrono::milliseconds> timeout,
-                                  std::string_view notice) { return console.waitReady(fds, timeout, notice); });
+    printer->setWaiter(
+        [&console](std::span<pollfd> fds, std::optional<std::chrono::milliseconds> timeout,
+                   std::string_view notice) { return console.waitReady(fds, timeout, notice); });
     struct Unhook {
       dev::PrinterPort& printer;
       ~Unhook() { printer.setWaiter(nullptr); }

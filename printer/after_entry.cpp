@@ -2,8 +2,8 @@
 // file question (forced above 252 letters), the name of a new cipher file,
 // the reversal, and the typed letters shown, printed, split into pieces and
 // saved.
-#include "devices/device_error.h"
 #include "core/letter_slots.h"
+#include "devices/device_error.h"
 #include "files/cipher_file.h"
 #include "printer/program.h"
 #include "screen/title_screen.h"

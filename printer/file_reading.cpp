@@ -41,8 +41,8 @@ void statusLineAndHeading(Program& p, bool reversed) {
   c.placeCursor(2, 1);
 
   c.setColours(10, 4);
-  for (std::string_view text : {std::string_view("Diskfile = "), std::string_view(name),
-                                std::string_view(":")}) {
+  for (std::string_view text :
+       {std::string_view("Diskfile = "), std::string_view(name), std::string_view(":")}) {
     c.print(text);
     p.printer.print(text);
   }

@@ -1,5 +1,5 @@
-#include "devices/device_error.h"
 #include "console/fatal_report.h"
+#include "devices/device_error.h"
 #include "printer/program.h"
 
 namespace cadentlp {
@@ -13,19 +13,32 @@ namespace {
 
 State dispatch(Program& p, State state) {
   switch (state) {
-    case State::StartUp: return startUp(p);
-    case State::TitleScreen: return titleScreen(p);
-    case State::InformationScreen: return informationScreen(p);
-    case State::PrinterWarning: return printerWarning(p);
-    case State::ModeChoice: return modeChoice(p);
-    case State::EntryEditor: return entryEditor(p);
-    case State::AfterEntry: return afterEntry(p);
-    case State::FileReading: return fileReading(p);
-    case State::Readout: return readout(p);
-    case State::EndOfRunMenu: return endOfRunMenu(p);
-    case State::TextConverter: return textConverter(p);
-    case State::IndexProgram: return indexProgram(p);
-    case State::Exit: break;
+    case State::StartUp:
+      return startUp(p);
+    case State::TitleScreen:
+      return titleScreen(p);
+    case State::InformationScreen:
+      return informationScreen(p);
+    case State::PrinterWarning:
+      return printerWarning(p);
+    case State::ModeChoice:
+      return modeChoice(p);
+    case State::EntryEditor:
+      return entryEditor(p);
+    case State::AfterEntry:
+      return afterEntry(p);
+    case State::FileReading:
+      return fileReading(p);
+    case State::Readout:
+      return readout(p);
+    case State::EndOfRunMenu:
+      return endOfRunMenu(p);
+    case State::TextConverter:
+      return textConverter(p);
+    case State::IndexProgram:
+      return indexProgram(p);
+    case State::Exit:
+      break;
   }
   return State::Exit;
 }

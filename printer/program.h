@@ -5,9 +5,9 @@
 #include <string>
 
 #include "console/console.h"
+#include "core/series.h"
 #include "devices/disk.h"
 #include "devices/printer_port.h"
-#include "core/series.h"
 #include "screen/program.h"
 
 namespace cadentlp {

@@ -1,7 +1,8 @@
 // The printed readout: the shared readout with the printer program's profile,
 // read out piece by piece and printed as it is shown.
-#include "printer/program.h"
 #include "screen/readout.h"
+
+#include "printer/program.h"
 
 namespace cadentlp {
 

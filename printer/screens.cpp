@@ -1,8 +1,8 @@
 // The printer program's title, information screen, printer warning, mode
 // choice, converter and index program: the screen program's screens with the
 // printer program's differences.
-#include "devices/child_program.h"
 #include "convert/converter.h"
+#include "devices/child_program.h"
 #include "printer/program.h"
 #include "screen/information_screen.h"
 #include "screen/mode_choice.h"
@@ -49,7 +49,8 @@ State printerWarning(Program& p) {
   p.console.endLine();
   p.console.beep();
   p.console.setColours(10, 4);
-  p.console.printLine("  This program prints out your entries or diskfile so be sure printer is on.");
+  p.console.printLine(
+      "  This program prints out your entries or diskfile so be sure printer is on.");
   p.console.endLine();
   p.console.endLine();
   p.console.setColours(14, 1);

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "devices/device_error.h"
 #include "console/fatal_report.h"
+#include "devices/device_error.h"
 #include "screen/program.h"
 
 namespace cadent {
@@ -23,23 +23,40 @@ namespace {
 
 State dispatch(Program& p, State state) {
   switch (state) {
-    case State::StartUp: return startUp(p);
-    case State::TitleScreen: return titleScreen(p);
-    case State::InformationScreen: return informationScreen(p);
-    case State::ModeChoice: return modeChoice(p);
-    case State::EntryEditor: return entryEditor(p);
-    case State::AfterEntry: return afterEntry(p);
-    case State::NameStep: return nameStep(p);
-    case State::FileReading: return fileReading(p);
-    case State::Readout: return readout(p);
-    case State::EndOfRunMenu: return endOfRunMenu(p);
-    case State::QuitSequence: return quitSequence(p);
-    case State::RenameOffer: return renameOffer(p);
-    case State::Terminated: return terminated(p);
-    case State::TextConverter: return textConverter(p);
-    case State::IndexProgram: return indexProgram(p);
-    case State::ErrorRecovery: return errorRecovery(p);
-    case State::Exit: break;
+    case State::StartUp:
+      return startUp(p);
+    case State::TitleScreen:
+      return titleScreen(p);
+    case State::InformationScreen:
+      return informationScreen(p);
+    case State::ModeChoice:
+      return modeChoice(p);
+    case State::EntryEditor:
+      return entryEditor(p);
+    case State::AfterEntry:
+      return afterEntry(p);
+    case State::NameStep:
+      return nameStep(p);
+    case State::FileReading:
+      return fileReading(p);
+    case State::Readout:
+      return readout(p);
+    case State::EndOfRunMenu:
+      return endOfRunMenu(p);
+    case State::QuitSequence:
+      return quitSequence(p);
+    case State::RenameOffer:
+      return renameOffer(p);
+    case State::Terminated:
+      return terminated(p);
+    case State::TextConverter:
+      return textConverter(p);
+    case State::IndexProgram:
+      return indexProgram(p);
+    case State::ErrorRecovery:
+      return errorRecovery(p);
+    case State::Exit:
+      break;
   }
   return State::Exit;
 }

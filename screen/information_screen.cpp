@@ -14,7 +14,8 @@ constexpr const char* kPreparing[] = {
     "2. Stage directions and the character's names (both in italics in the",
     "   original) should be erased. Using 'find and replace,' do the following:",
 };
-constexpr const char* kAfterRow6 = "4. Save the result as an ASCII file. This can then be processed by TEXTPREP.";
+constexpr const char* kAfterRow6 =
+    "4. Save the result as an ASCII file. This can then be processed by TEXTPREP.";
 constexpr const char* kReliability[] = {
     "     In contemporary editions the printing of the INITIAL capital letters ",
     " has usually been accurately preserved, and these may be taken as reliable.",
@@ -35,16 +36,16 @@ constexpr const char* kChoices[] = {
 };
 
 // The credits: the author's name, a street line and a city line.
-constexpr const char* kAuthor = "Cadent Dev";     // 10 characters
-constexpr const char* kStreet = "Tty Street";     // 10 characters
-constexpr const char* kCity = "Cadence Hollow";   // 14 characters
+constexpr const char* kAuthor = "Cadent Dev";    // 10 characters
+constexpr const char* kStreet = "Tty Street";    // 10 characters
+constexpr const char* kCity = "Cadence Hollow";  // 14 characters
 
 }  // namespace
 
 const InformationProfile& cadentInformation() {
   static const InformationProfile profile{
-      "3. Remove quotation marks AND commas. Put ONE quotation mark AT THE BEGINNING.",
-      true, false, " Version 2.4, 3/26/92" + blanks(30)};
+      "3. Remove quotation marks AND commas. Put ONE quotation mark AT THE BEGINNING.", true, false,
+      " Version 2.4, 3/26/92" + blanks(30)};
   return profile;
 }
 

@@ -8,10 +8,10 @@ namespace cadent {
 
 // What the information screens of the two programs differ in.
 struct InformationProfile {
-  std::string row6;              // the third preparing step
-  bool reliabilityRowsInRed;     // rows 8 and 9 in 14 on 4
-  bool blankRowBeforeCredits;    // shifts the credits and the choices down one row
-  std::string versionLine;       // the version, filled so the street starts at column 52
+  std::string row6;            // the third preparing step
+  bool reliabilityRowsInRed;   // rows 8 and 9 in 14 on 4
+  bool blankRowBeforeCredits;  // shifts the credits and the choices down one row
+  std::string versionLine;     // the version, filled so the street starts at column 52
 };
 
 const InformationProfile& cadentInformation();

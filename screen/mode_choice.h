@@ -9,7 +9,6 @@ namespace cadent {
 
 // The mode choice of both programs: the letter count to 0, all files closed,
 // the two offers and the mode answer read as a line.  True in disk mode.
-bool askMode(con::Console& console, dev::Disk& disk, LetterSlots& letters,
-             std::string& modeAnswer);
+bool askMode(con::Console& console, dev::Disk& disk, LetterSlots& letters, std::string& modeAnswer);
 
 }  // namespace cadent

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "devices/disk.h"
 #include "core/letter_slots.h"
+#include "devices/disk.h"
 
 namespace cadent {
 

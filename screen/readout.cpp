@@ -39,7 +39,11 @@ class Readout {
  public:
   Readout(con::Console& console, std::span<std::string> pieces, ReadoutValues& values,
           bool reversed, const ReadoutProfile& profile, dev::PrinterPort* printer)
-      : c_(console), pieces_(pieces), v_(values), reversed_(reversed), p_(profile),
+      : c_(console),
+        pieces_(pieces),
+        v_(values),
+        reversed_(reversed),
+        p_(profile),
         paper_(printer) {}
 
   ReadoutEnd run() {

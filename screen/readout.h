@@ -31,9 +31,9 @@ enum class SkipQuestionPlace {
 
 // Where the last-skip note stands at the skip question.
 enum class LastSkipNote {
-  BeforeAskedPrompt,  // note, then the prompt as the ask's own prompt
-  AfterPrintedPrompt, // the prompt printed, the note with a line end, then an
-                      // ask with an empty prompt
+  BeforeAskedPrompt,   // note, then the prompt as the ask's own prompt
+  AfterPrintedPrompt,  // the prompt printed, the note with a line end, then an
+                       // ask with an empty prompt
 };
 
 struct ReadoutProfile {
@@ -113,9 +113,9 @@ inline constexpr ReadoutProfile kPrintedReadout{
 
 // How the readout ended; it always hands over to the end-of-run menu.
 enum class ReadoutEnd {
-  Finished,   // the last series of the skip (or of skip 10) was read
-  LeaveKey,   // X or Escape at a key wait
-  ExitAnswer, // 1 at the skip question
+  Finished,    // the last series of the skip (or of skip 10) was read
+  LeaveKey,    // X or Escape at a key wait
+  ExitAnswer,  // 1 at the skip question
 };
 
 // Runs one readout.  The pieces (one for the screen program, up to four for

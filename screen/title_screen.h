@@ -18,10 +18,10 @@ struct Coloured {
 
 // What the title screens of the two programs differ in.
 struct TitleProfile {
-  Coloured banner;                     // printed on row 3, lands on row 2
-  std::vector<Coloured> statusLine;    // row 25, from column 3
-  std::vector<Coloured> closingRows;   // the rows after row 20, each ending its line
-  Coloured lastRow;                    // row 24, printed without ending the line
+  Coloured banner;                    // printed on row 3, lands on row 2
+  std::vector<Coloured> statusLine;   // row 25, from column 3
+  std::vector<Coloured> closingRows;  // the rows after row 20, each ending its line
+  Coloured lastRow;                   // row 24, printed without ending the line
 };
 
 const TitleProfile& cadentTitle();

@@ -29,10 +29,13 @@ ChanceModel::ChanceModel(std::string_view plaintext) : length_(static_cast<int>(
   std::array<int, 256> counts{};
   for (char c : plaintext) ++counts[static_cast<unsigned char>(c)];
   if (length_ == 0) return;
-  for (std::size_t c = 0; c < counts.size(); ++c) frequency_[c] = static_cast<double>(counts[c]) / length_;
+  for (std::size_t c = 0; c < counts.size(); ++c)
+    frequency_[c] = static_cast<double>(counts[c]) / length_;
 }
 
-double ChanceModel::frequency(char letter) const { return frequency_[static_cast<unsigned char>(letter)]; }
+double ChanceModel::frequency(char letter) const {
+  return frequency_[static_cast<unsigned char>(letter)];
+}
 
 double ChanceModel::letterProduct(std::string_view word) const {
   return std::accumulate(word.begin(), word.end(), 1.0,
@@ -56,7 +59,8 @@ double ChanceModel::expectedAtSkip(std::string_view word, int skip) const {
 double ChanceModel::expected(std::string_view word) const {
   if (word.empty()) return 0;
   int starts = 0;
-  for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) starts += startsAtSkip(n, static_cast<int>(word.size()));
+  for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n)
+    starts += startsAtSkip(n, static_cast<int>(word.size()));
   const int ways = readsSameBothWays(word) ? 1 : 2;
   return ways * starts * letterProduct(word);
 }

@@ -52,7 +52,8 @@ Request parse(const std::vector<std::string>& args) {
         r.wordList = a.substr(8);
       }
     } else if (options && a.size() > 1 && a[0] == '-') {
-      throw UsageError{a == "--help" || a == "--version" ? a + " goes alone" : "unknown option '" + a + "'"};
+      throw UsageError{a == "--help" || a == "--version" ? a + " goes alone"
+                                                         : "unknown option '" + a + "'"};
     } else {
       r.operands.push_back(a);
     }
@@ -115,7 +116,8 @@ std::string helpText() {
          "See seeker(1).\n";
 }
 
-std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ostream& out,
+                                  std::ostream& err) {
   if (args.empty()) return std::nullopt;
   if (args.size() == 1 && args[0] == "--help") {
     out << helpText() << std::flush;
@@ -170,7 +172,8 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ost
     err << unreadableDiskfile(file, e) << '\n' << std::flush;
     return 1;
   }
-  IndexRun run = indexWords(file, plaintextOf(ciphertext, request.reversed), request.reversed, list.words);
+  IndexRun run =
+      indexWords(file, plaintextOf(ciphertext, request.reversed), request.reversed, list.words);
   if (request.wordList) run.wordList = *request.wordList;
   if (request.byRatio) sortByRatio(run);
   out << indexText(run) << std::flush;

@@ -12,7 +12,8 @@ namespace seeker {
 //   [options] FILE WORD...                  the index as plain text on `out`
 //   [options] --words LIST FILE             the same for every word of LIST
 // A file that cannot be read is said on `err` and gives 1; a usage error 2.
-std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ostream& out,
+                                  std::ostream& err);
 
 // What --help prints.
 std::string helpText();

@@ -26,9 +26,10 @@ std::string plaintextOf(std::string_view ciphertext, bool reversed) {
 }
 
 std::string unreadableDiskfile(std::string_view name, const dev::DeviceError& e) {
-  const std::string reason = e.number() == dev::err::OutOfStringSpace
-                                 ? "it holds more than " + std::to_string(core::kMaxTextLength) + " letters"
-                                 : dev::errorText(e.number());
+  const std::string reason =
+      e.number() == dev::err::OutOfStringSpace
+          ? "it holds more than " + std::to_string(core::kMaxTextLength) + " letters"
+          : dev::errorText(e.number());
   return "Diskfile " + std::string(name) + " cannot be read: " + reason + ".";
 }
 

@@ -10,7 +10,7 @@ namespace seeker {
 
 namespace {
 
-constexpr int kWidth = 79;   // a row's text, short of the last column
+constexpr int kWidth = 79;  // a row's text, short of the last column
 constexpr int kWordWidth = 10;
 
 std::string cut(std::string line) {
@@ -27,15 +27,17 @@ std::string placesHeader(bool list) {
 
 std::string placeRow(const IndexRun& run, const WordFinds& w, const Occurrence& o, bool list) {
   std::string row = list ? formatted("%-*.*s ", kWordWidth, kWordWidth, w.word.c_str()) : "";
-  row += formatted("%-12s %6d %8d  %-9s  ", core::seriesHeading(o.skip, o.series).c_str(), letterInSeries(o),
-                 o.position, o.direction == Direction::Forwards ? "forwards" : "backwards");
+  row += formatted("%-12s %6d %8d  %-9s  ", core::seriesHeading(o.skip, o.series).c_str(),
+                   letterInSeries(o), o.position,
+                   o.direction == Direction::Forwards ? "forwards" : "backwards");
   return cut(row + seriesContext(run.plaintext, o, static_cast<int>(w.word.size())));
 }
 
 std::string summaryRow(const WordFinds& w) {
   std::string row = w.word + ": " + placesPhrase(w.tally.total()) + " found, ";
   if (!w.ratio()) return cut(row + "none expected by chance");
-  return cut(row + formatFigure(w.expected) + " expected by chance, ratio " + formatRatio(w.ratio()));
+  return cut(row + formatFigure(w.expected) + " expected by chance, ratio " +
+             formatRatio(w.ratio()));
 }
 
 std::string skipsRow() {
@@ -48,7 +50,8 @@ std::string countsRow(const WordFinds& w, Direction d) {
   if (d == Direction::Backwards && readsSameBothWays(w.word))
     return "  backwards  reads the same: listed forwards only";
   std::string row = d == Direction::Forwards ? "  forwards  " : "  backwards ";
-  for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) row += formatted("%5d", w.tally.at(n, d));
+  for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n)
+    row += formatted("%5d", w.tally.at(n, d));
   return row;
 }
 

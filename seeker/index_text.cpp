@@ -21,16 +21,17 @@ int wordColumn(const IndexRun& run) {
 
 std::string placeLine(const IndexRun& run, int width, const WordFinds& w, const Occurrence& o) {
   return formatted("%-*s %4d %6d %-12s %6d %8d %-9s ", width, w.word.c_str(), o.skip, o.series,
-                 core::seriesHeading(o.skip, o.series).c_str(), letterInSeries(o), o.position,
-                 way(o.direction).c_str()) +
+                   core::seriesHeading(o.skip, o.series).c_str(), letterInSeries(o), o.position,
+                   way(o.direction).c_str()) +
          seriesContext(run.plaintext, o, static_cast<int>(w.word.size()));
 }
 
 std::string totalsLine(int width, const WordFinds& w) {
   std::string line = formatted("%-*s %6d %10s %8s", width, w.word.c_str(), w.tally.total(),
-                             formatFigure(w.expected).c_str(), formatRatio(w.ratio()).c_str());
+                               formatFigure(w.expected).c_str(), formatRatio(w.ratio()).c_str());
   for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n)
-    line += formatted(" %5d %5d", w.tally.at(n, Direction::Forwards), w.tally.at(n, Direction::Backwards));
+    line += formatted(" %5d %5d", w.tally.at(n, Direction::Forwards),
+                      w.tally.at(n, Direction::Backwards));
   return line;
 }
 
@@ -59,7 +60,8 @@ std::string formatRatio(std::optional<double> ratio) { return ratio ? formatFigu
 std::string seriesContext(std::string_view plaintext, const Occurrence& o, int wordLength) {
   const int seriesLength = (static_cast<int>(plaintext.size()) - o.series) / o.skip + 1;
   // The find's letters as they stand in the line, from index `first`.
-  const int first = letterInSeries(o) - 1 - (o.direction == Direction::Backwards ? wordLength - 1 : 0);
+  const int first =
+      letterInSeries(o) - 1 - (o.direction == Direction::Backwards ? wordLength - 1 : 0);
   const int from = std::max(0, first - kAround);
   const int to = std::min(seriesLength, first + wordLength + kAround);
   std::string context;
@@ -75,7 +77,8 @@ std::string seriesContext(std::string_view plaintext, const Occurrence& o, int w
 }
 
 std::string indexTitle(const IndexRun& run) {
-  std::string title = "Diskfile " + run.diskfile + ": " + lettersPhrase(static_cast<long>(run.plaintext.size())) +
+  std::string title = "Diskfile " + run.diskfile + ": " +
+                      lettersPhrase(static_cast<long>(run.plaintext.size())) +
                       (run.reversed ? ", reversed" : "") + ". Seeking ";
   if (run.words.size() == 1 && run.wordList.empty()) return title + run.words.front().word + ".";
   title += std::to_string(run.words.size()) + (run.words.size() == 1 ? " word" : " words");
@@ -86,8 +89,8 @@ std::string indexTitle(const IndexRun& run) {
 std::string indexText(const IndexRun& run) {
   const int width = wordColumn(run);
   std::string text = indexTitle(run) + "\n";
-  text += formatted("%-*s %4s %6s %-12s %6s %8s %-9s %s", width, "Word", "Skip", "Series", "Heading", "Letter",
-                  "Position", "Direction", "Context") +
+  text += formatted("%-*s %4s %6s %-12s %6s %8s %-9s %s", width, "Word", "Skip", "Series",
+                    "Heading", "Letter", "Position", "Direction", "Context") +
           "\n";
   for (const auto& w : run.words)
     for (const auto& o : w.places) text += placeLine(run, width, w, o) + "\n";

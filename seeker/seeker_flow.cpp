@@ -101,9 +101,11 @@ class FileSession {
     }
     Query query{std::move(list.words), name, {}, false};
     if (list.lostXOrZ > 0)
-      query.notes.push_back(countedWords(list.lostXOrZ) + " of the list lost an X or a Z, which the alphabet lacks.");
+      query.notes.push_back(countedWords(list.lostXOrZ) +
+                            " of the list lost an X or a Z, which the alphabet lacks.");
     if (list.repeated > 0)
-      query.notes.push_back("Repeated in the list, sought once: " + countedWords(list.repeated) + ".");
+      query.notes.push_back("Repeated in the list, sought once: " + countedWords(list.repeated) +
+                            ".");
     seek(query);
   }
 
@@ -191,7 +193,8 @@ int runSeeker(con::Console& console, dev::Disk& disk) {
       console.clearScreen();
       continue;
     }
-    console.printLine("Diskfile " + name + ": " + lettersPhrase(static_cast<long>(ciphertext.size())) + ".");
+    console.printLine("Diskfile " + name + ": " +
+                      lettersPhrase(static_cast<long>(ciphertext.size())) + ".");
     FileSession(console, disk, name, std::move(ciphertext)).run();
     console.clearScreen();
   }

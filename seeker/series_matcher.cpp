@@ -70,7 +70,8 @@ std::vector<std::vector<Occurrence>> SeriesMatcher::find(std::string_view plaint
       if (node == 0) return;
       const int word = nodes_[node].word;
       if (word < 0) continue;
-      if (direction == Direction::Backwards && sameBothWays_[static_cast<std::size_t>(word)]) continue;
+      if (direction == Direction::Backwards && sameBothWays_[static_cast<std::size_t>(word)])
+        continue;
       found[static_cast<std::size_t>(word)].push_back({n, k, k + from * n, direction});
     }
   };

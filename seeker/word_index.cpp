@@ -23,7 +23,9 @@ bool losesXOrZ(std::string_view typed) {
   });
 }
 
-bool readsSameBothWays(std::string_view word) { return std::equal(word.begin(), word.end(), word.rbegin()); }
+bool readsSameBothWays(std::string_view word) {
+  return std::equal(word.begin(), word.end(), word.rbegin());
+}
 
 std::vector<Occurrence> findWord(std::string_view plaintext, std::string_view word) {
   return SeriesMatcher({std::string(word)}).find(plaintext).front();

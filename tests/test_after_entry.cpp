@@ -53,7 +53,8 @@ TEST(AfterEntry, With252LettersAsksAndShowsEveryLetterAndTheCount) {
 TEST(AfterEntry, TheCountLineFollowsTheLettersWhereItFits) {
   struct Case {
     int letters, numberRow, numberColumn, wordsRow, wordsColumn;
-  } cases[] = {{30, 3, 61, 3, 65}, {31, 3, 63, 4, 1}, {38, 3, 77, 4, 1}, {39, 4, 1, 4, 5}, {40, 4, 1, 4, 5}};
+  } cases[] = {
+      {30, 3, 61, 3, 65}, {31, 3, 63, 4, 1}, {38, 3, 77, 4, 1}, {39, 4, 1, 4, 5}, {40, 4, 1, 4, 5}};
   for (const auto& c : cases) {
     AfterEntry t;
     t.typed(letters(c.letters));
@@ -74,15 +75,17 @@ TEST(AfterEntry, TheStatusLineAndTheHeadingInTheirColours) {
     std::string reversalKey;
     int column;
     std::string status, heading, shown;
-  } cases[] = {{"q", 29, " Hit X to exit", "Ciphertext is:", "A B C "},
-               {"D", 17, " Hit X to exit, ciphertext is reversed.", "Ciphertext reversed is:", "C B A "}};
+  } cases[] = {
+      {"q", 29, " Hit X to exit", "Ciphertext is:", "A B C "},
+      {"D", 17, " Hit X to exit, ciphertext is reversed.", "Ciphertext reversed is:", "C B A "}};
   for (const auto& c : cases) {
     AfterEntry t;
     t.typed("ABC");
     t.keys.type("\r").type(c.reversalKey);
     EXPECT_EQ(cadent::afterEntry(t.p), State::Readout);
-    EXPECT_EQ(t.row(25), std::string(static_cast<std::size_t>(c.column - 1), ' ') + c.status +
-                             std::string(static_cast<std::size_t>(81 - c.column) - c.status.size(), ' '));
+    EXPECT_EQ(t.row(25),
+              std::string(static_cast<std::size_t>(c.column - 1), ' ') + c.status +
+                  std::string(static_cast<std::size_t>(81 - c.column) - c.status.size(), ' '));
     const int end = c.column + static_cast<int>(c.status.size());
     EXPECT_EQ(t.cell(25, c.column).fg, 9) << c.reversalKey;
     EXPECT_EQ(t.cell(25, end - 1).bg, 0) << c.reversalKey;
@@ -209,7 +212,8 @@ TEST(AfterEntry, AnEmptyNameAsksTheSaveQuestionAgain) {
 TEST(AfterEntry, AnExistingFileIsOverwrittenAndALongNameGetsAnExtension) {
   struct Case {
     std::string typed, onDisk;
-  } cases[] = {{"oldfile", "OLDFILE"}, {"ABCDEFGHIJ", "ABCDEFGH.IJ"}, {"ABCDEFGHIJKLM", "ABCDEFGH.IJK"}};
+  } cases[] = {
+      {"oldfile", "OLDFILE"}, {"ABCDEFGHIJ", "ABCDEFGH.IJ"}, {"ABCDEFGHIJKLM", "ABCDEFGH.IJK"}};
   for (const auto& c : cases) {
     AfterEntry t;
     t.typed("KL");
@@ -220,7 +224,8 @@ TEST(AfterEntry, AnExistingFileIsOverwrittenAndALongNameGetsAnExtension) {
 }
 
 TEST(AfterEntry, ARefusedNameRaisesItsErrorAndWritesNothingAnywhere) {
-  for (std::string name : {"../ESCAPE", "SUB/X", "A\\B", "..", "A:B", "A*", "A?", "BAD+NAME", "LONGNAMES.X"}) {
+  for (std::string name :
+       {"../ESCAPE", "SUB/X", "A\\B", "..", "A:B", "A*", "A?", "BAD+NAME", "LONGNAMES.X"}) {
     AfterEntry t;
     std::filesystem::create_directory(t.folder / "SUB");
     t.typed("ABC");
@@ -251,7 +256,8 @@ TEST(AfterEntryRun, TypedLettersReachTheirFiles) {
   } cases[] = {
       {"abc", "M\rtest\rd", "TEST", "CBA"},
       {"", "M\rempty\rq", "EMPTY", ""},
-      {std::string(253, 'u'), "\r", "MYFILE", std::string(253, 'V')},  // the reversal question of reading
+      {std::string(253, 'u'), "\r", "MYFILE",
+       std::string(253, 'V')},  // the reversal question of reading
       {std::string(252, 'e'), "\rq", "", ""},
   };
   for (const auto& c : cases) {
@@ -260,7 +266,9 @@ TEST(AfterEntryRun, TypedLettersReachTheirFiles) {
     r.keys.type("q\r").type(c.typed).type("\r").type(c.keys).type("x");
     r.run();
     ASSERT_TRUE(r.outOfKeys) << c.file;
-    EXPECT_GT(r.rowStarting("If you made (or read) a diskfile and wish to read it again, hit R."), 0) << c.file;
+    EXPECT_GT(r.rowStarting("If you made (or read) a diskfile and wish to read it again, hit R."),
+              0)
+        << c.file;
     EXPECT_EQ(r.files().size(), c.file.empty() ? 1u : 2u) << c.file;
     if (!c.file.empty()) {
       EXPECT_EQ(r.folder.read(c.file), c.bytes) << c.file;

@@ -1,10 +1,9 @@
-#include "devices/child_program.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
+#include "devices/child_program.h"
 #include "devices/device_error.h"
 #include "support/rig.h"
 
@@ -12,8 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ConsoleRig;
-using testing_support::ScratchFolder;
 using testing_support::errorOf;
+using testing_support::ScratchFolder;
 
 void script(const fs::path& path, const std::string& body, bool executable = true) {
   std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
@@ -71,7 +70,9 @@ TEST_F(Interpreter, IllegalFunctionCall) {
   };
   for (const Case& c : cases) {
     ConsoleRig rig;
-    EXPECT_EQ(errorOf([&] { dev::runThroughInterpreter(rig.console, c.command, settings(c.interpreter)); }),
+    EXPECT_EQ(errorOf([&] {
+                dev::runThroughInterpreter(rig.console, c.command, settings(c.interpreter));
+              }),
               c.error)
         << c.what;
     EXPECT_EQ(rig.keys.suspends, rig.keys.resumes) << c.what;

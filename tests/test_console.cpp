@@ -47,11 +47,9 @@ TEST(ScreenModel, ControlCharactersPrintedPastTheEndOfARow) {
     int row, column;  // cursor afterwards, past the end of row 5
     int blankFrom;    // the first row left blank below row 5
   } cases[] = {
-      {"\r", 6, 1, 6},      // ending the line from past the end: down one row only
-      {"\n", 6, 1, 6},
-      {"\a", 5, 81, 6},     // a bell moves nothing
-      {"\rx", 6, 2, 7},
-      {"xy", 6, 3, 7},       // glyphs wrap to the next row
+      {"\r", 6, 1, 6},                     // ending the line from past the end: down one row only
+      {"\n", 6, 1, 6},  {"\a", 5, 81, 6},  // a bell moves nothing
+      {"\rx", 6, 2, 7}, {"xy", 6, 3, 7},   // glyphs wrap to the next row
   };
   for (const auto& c : cases) {
     ConsoleRig rig;
@@ -158,12 +156,9 @@ TEST(Console, AskItems) {
     const char* item;
     int redos;
   } cases[] = {
-      {"   hello\r", "hello", 0},
-      {"\"a, b\" \r", "a, b", 0},
-      {"word   \r", "word", 0},
-      {"\r", "", 0},
-      {"one,two\rthree\r", "three", 1},
-      {"\"q\" x\rok\r", "ok", 1},
+      {"   hello\r", "hello", 0},       {"\"a, b\" \r", "a, b", 0},
+      {"word   \r", "word", 0},         {"\r", "", 0},
+      {"one,two\rthree\r", "three", 1}, {"\"q\" x\rok\r", "ok", 1},
       {"ab\x08x\r", "ax", 0},
   };
   for (const auto& c : cases) {
@@ -210,7 +205,8 @@ TEST(Console, AskNumbers) {
     EXPECT_EQ(rig.console.askNumber(""), c.value) << c.typed;
     for (int i = 0; i < 4; ++i) {
       std::string text = c.below[i];
-      EXPECT_EQ(rig.row(2 + i), text + std::string(80 - text.size(), ' ')) << c.typed << " row " << 2 + i;
+      EXPECT_EQ(rig.row(2 + i), text + std::string(80 - text.size(), ' '))
+          << c.typed << " row " << 2 + i;
     }
   }
 }

@@ -38,10 +38,10 @@ TEST(Conversion, AgreesWithTheCoresCharacterRuleForEveryCode) {
 TEST(Conversion, SqueezesTheTableInPlace) {
   const auto conv = convert::convertText("a-j u");
   ASSERT_EQ(conv.kept, 3);
-  EXPECT_EQ(conv.table[1], 1);   // A
-  EXPECT_EQ(conv.table[2], 9);   // J as I
-  EXPECT_EQ(conv.table[3], 22);  // U as V
-  EXPECT_EQ(conv.table[4], -64); // the blank's number, left behind the kept ones
+  EXPECT_EQ(conv.table[1], 1);    // A
+  EXPECT_EQ(conv.table[2], 9);    // J as I
+  EXPECT_EQ(conv.table[3], 22);   // U as V
+  EXPECT_EQ(conv.table[4], -64);  // the blank's number, left behind the kept ones
   EXPECT_EQ(conv.table[5], 21);
   EXPECT_EQ(convert::letterNumber('z'), 26);
   EXPECT_EQ(convert::letterNumber('A'), 1);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "convert/converter.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
-#include "convert/converter.h"
 #include "support/rig.h"
 #include "support/watched_keyboard.h"
 
@@ -40,8 +40,11 @@ TEST(ConverterFlow, ConvertsTheFirstItemAndWritesItWithALineEnd) {
       {"Judge Wax, quietly.\r\n", {"Judge Wax"}, " 9  Characters.", "IVDGEVA", "= 7 Squeezed"},
       // The quoted item runs to the end of the file: its CR and its LF each
       // end a line on the console, so two empty rows stand before the count.
-      {"\"Judge Wax, quietly.\r\n", {"Judge Wax, quietly.", "", ""}, " 21  Characters.",
-       "IVDGEVAQVIETLY", "= 14 Squeezed"},
+      {"\"Judge Wax, quietly.\r\n",
+       {"Judge Wax, quietly.", "", ""},
+       " 21  Characters.",
+       "IVDGEVAQVIETLY",
+       "= 14 Squeezed"},
   };
   for (const auto& c : cases) {
     ConverterRig rig;
@@ -105,12 +108,14 @@ TEST(ConverterFlow, IntroductionNamesTheProgramThatReadsTheFile) {
               "This file will convert an ASCII file containing spaces, punctuation, etc.");
     EXPECT_EQ(trimmed(intro.rowText(3)), c.line);
     EXPECT_EQ(trimmed(intro.rowText(4)), "be converted to V, and X and Z will be discarded.");
-    EXPECT_EQ(trimmed(intro.rowText(5)), "Remove all quotation marks AND commas with your word processor.");
+    EXPECT_EQ(trimmed(intro.rowText(5)),
+              "Remove all quotation marks AND commas with your word processor.");
     EXPECT_EQ(intro.at(5, 1).fg, 10);
     EXPECT_EQ(intro.at(5, 1).bg, 4);
     EXPECT_EQ(trimmed(intro.rowText(6)), "                LIMIT, ABOUT 8000 CHARACTERS.");
     EXPECT_EQ(intro.at(6, 17).fg, 14);
-    EXPECT_EQ(trimmed(intro.rowText(7)), "All letters will be capitalized and output to a new file.");
+    EXPECT_EQ(trimmed(intro.rowText(7)),
+              "All letters will be capitalized and output to a new file.");
     EXPECT_EQ(trimmed(intro.rowText(8)), "Files available are (None with extensions listed):");
     EXPECT_NE(intro.rowText(11).find("SOURCE"), std::string::npos) << intro.dumpText();
     EXPECT_GT(rowOf(intro, "Enter name of file to read.?"), 0) << intro.dumpText();
@@ -133,7 +138,8 @@ TEST(ConverterFlow, TheNewFileIsNamedOnAScreenOfItsOwn) {
       rig.folder.path().string(),
       "JUDGE",
   };
-  for (int r = 1; r <= 6; ++r) EXPECT_EQ(trimmed(screen.rowText(r)), rows[r - 1]) << screen.dumpText();
+  for (int r = 1; r <= 6; ++r)
+    EXPECT_EQ(trimmed(screen.rowText(r)), rows[r - 1]) << screen.dumpText();
   EXPECT_NE(screen.rowText(7).find(" Bytes free"), std::string::npos) << screen.dumpText();
   EXPECT_EQ(trimmed(screen.rowText(8)), "             Enter a name for the new disk file");
   EXPECT_EQ(trimmed(screen.rowText(9)), "            (maximum of 8 letters, no extension)");
@@ -149,7 +155,9 @@ TEST(ConverterFlow, TheNewFileIsNamedOnAScreenOfItsOwn) {
 TEST(ConverterFlow, ATextWithoutLettersMakesAFileOfALineEndOnly) {
   ConverterRig rig;
   rig.folder.write("DIGITS", "1234 ;.!?\r\n");
-  rig.type("digits\rk" "empty\r");
+  rig.type(
+      "digits\rk"
+      "empty\r");
   const int atEnd = rig.type("x");
   EXPECT_EQ(rig.run(), ConverterExit::TitleScreen);
   EXPECT_EQ(rig.folder.read("EMPTY"), "\r\n");
@@ -167,7 +175,8 @@ TEST(ConverterFlow, EmptyNamesStartOver) {
   };
   const Case cases[] = {
       {"\r", "You must enter a filename. Hit a key and start over.", ConverterExit::StartUp},
-      {"judge\rk\r", "You must enter a name. Hit a key and start over.", ConverterExit::TitleScreen},
+      {"judge\rk\r", "You must enter a name. Hit a key and start over.",
+       ConverterExit::TitleScreen},
   };
   for (const auto& c : cases) {
     ConverterRig rig;
@@ -181,15 +190,16 @@ TEST(ConverterFlow, EmptyNamesStartOver) {
     EXPECT_EQ(trimmed(rig.console.model().rowText(1)), "");  // cleared on the way out
     EXPECT_FALSE(rig.disk.isOpen());
     int files = 0;
-    for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(rig.folder.path())) ++files;
+    for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(rig.folder.path()))
+      ++files;
     EXPECT_EQ(files, 1);
   }
 }
 
 TEST(ConverterFlow, AOrARunsAgainAnyOtherKeyGoesToTheTitle) {
-  for (const auto& [key, exit] : {std::pair{"A", ConverterExit::RunAgain},
-                                  std::pair{"a", ConverterExit::RunAgain},
-                                  std::pair{"\x1b", ConverterExit::TitleScreen}}) {
+  for (const auto& [key, exit] :
+       {std::pair{"A", ConverterExit::RunAgain}, std::pair{"a", ConverterExit::RunAgain},
+        std::pair{"\x1b", ConverterExit::TitleScreen}}) {
     ConverterRig rig;
     rig.folder.write("JUDGE", "Judge");
     rig.type(std::string("judge\rkjudge\r") + key);
@@ -205,8 +215,8 @@ TEST(ConverterFlow, FileErrorsPropagate) {
     int error;
   };
   const Case cases[] = {
-      {"", dev::err::FileNotFound},                               // no such file
-      {std::string(), dev::err::InputPastEnd},                    // an empty file
+      {"", dev::err::FileNotFound},                                  // no such file
+      {std::string(), dev::err::InputPastEnd},                       // an empty file
       {"\"" + std::string(40000, 'b'), dev::err::OutOfStringSpace},  // too long for a text
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -226,7 +236,9 @@ TEST(ConverterFlow, TextsLongerThanTheCodeTableAreConvertedWhole) {
   ConverterRig rig;
   std::string source = "\"J" + std::string(9000, 'b') + "-u";
   rig.folder.write("LONG", source);
-  rig.type("long\rk" "out\rk");
+  rig.type(
+      "long\rk"
+      "out\rk");
   EXPECT_EQ(rig.run(), ConverterExit::TitleScreen);
   EXPECT_EQ(rig.folder.read("OUT"), "I" + std::string(9000, 'B') + "V\r\n");
 }

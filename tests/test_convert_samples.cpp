@@ -29,7 +29,8 @@ TEST(Samples, CipherFilesHoldAlphabetLettersUnderShortCapitalNames) {
   for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {
     const std::string name = entry.path().filename().string();
     EXPECT_LE(name.size(), 8u) << name;
-    EXPECT_EQ(name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), std::string::npos) << name;
+    EXPECT_EQ(name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), std::string::npos)
+        << name;
   }
 }
 

@@ -17,12 +17,12 @@ TEST(TypedKey, AcceptsFoldsAndRefusesByTheEditorTable) {
     std::optional<char> letter;
   };
   const Case cases[] = {
-      {'a', 'A'}, {'j', 'I'}, {'u', 'V'}, {'w', 'V'}, {'J', 'I'}, {'U', 'V'}, {'W', 'V'},
-      {'y', 'Y'}, {'B', 'B'}, {'Y', 'Y'},
-      {'x', std::nullopt}, {'X', std::nullopt}, {'Z', std::nullopt}, {'z', std::nullopt},
-      {'5', std::nullopt}, {' ', std::nullopt}, {'[', std::nullopt}, {'{', std::nullopt},
-      {0, std::nullopt}, {64, std::nullopt}, {123, std::nullopt}, {200, std::nullopt},
-      {255, std::nullopt},
+      {'a', 'A'},          {'j', 'I'},          {'u', 'V'},          {'w', 'V'},
+      {'J', 'I'},          {'U', 'V'},          {'W', 'V'},          {'y', 'Y'},
+      {'B', 'B'},          {'Y', 'Y'},          {'x', std::nullopt}, {'X', std::nullopt},
+      {'Z', std::nullopt}, {'z', std::nullopt}, {'5', std::nullopt}, {' ', std::nullopt},
+      {'[', std::nullopt}, {'{', std::nullopt}, {0, std::nullopt},   {64, std::nullopt},
+      {123, std::nullopt}, {200, std::nullopt}, {255, std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(classifyTypedKey(static_cast<std::uint8_t>(c.key)), c.letter) << "key " << c.key;
@@ -76,8 +76,13 @@ TEST(Decoding, TextsWholeAndInPlace) {
     std::string cipher, plain;
   };
   const Case cases[] = {
-      {"SECRET", "AIGYIB"}, {"Y", "D"}, {"E", "I"}, {"", ""}, {"JUX", "JUX"},
-      {"SECRETMESSAG", "AIGYIBQIAAEL"}, {"GASSEMTERCES", "LEAAIQBIYGIA"},
+      {"SECRET", "AIGYIB"},
+      {"Y", "D"},
+      {"E", "I"},
+      {"", ""},
+      {"JUX", "JUX"},
+      {"SECRETMESSAG", "AIGYIBQIAAEL"},
+      {"GASSEMTERCES", "LEAAIQBIYGIA"},
   };
   for (const auto& c : cases) {
     std::string text = c.cipher;

@@ -1,5 +1,3 @@
-#include "devices/disk.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -7,12 +5,13 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
 #include "devices/device_error.h"
+#include "devices/disk.h"
 #include "support/rig.h"
 
 namespace {
@@ -207,7 +206,8 @@ TEST_F(DiskTest, ASymlinkIsNeverFollowed) {
 }
 
 TEST_F(DiskTest, ListsNamesWithoutExtensionInCapitals) {
-  for (const char* name : {"sonnet", "MYFILE", "notes.txt", ".hidden", "abcdefghij", "a+b"}) put(name, "X");
+  for (const char* name : {"sonnet", "MYFILE", "notes.txt", ".hidden", "abcdefghij", "a+b"})
+    put(name, "X");
   fs::create_directory(folder_ / "sub");
   fs::create_symlink(folder_ / "MYFILE", folder_ / "LINK");
   const Disk disk(folder_);
@@ -231,8 +231,10 @@ TEST_F(DiskTest, ReadsAWholeFileByTheNameRulesWithoutFollowingALink) {
   const struct {
     const char* name;
     int error;
-  } refused[] = {{"NOSUCH.LST", dev::err::FileNotFound}, {"LINKED.LST", dev::err::PathFileAccess},
-                 {"SUB.LST", dev::err::PathFileAccess},  {"PIPE.LST", dev::err::PathFileAccess},
+  } refused[] = {{"NOSUCH.LST", dev::err::FileNotFound},
+                 {"LINKED.LST", dev::err::PathFileAccess},
+                 {"SUB.LST", dev::err::PathFileAccess},
+                 {"PIPE.LST", dev::err::PathFileAccess},
                  {"../WORDS.LST", dev::err::BadFileName}};
   for (const auto& c : refused)
     EXPECT_EQ(errorOf([&] { disk.readWhole(c.name); }), c.error) << c.name;

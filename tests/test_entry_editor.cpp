@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/letter_slots.h"
-#include "screen/entry_editor.h"
 #include "devices/disk.h"
 #include "devices/printer_format.h"
+#include "screen/entry_editor.h"
 #include "support/rig.h"
 
 using testing_support::ConsoleRig;
@@ -34,9 +34,7 @@ struct EditorRig : ConsoleRig {
   }
   std::optional<EntryEnd> runPrinter() { return run(cadent::printerProgramEditorOptions(&paper)); }
 
-  std::string slotsText() const {
-    return core::buildFromSlots(letters);
-  }
+  std::string slotsText() const { return core::buildFromSlots(letters); }
   char cell(int r, int c) const { return static_cast<char>(console.model().at(r, c).ch); }
   std::string runningNumber() const { return row(1).substr(30, 6); }
 };
@@ -76,10 +74,8 @@ TEST_P(EditorKeyRule, StoresOrRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EditorKeyRule,
-                         testing::Values(KeyCase{"ajuwJUW", "AIVVIVV", 0},
-                                         KeyCase{"xXzZ", "", 4},
-                                         KeyCase{"5 [{`~@", "", 7},
-                                         KeyCase{",\"", "", 2},
+                         testing::Values(KeyCase{"ajuwJUW", "AIVVIVV", 0}, KeyCase{"xXzZ", "", 4},
+                                         KeyCase{"5 [{`~@", "", 7}, KeyCase{",\"", "", 2},
                                          KeyCase{"y", "Y", 0}));
 
 TEST(EntryEditor, FirstKeyShowsOneAndAFunctionKeyBeepsOnce) {
@@ -210,7 +206,8 @@ TEST(PrinterEditor, LimitIsPrintedWithoutAQuestion) {
   EXPECT_EQ(rig.console.cursorRow(), 19);
   EXPECT_EQ(rig.keys.keysLeft(), 1u);
   std::string paper;  // 80 letters to a printed line
-  for (std::size_t i = 0; i < 1000; i += 80) paper += letters(1000).substr(i, 80) + (i + 80 <= 1000 ? "\r\n" : "");
+  for (std::size_t i = 0; i < 1000; i += 80)
+    paper += letters(1000).substr(i, 80) + (i + 80 <= 1000 ? "\r\n" : "");
   EXPECT_EQ(rig.paper.bytes(), paper);
   EXPECT_EQ(rig.menuAnswer, "");
 }

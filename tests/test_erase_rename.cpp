@@ -31,7 +31,11 @@ TEST(LastFileReport, NamesTheFileAndFromTwoLettersShowsThem) {
   struct Case {
     std::string name, letters;
     int nameRow, lettersRow;
-  } cases[] = {{"", "", 0, 0}, {"", "A", 0, 0}, {"TEST", "A", 3, 0}, {"", "AB", 0, 3}, {"TEST", "ABCDE", 3, 5}};
+  } cases[] = {{"", "", 0, 0},
+               {"", "A", 0, 0},
+               {"TEST", "A", 3, 0},
+               {"", "AB", 0, 3},
+               {"TEST", "ABCDE", 3, 5}};
   for (const auto& c : cases) {
     Quitting t;
     t.p.values.fileName = c.name;
@@ -91,8 +95,7 @@ TEST(EraseOffer, NoFileNoOffers) {
 TEST(RenameOffer, AnyKeyButReturnAsksAndRenames) {
   struct Case {
     std::string eraseKey, renameKey, newName, onDisk;
-  } cases[] = {{"q", "x", "renamed", "RENAMED"},
-               {"\r", "r", "LONGERNAME", "LONGERNA.ME"}};
+  } cases[] = {{"q", "x", "renamed", "RENAMED"}, {"\r", "r", "LONGERNAME", "LONGERNA.ME"}};
   for (const auto& c : cases) {
     Quitting t;
     t.p.values.fileName = "TEST";
@@ -149,7 +152,10 @@ TEST(EraseOffer, ErasingADirectoryOrAVanishedFileFailsAfterTheErasedLine) {
 
 // Whole runs: a file read from the mode choice, or letters saved, then quit.
 // The readout is left at once with X at its read-mode question.
-const std::string kQuit = "x" "X\r" "\r";  // readout, menu, "Are you sure?"
+const std::string kQuit =
+    "x"
+    "X\r"
+    "\r";  // readout, menu, "Are you sure?"
 
 TEST(QuitRun, ATakenNewNameAfterReadingAsksAgainAndReturnEndsNormally) {
   files_testing::WholeRun r;
@@ -163,7 +169,8 @@ TEST(QuitRun, ATakenNewNameAfterReadingAsksAgainAndReturnEndsNormally) {
   int error = r.rowStarting("Error--you entered an existing file name.");
   ASSERT_GT(offer, 0);
   EXPECT_EQ(error, offer + 4);  // "Enter new name.", the name, an empty line
-  EXPECT_EQ(r.row(error + 1).substr(0, 56), "To rename the file -SONNET- hit X, otherwise hit RETURN ");
+  EXPECT_EQ(r.row(error + 1).substr(0, 56),
+            "To rename the file -SONNET- hit X, otherwise hit RETURN ");
   EXPECT_EQ(r.row(error + 3).substr(0, 22), "CADENT.EXE terminated.");
   EXPECT_EQ(r.folder.read("SONNET"), "SHALLICOMPARETHEE");
   EXPECT_EQ(r.folder.read("OTHER"), "XYZ");

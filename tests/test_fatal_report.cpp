@@ -1,7 +1,6 @@
-#include "console/fatal_report.h"
-
 #include <gtest/gtest.h>
 
+#include "console/fatal_report.h"
 #include "console/signals.h"
 #include "support/rig.h"
 

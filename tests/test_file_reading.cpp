@@ -59,7 +59,8 @@ TEST(FileReading, LoadsTheFirstItemFoldedShowsItAndCountsIt) {
 TEST(FileReading, TheCountLineFollowsTheLettersWhereItFits) {
   struct Case {
     int letters, numberRow, numberColumn, wordsRow, wordsColumn;
-  } cases[] = {{34, 2, 69, 2, 73}, {35, 2, 71, 3, 1}, {38, 2, 77, 3, 1}, {39, 3, 1, 3, 5}, {40, 3, 1, 3, 5}};
+  } cases[] = {
+      {34, 2, 69, 2, 73}, {35, 2, 71, 3, 1}, {38, 2, 77, 3, 1}, {39, 3, 1, 3, 5}, {40, 3, 1, 3, 5}};
   for (const auto& c : cases) {
     Reading t;
     t.folder.write("LONG", std::string(static_cast<std::size_t>(c.letters), 'E'));
@@ -78,8 +79,11 @@ TEST(FileReading, TheReversedNoticesFollowEitherAnswer) {
     std::string entryKey, answer;
     bool notices;
     std::string text;
-  } cases[] = {{"", "d", true, "DAEB"}, {"D", "", true, "BEAD"}, {"d", "N", true, "BEAD"},
-               {"", "", false, "BEAD"}, {"X", "DD", false, "BEAD"}};
+  } cases[] = {{"", "d", true, "DAEB"},
+               {"D", "", true, "BEAD"},
+               {"d", "N", true, "BEAD"},
+               {"", "", false, "BEAD"},
+               {"X", "DD", false, "BEAD"}};
   for (const auto& c : cases) {
     Reading t;
     t.folder.write("BEAD", "BEAD");
@@ -91,7 +95,8 @@ TEST(FileReading, TheReversedNoticesFollowEitherAnswer) {
               status + (c.notices ? " reversed. " : std::string(11, ' ')));
     EXPECT_EQ(t.cell(25, 1).fg, 9);
     EXPECT_EQ(t.cell(25, 1).bg, 0);
-    EXPECT_EQ(t.row(1).substr(0, 23), c.notices ? "Ciphertext is reversed " : "Ciphertext is:         ");
+    EXPECT_EQ(t.row(1).substr(0, 23),
+              c.notices ? "Ciphertext is reversed " : "Ciphertext is:         ");
     EXPECT_EQ(t.cell(1, 1).fg, 11);
   }
 }
@@ -116,9 +121,18 @@ TEST(FileReading, ShortEmptyOversizedAndOddFilesEndInAnErrorOrTheCatchAll) {
       {"only commas", ",,,,,", kRecovery},
       {"a line end first", "\r\nABCDEF", kRecovery},
       {"empty", "", -dev::err::InputPastEnd},
-      {"Ctrl-Z first", std::string("\x1a" "ABC", 4), -dev::err::InputPastEnd},
+      {"Ctrl-Z first",
+       std::string("\x1a"
+                   "ABC",
+                   4),
+       -dev::err::InputPastEnd},
       {"40000 letters", std::string(40000, 'E'), -dev::err::OutOfStringSpace},
-      {"NUL and control bytes", std::string("\0\x01\x02" "ab\x07\x0c\x1b" "c\0d", 11), kReadout},
+      {"NUL and control bytes",
+       std::string("\0\x01\x02"
+                   "ab\x07\x0c\x1b"
+                   "c\0d",
+                   11),
+       kReadout},
       {"bytes above 127", "\xe1\xc1\xff\x80", kReadout},
   };
   for (const auto& c : cases) {
@@ -131,9 +145,15 @@ TEST(FileReading, ShortEmptyOversizedAndOddFilesEndInAnErrorOrTheCatchAll) {
     }
   }
   Reading t;
-  t.folder.write("ODD", std::string("\0\x01\x02" "ab\x07\x0c\x1b" "c\0d", 11));
+  t.folder.write("ODD", std::string("\0\x01\x02"
+                                    "ab\x07\x0c\x1b"
+                                    "c\0d",
+                                    11));
   t.read("ODD");
-  EXPECT_EQ(t.p.values.ciphertext, std::string("\x01\x02" "AB\x07\x0c\x1b" "CD", 9));
+  EXPECT_EQ(t.p.values.ciphertext, std::string("\x01\x02"
+                                               "AB\x07\x0c\x1b"
+                                               "CD",
+                                               9));
 }
 
 TEST(FileReading, MissingVanishedAndDirectoryNamesRaiseTheirNumbers) {
@@ -227,8 +247,9 @@ TEST(FileReadingRun, AFileSavedReversedIsReadAsStoredWithTheReversedNotices) {
 
 TEST(FileReadingRun, RefusedNamesEndInTheCatchAllAndTouchNothingOutside) {
   const std::string tooLong = std::string(200, 'N') + ".X";  // more than row 25 holds, too
-  for (const std::string& bad : {std::string("../ESCAPE"), std::string("SUB/X"), std::string("A\\B"),
-                                 std::string(".."), std::string("A=B"), tooLong}) {
+  for (const std::string& bad :
+       {std::string("../ESCAPE"), std::string("SUB/X"), std::string("A\\B"), std::string(".."),
+        std::string("A=B"), tooLong}) {
     files_testing::WholeRun r;
     std::filesystem::create_directory(r.folder / "SUB");
     r.folder.write("SONNET", "ABC");

@@ -25,8 +25,8 @@ using Check = std::function<void(const std::uint8_t*, std::size_t)>;
 
 const std::map<std::string, Check>& targets() {
   static const std::map<std::string, Check> all = {
-      {"fuzz_ask", fuzzcheck::checkAsk},     {"fuzz_items", fuzzcheck::checkItems},
-      {"fuzz_keys", fuzzcheck::checkKeys},   {"fuzz_names", fuzzcheck::checkNames},
+      {"fuzz_ask", fuzzcheck::checkAsk},       {"fuzz_items", fuzzcheck::checkItems},
+      {"fuzz_keys", fuzzcheck::checkKeys},     {"fuzz_names", fuzzcheck::checkNames},
       {"fuzz_screen", fuzzcheck::checkScreen},
   };
   return all;
@@ -67,24 +67,40 @@ TEST(FuzzRegressions, KnownInputsKeepTheirProperties) {
     std::string bytes;
     const char* why;
   };
-  const std::string longItem = std::string(1, '\xfe') + "\x7f" "A" "\x01" "B";  // 32896 letters
+  const std::string longItem = std::string(1, '\xfe') +
+                               "\x7f"
+                               "A"
+                               "\x01"
+                               "B";  // 32896 letters
   const std::vector<Case> cases = {
       // A function key, Delete and stray controls typed at ask, no Enter: the
       // console keeps asking until the keys run out.
       {"fuzz_ask", std::string("!\x01\x00;K\x7f\x05\x00\x00\x00\x00\x00\x00\x00\x0d", 15),
        "keys run out before any line ends"},
-      {"fuzz_ask", "!\x02" "1,2\r" "32768\r" "-32768\r", "redo, overflow, then the smallest number"},
-      {"fuzz_ask", "!\x00" "a,\"b\"\x1b" "c  \r", "read a line keeps commas and blanks"},
+      {"fuzz_ask",
+       "!\x02"
+       "1,2\r"
+       "32768\r"
+       "-32768\r",
+       "redo, overflow, then the smallest number"},
+      {"fuzz_ask",
+       "!\x00"
+       "a,\"b\"\x1b"
+       "c  \r",
+       "read a line keeps commas and blanks"},
       {"fuzz_ask", "0000000000000000000032767.4", "leading zeros and a fraction"},
       {"fuzz_ask", "-32768.5", "half way below the smallest rounds to even"},
-      {"fuzz_items", std::string("\xfe\xff\x41\x01\x2c\x01\x42", 7), "an item across a block boundary"},
+      {"fuzz_items", std::string("\xfe\xff\x41\x01\x2c\x01\x42", 7),
+       "an item across a block boundary"},
       {"fuzz_items", longItem, "an item longer than 32767 characters"},
       {"fuzz_items", std::string("\xfe\x7f\x41\x01\x20\x01\x0d", 7), "32639 letters and blanks"},
       {"fuzz_items", "\n\r\n\rA\n\r", "lone line feeds and the returns after them"},
       {"fuzz_items", "\"\"\"\" ,\"", "empty quoted items"},
       {"fuzz_names", "ABCDEFGH \nabcdefgh.\nA.B.C\n\x7f\n\xe9t\xe9", "blanks, dots, high bytes"},
-      {"fuzz_screen", std::string("\x04\x19\x51\x00\x09\x03\x05\x0b", 8), "a tab past the end of row 25"},
-      {"fuzz_keys", std::string("\x00\x00\x10\xff\xff\x01\xff\xff\xff\xff", 10), "values past Unicode"},
+      {"fuzz_screen", std::string("\x04\x19\x51\x00\x09\x03\x05\x0b", 8),
+       "a tab past the end of row 25"},
+      {"fuzz_keys", std::string("\x00\x00\x10\xff\xff\x01\xff\xff\xff\xff", 10),
+       "values past Unicode"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -99,8 +115,14 @@ TEST(FuzzRegressions, AskRulesAsTheFuzzTargetStatesThem) {
     std::optional<std::string> item;
   };
   const std::vector<StringCase> strings = {
-      {"", ""},          {"  SONNET  ", "SONNET"}, {" r ", "r"},       {"A,B", std::nullopt},
-      {"A,", std::nullopt}, {"\"a, b\"", "a, b"}, {"\"a\" ", "a"},  {"\"a\" b", std::nullopt},
+      {"", ""},
+      {"  SONNET  ", "SONNET"},
+      {" r ", "r"},
+      {"A,B", std::nullopt},
+      {"A,", std::nullopt},
+      {"\"a, b\"", "a, b"},
+      {"\"a\" ", "a"},
+      {"\"a\" b", std::nullopt},
       {"\"open, quote", "open, quote"},
   };
   for (const auto& c : strings) {
@@ -114,13 +136,25 @@ TEST(FuzzRegressions, AskRulesAsTheFuzzTargetStatesThem) {
     long value;
   };
   const std::vector<NumberCase> numbers = {
-      {"", Number::Ok, 0},          {" 12 ", Number::Ok, 12},     {"-5", Number::Ok, -5},
-      {"2.5", Number::Ok, 2},       {"3.5", Number::Ok, 4},       {"2.51", Number::Ok, 3},
-      {"-2.5", Number::Ok, -2},     {"32767", Number::Ok, 32767}, {"32768", Number::Overflow, 0},
-      {"-32768", Number::Ok, -32768}, {"-32769", Number::Overflow, 0},
-      {"32767.5", Number::Overflow, 0}, {"1,2", Number::Redo, 0}, {"ten", Number::Redo, 0},
-      {"+", Number::Redo, 0},       {".", Number::Redo, 0},       {"5.", Number::Ok, 5},
-      {".7", Number::Ok, 1},        {"1 2", Number::Redo, 0},
+      {"", Number::Ok, 0},
+      {" 12 ", Number::Ok, 12},
+      {"-5", Number::Ok, -5},
+      {"2.5", Number::Ok, 2},
+      {"3.5", Number::Ok, 4},
+      {"2.51", Number::Ok, 3},
+      {"-2.5", Number::Ok, -2},
+      {"32767", Number::Ok, 32767},
+      {"32768", Number::Overflow, 0},
+      {"-32768", Number::Ok, -32768},
+      {"-32769", Number::Overflow, 0},
+      {"32767.5", Number::Overflow, 0},
+      {"1,2", Number::Redo, 0},
+      {"ten", Number::Redo, 0},
+      {"+", Number::Redo, 0},
+      {".", Number::Redo, 0},
+      {"5.", Number::Ok, 5},
+      {".7", Number::Ok, 1},
+      {"1 2", Number::Redo, 0},
   };
   for (const auto& c : numbers) {
     const auto e = fuzzcheck::expectedAskedNumber(c.line);
@@ -144,7 +178,10 @@ TEST(FuzzRegressions, ItemRulesAsTheFuzzTargetStatesThem) {
       {"A  \r\nB", {"A", "B"}},
       {"A\nB\n\rC", {"ABC"}},
       {"A\nB\r\nC", {"AB", "C"}},
-      {std::string("A\0B\x1a" "C", 5), {"AB"}},
+      {std::string("A\0B\x1a"
+                   "C",
+                   5),
+       {"AB"}},
       {"\"X\"  ,Y", {"X", "Y"}},
       {"\"X\"Y", {"X", "Y"}},
       {",", {""}},

@@ -22,7 +22,10 @@ class ScopedComspec {
     setenv("COMSPEC", interpreter.c_str(), 1);
   }
   ~ScopedComspec() {
-    if (previous_) setenv("COMSPEC", previous_->c_str(), 1); else unsetenv("COMSPEC");
+    if (previous_)
+      setenv("COMSPEC", previous_->c_str(), 1);
+    else
+      unsetenv("COMSPEC");
   }
 
  private:
@@ -71,8 +74,8 @@ TEST(InformationScreen, XOpensTheMenuBelowTheText) {
 }
 
 TEST(InformationScreen, EveryOtherKeyGoesToTheModeChoiceOnAClearedScreen) {
-  const con::Key keys[] = {con::charKey('\r'), con::charKey('\x1b'), con::extendedKey(con::scan::F1),
-                           con::charKey('q')};
+  const con::Key keys[] = {con::charKey('\r'), con::charKey('\x1b'),
+                           con::extendedKey(con::scan::F1), con::charKey('q')};
   for (con::Key key : keys) {
     CadentRun r;
     r.keys.type("m").press(key);

@@ -1,11 +1,10 @@
-#include "devices/item_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "devices/device_error.h"
+#include "devices/item_reader.h"
 
 namespace {
 
@@ -13,7 +12,9 @@ using dev::DeviceError;
 using dev::ItemReader;
 using dev::StringSource;
 
-ItemReader readerOf(std::string bytes) { return ItemReader(std::make_unique<StringSource>(std::move(bytes))); }
+ItemReader readerOf(std::string bytes) {
+  return ItemReader(std::make_unique<StringSource>(std::move(bytes)));
+}
 
 // Every item the reader gives, and the error that stopped it.
 struct Reading {
@@ -68,10 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"ctrl-z ends the file", "AB\x1A,CD", {"AB"}},
         ItemCase{"ctrl-z inside a quote", "\"AB\x1A\"", {"AB"}},
         ItemCase{"only commas", ",,,", {"", "", ""}},
-        ItemCase{"empty lines", "\r\n\r\nA", {"", "", "A"}},
-        ItemCase{"empty file", "", {}},
+        ItemCase{"empty lines", "\r\n\r\nA", {"", "", "A"}}, ItemCase{"empty file", "", {}},
         ItemCase{"only blanks", "    ", {}},
-        ItemCase{"only nul and ctrl-z", "\0\0\x1A"s "ABC", {}},
+        ItemCase{"only nul and ctrl-z",
+                 "\0\0\x1A"s
+                 "ABC",
+                 {}},
         ItemCase{"high bytes are characters", "\xFF\x80\xFE,\xFF", {"\xFF\x80\xFE", "\xFF"}}),
     [](const testing::TestParamInfo<ItemCase>& param) {
       std::string name = param.param.what;
@@ -86,9 +89,10 @@ TEST(ItemReader, ItemsUpTo32767CharactersAndNoLonger) {
     int error;
   };
   const std::string longest(32767, 'A');
-  for (const Case& c : {Case{longest, 0}, Case{longest + "     ,", 0}, Case{"\"" + longest + "\"", 0},
-                        Case{longest + "A", 14}, Case{"\"" + longest + "A", 14},
-                        Case{std::string(40000, 'A'), 14}, Case{longest + " A", 14}}) {
+  for (const Case& c :
+       {Case{longest, 0}, Case{longest + "     ,", 0}, Case{"\"" + longest + "\"", 0},
+        Case{longest + "A", 14}, Case{"\"" + longest + "A", 14}, Case{std::string(40000, 'A'), 14},
+        Case{longest + " A", 14}}) {
     ItemReader reader = readerOf(c.bytes);
     try {
       EXPECT_EQ(reader.readItem(), longest) << c.bytes.size();
@@ -104,8 +108,12 @@ TEST(ItemReader, EndOfFileWhenOnlyTheEndOrCtrlZIsLeft) {
     std::string bytes;
     bool atEnd;
   };
-  for (const Case& c : {Case{"", true}, Case{"\x1A" "ABC", true}, Case{"\0\0"s, true}, Case{" ", false},
-                        Case{"\r\n", false}, Case{",", false}, Case{"A", false}}) {
+  for (const Case& c : {Case{"", true},
+                        Case{"\x1A"
+                             "ABC",
+                             true},
+                        Case{"\0\0"s, true}, Case{" ", false}, Case{"\r\n", false},
+                        Case{",", false}, Case{"A", false}}) {
     ItemReader reader = readerOf(c.bytes);
     EXPECT_EQ(reader.atEnd(), c.atEnd) << testing::PrintToString(c.bytes);
   }

@@ -73,7 +73,7 @@ TEST(KeyDecoder, MapsCursesInputToPcKeys) {
 
 TEST(KeyDecoder, AltWithLetterOrDigitGivesItsScanCode) {
   const std::pair<std::uint32_t, std::optional<Key>> cases[] = {
-      {'x', ext(45)}, {'X', ext(45)}, {'q', ext(16)}, {'a', ext(30)}, {'m', ext(50)},
+      {'x', ext(45)},  {'X', ext(45)},  {'q', ext(16)},      {'a', ext(30)},       {'m', ext(50)},
       {'1', ext(120)}, {'0', ext(129)}, {'-', std::nullopt}, {0xE9, std::nullopt},
   };
   for (const auto& [c, key] : cases) EXPECT_EQ(altKey(c), key) << "char " << c;

@@ -11,17 +11,18 @@ TEST(NameRules, FoldsToCapitalsAndMakesTheExtension) {
     const char* typed;
     const char* full;
   };
-  for (const Case& c : {Case{"sonnet", "SONNET"}, Case{"MyFile", "MYFILE"}, Case{"abcdefgh", "ABCDEFGH"},
-                        Case{"abcdefghij", "ABCDEFGH.IJ"}, Case{"abcdefghijklm", "ABCDEFGH.IJK"},
-                        Case{"a.txt", "A.TXT"}, Case{"a.text", "A.TEX"}, Case{"abc.", "ABC"},
-                        Case{"a-b_c", "A-B_C"}}) {
+  for (const Case& c : {Case{"sonnet", "SONNET"}, Case{"MyFile", "MYFILE"},
+                        Case{"abcdefgh", "ABCDEFGH"}, Case{"abcdefghij", "ABCDEFGH.IJ"},
+                        Case{"abcdefghijklm", "ABCDEFGH.IJK"}, Case{"a.txt", "A.TXT"},
+                        Case{"a.text", "A.TEX"}, Case{"abc.", "ABC"}, Case{"a-b_c", "A-B_C"}}) {
     EXPECT_EQ(dev::parseDosName(c.typed).full(), c.full) << c.typed;
   }
 }
 
 TEST(NameRules, RefusesBadNames) {
-  std::vector<std::string> bad = {"", ".", "..", "...", ".abc", "abcdefghi.txt", "a.b.c", "a/b", "/etc",
-                                  "..\\x", "a\\b", "*", "a?", "ab*", std::string("a\x01"), "a\x7F", "a\tb"};
+  std::vector<std::string> bad = {
+      "",      ".",    "..", "...", ".abc", "abcdefghi.txt",      "a.b.c", "a/b", "/etc",
+      "..\\x", "a\\b", "*",  "a?",  "ab*",  std::string("a\x01"), "a\x7F", "a\tb"};
   for (char c : std::string("\"+,:;<=>[]|")) bad.push_back(std::string("ab") + c + "c");
   for (const std::string& name : bad) {
     try {
@@ -44,12 +45,13 @@ TEST(ErrorTexts, AreTheStandardTexts) {
   struct Case {
     int number;
     const char* text;
-  } cases[] = {{5, "Illegal function call"}, {7, "Out of memory"},          {14, "Out of string space"},
-               {24, "Device timeout"},        {27, "Out of paper"},           {53, "File not found"},
-               {54, "Bad file mode"},         {55, "File already open"},      {57, "Device I/O error"},
-               {58, "File already exists"},   {61, "Disk full"},              {62, "Input past end of file"},
-               {64, "Bad file name"},         {68, "Device unavailable"},     {74, "Rename across disks"},
-               {75, "Path/File access error"}, {76, "Path not found"}};
+  } cases[] = {
+      {5, "Illegal function call"},   {7, "Out of memory"},       {14, "Out of string space"},
+      {24, "Device timeout"},         {27, "Out of paper"},       {53, "File not found"},
+      {54, "Bad file mode"},          {55, "File already open"},  {57, "Device I/O error"},
+      {58, "File already exists"},    {61, "Disk full"},          {62, "Input past end of file"},
+      {64, "Bad file name"},          {68, "Device unavailable"}, {74, "Rename across disks"},
+      {75, "Path/File access error"}, {76, "Path not found"}};
   for (const auto& c : cases) {
     EXPECT_EQ(dev::errorText(c.number), c.text) << c.number;
     EXPECT_EQ(dev::DeviceError(c.number).what(), std::string(c.text)) << c.number;

@@ -84,8 +84,9 @@ TEST(PrinterCommand, TheClosingLineSaysHowItEnded) {
       {"cat >/dev/null", "went to the command cat >/dev/null."},
       {"cat >/dev/null; exit 3", ", which failed with status 3."},
       {"cat >/dev/null; kill -TERM $$", ", which ended on signal 15."},
-      {"cadent-no-such-printer-command", "did not reach the command cadent-no-such-printer-command, which could "
-                                         "not be started (status 127)."},
+      {"cadent-no-such-printer-command",
+       "did not reach the command cadent-no-such-printer-command, which could "
+       "not be started (status 127)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -104,7 +105,8 @@ TEST(PrinterCommand, TheClosingLineSaysHowItEnded) {
 TEST(PrinterCommand, ItsStandardErrorIsKeptForAfterTheProgram) {
   ScratchFolder folder;
   const std::string out = (folder / "out").string();
-  auto printer = dev::openPrinter("|cat > '" + out + "'; echo 'lp: first' >&2; echo 'lp: second' >&2; exit 1");
+  auto printer =
+      dev::openPrinter("|cat > '" + out + "'; echo 'lp: first' >&2; echo 'lp: second' >&2; exit 1");
   printer->printLine("AB");
   EXPECT_EQ(errorOf([&] { printer->close(); }), 57);
   EXPECT_EQ(printer->messages(), "lp: first\nlp: second\n");

@@ -10,12 +10,14 @@ using testing_support::typing;
 
 namespace {
 
-const std::string kReadAgainLine = "If you made (or read) a diskfile and wish to read it again, hit R.";
+const std::string kReadAgainLine =
+    "If you made (or read) a diskfile and wish to read it again, hit R.";
 const std::string kRunAgainLine =
     std::string(20, ' ') + "To run again, reverse or make diskfile, hit A.";
 const std::string kQuitPrompt =
     std::string(24, ' ') + "To quit enter X, or to start over enter S.? ";
-const std::string kModeChoiceLine = " .   .   .   .   .   .   .   .   .  To read a disk file, enter D:";
+const std::string kModeChoiceLine =
+    " .   .   .   .   .   .   .   .   .  To read a disk file, enter D:";
 
 // Typing AB and Escape: the editor clears the screen and ends the line, so
 // the menu starts on row 2.
@@ -43,7 +45,7 @@ TEST(PrinterEndOfRunMenu, EveryAnswer) {
     const char* what;
     std::string answer;  // the keys after the menu
     int menuRow;         // where the menu's first line now stands, or 0
-    int shownRow;         // another row that must read so
+    int shownRow;        // another row that must read so
     std::string shown;
     int beeps;
     std::string printed;  // after the typed AB
@@ -57,8 +59,8 @@ TEST(PrinterEndOfRunMenu, EveryAnswer) {
       {"quit, then N", "X\rn\r", 1, 4, "", 2, "", -1},
       {"quit, confirmed", "x\r\r", 0, 3, std::string(18, ' ') + "CADENTLP.EXE terminated.", 2,
        "\f\r\n", 0},
-      {"read again", "R\r", 0, 2, "To read your diskfile , enter D and the name again.", 1,
-       "\r\n", -1},
+      {"read again", "R\r", 0, 2, "To read your diskfile , enter D and the name again.", 1, "\r\n",
+       -1},
       {"read again, lower case", "r\r", 0, 5, kModeChoiceLine, 1, "\r\n", -1},
       {"run again", "A\r", 0, 3, "To Make a diskfile enter M ", 1, "\r\n", -1},
       {"run again, lower case", "a\r", 0, 3, "To Make a diskfile enter M ", 1, "\r\n", -1},
@@ -105,7 +107,8 @@ TEST(PrinterEndOfRunMenu, RunAgainAfterAFileHasNoLetters) {
   r.folder.write("ONE", "ABC\r\n");
   // The file read forward; Escape at the read-mode question; run again,
   // Return at the make-file question and a key at the reverse question.
-  r.keys.type(std::string(testing_support::kToModeChoice) + "D\rONE\r\r" + "qq\x1b" + "A\r" + "\rq");
+  r.keys.type(std::string(testing_support::kToModeChoice) + "D\rONE\r\r" + "qq\x1b" + "A\r" +
+              "\rq");
   r.run();
   ASSERT_TRUE(r.outOfKeys);
   EXPECT_EQ(r.rowStarting("Ciphertext is:"), 2) << r.screen();
@@ -123,7 +126,8 @@ TEST(PrinterEndOfRunMenu, MoreThan252LettersLeftByEscapeCanOnlyBeReadAgain) {
     r.keys.type(typing(letters).substr(0, typing(letters).size() - 1) + "\x1b" + answer);
     r.run();
     ASSERT_TRUE(r.outOfKeys);
-    EXPECT_EQ(r.row(2), padded("To read your diskfile , enter D and the name again.")) << r.screen();
+    EXPECT_EQ(r.row(2), padded("To read your diskfile , enter D and the name again."))
+        << r.screen();
     EXPECT_EQ(r.row(5), padded(kModeChoiceLine));
     EXPECT_EQ(r.rowHolding("To Make a diskfile"), 0);
     EXPECT_EQ(r.printed(), letters.substr(0, 80) + "\r\n" + letters.substr(80, 80) + "\r\n" +
@@ -139,7 +143,8 @@ TEST(PrinterEndOfRunMenu, ReadAgainNamesTheFileJustMade) {
   r.run();
   ASSERT_TRUE(r.outOfKeys);
   EXPECT_EQ(r.folder.read("SAVED"), "AB\r\n");
-  EXPECT_EQ(r.row(2), padded("To read your diskfile SAVED, enter D and the name again.")) << r.screen();
+  EXPECT_EQ(r.row(2), padded("To read your diskfile SAVED, enter D and the name again."))
+      << r.screen();
   EXPECT_EQ(r.row(5), padded(kModeChoiceLine));
 }
 

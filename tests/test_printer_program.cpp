@@ -57,7 +57,8 @@ TEST(PrinterProgram, TypedLettersOnPaperAsTypedAndOnScreenAsHeld) {
        "ABCD\r\nCiphertext is\r\nA B D  3 Letters entered.\r\n\r\n"},
       {"A", "A ", "A\r\nCiphertext is\r\nA "},
       // A double quote and a comma are ignored.
-      {"A\",B", "A B  2 Letters entered.", "AB\r\nCiphertext is\r\nA B  2 Letters entered.\r\n\r\n"},
+      {"A\",B", "A B  2 Letters entered.",
+       "AB\r\nCiphertext is\r\nA B  2 Letters entered.\r\n\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -86,8 +87,9 @@ TEST(PrinterProgram, ReversedLettersUnderBothHeadingsAndSavedReversed) {
     EXPECT_EQ(r.rowStarting("Ciphertext is:"), 2) << r.screen();
     EXPECT_EQ(r.rowStarting("C B A  3 Letters entered."), 3) << r.screen();
     EXPECT_EQ(r.row(25).substr(16, 44), "Hit Escape to exit, ciphertext is reversed. ");
-    EXPECT_EQ(r.printed(),
-              "ABC\r\nCiphertext reversed is:\r\n\r\nCiphertext is\r\nC B A  3 Letters entered.\r\n\r\n");
+    EXPECT_EQ(
+        r.printed(),
+        "ABC\r\nCiphertext reversed is:\r\n\r\nCiphertext is\r\nC B A  3 Letters entered.\r\n\r\n");
     EXPECT_EQ(r.folder.read("REV"), "CBA\r\n");
   }
   // Run again: the slots kept the typed order.
@@ -106,8 +108,7 @@ TEST(PrinterProgram, ReversedLettersUnderBothHeadingsAndSavedReversed) {
 
 TEST(PrinterProgram, MoreThan252LettersForceADiskFile) {
   const std::string letters = alphabetRun(253);
-  const std::string notice =
-      "Your letter count is 253  and you will have to make a disk file.";
+  const std::string notice = "Your letter count is 253  and you will have to make a disk file.";
   {
     // 252 letters may go on without a file.
     LpRun r;
@@ -193,7 +194,8 @@ TEST(PrinterProgram, TheSkipQuestionNamesTheLastSkip) {
   r.keys.type("A\r").type("\r").type("qqqq");
   r.run();
   ASSERT_TRUE(r.outOfKeys);
-  const int row = r.rowStarting("Enter a number from 2 to 10 to select skip or 1 to exit (Last skip was Fifth)");
+  const int row = r.rowStarting(
+      "Enter a number from 2 to 10 to select skip or 1 to exit (Last skip was Fifth)");
   ASSERT_GT(row, 0) << r.screen();
   EXPECT_EQ(r.row(row + 1).substr(0, 2), "? ");
   LpRun first;
@@ -209,9 +211,14 @@ TEST(PrinterProgram, TheConverterLeavesForTheTitleAndThePrinterWarning) {
     const char* how;
     std::string keys;  // from the converter's first question on
   } cases[] = {
-      {"any key at the end", "judge\rk" "new\r" "\r"},
+      {"any key at the end",
+       "judge\rk"
+       "new\r"
+       "\r"},
       {"an empty source name", "\rk"},
-      {"an empty new name", "judge\rk" "\rk"},
+      {"an empty new name",
+       "judge\rk"
+       "\rk"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
@@ -221,13 +228,19 @@ TEST(PrinterProgram, TheConverterLeavesForTheTitleAndThePrinterWarning) {
     r.keys.type("MA" + c.keys + "q");
     r.run();
     ASSERT_TRUE(r.outOfKeys);
-    EXPECT_EQ(r.rowStarting("  This program prints out your entries or diskfile so be sure printer is on."), 2)
+    EXPECT_EQ(r.rowStarting(
+                  "  This program prints out your entries or diskfile so be sure printer is on."),
+              2)
         << r.screen();
     EXPECT_EQ(r.printed(), "");
   }
   LpRun again;
   again.folder.write("JUDGE", "Judge");
-  again.keys.type("MA" "judge\rk" "new\r" "a");
+  again.keys.type(
+      "MA"
+      "judge\rk"
+      "new\r"
+      "a");
   again.run();
   ASSERT_TRUE(again.outOfKeys);
   EXPECT_EQ(again.row(3).substr(0, 36), "to a file readable by CADENTLP.EXE. ") << again.screen();
@@ -247,7 +260,13 @@ TEST(PrinterProgram, RunAgainReversesOnlyWhenDIsGivenAgain) {
     LpRun r;
     // ABC reversed and read out to the read-mode question, left by Escape;
     // then run again.
-    r.keys.type(typing("ABC")).type("\r" "D" "qq\x1b").type("A\r").type("\r" + c.key);
+    r.keys.type(typing("ABC"))
+        .type(
+            "\r"
+            "D"
+            "qq\x1b")
+        .type("A\r")
+        .type("\r" + c.key);
     r.run();
     ASSERT_TRUE(r.outOfKeys);
     EXPECT_EQ(r.rowStarting(c.letters), 3) << r.screen();

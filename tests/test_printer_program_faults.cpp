@@ -77,11 +77,11 @@ TEST(PrinterFaults, TheCipherFileIsWrittenAllTheSame) {
        },
        "AB", "M\rKEEP\rq", dev::err::DeviceIO},
       {"paper that runs out among the letters",
-       [](LpRun&) { return testing_support::printerOn(FailingSink(19)); },
-       "ABC", "M\rKEEP\rq", dev::err::DeviceIO},
+       [](LpRun&) { return testing_support::printerOn(FailingSink(19)); }, "ABC", "M\rKEEP\rq",
+       dev::err::DeviceIO},
       {"paper that runs out at the count of a forced disk file",
-       [](LpRun&) { return testing_support::printerOn(FailingSink(0)); },
-       alphabetRun(253), "m\rKEEP\r", dev::err::DeviceIO},
+       [](LpRun&) { return testing_support::printerOn(FailingSink(0)); }, alphabetRun(253),
+       "m\rKEEP\r", dev::err::DeviceIO},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);

@@ -22,7 +22,7 @@ TEST(PrinterFileReading, ItemsIntoPiecesForwardAndReversed) {
   struct Case {
     const char* content;
     const char* answer;
-    const char* shown;       // the letters, each followed by a blank
+    const char* shown;        // the letters, each followed by a blank
     const char* firstSeries;  // series 1 of skip 3 on paper
   } cases[] = {
       // Each piece starts its series again: ABCD as one text would give e h.
@@ -51,7 +51,9 @@ TEST(PrinterFileReading, ItemsIntoPiecesForwardAndReversed) {
     EXPECT_EQ(r.rowStarting("Diskfile = two:"), 2) << r.screen();
     EXPECT_EQ(r.rowStarting(heading), 3);
     EXPECT_EQ(r.rowStarting(c.shown), 4);
-    EXPECT_EQ(r.rowStarting(" 4 letters. If not made with CADENT be sure file contains no commas or quotes"), 5);
+    EXPECT_EQ(r.rowStarting(
+                  " 4 letters. If not made with CADENT be sure file contains no commas or quotes"),
+              5);
     EXPECT_EQ(r.printed().substr(0, r.printed().find("Plaintext")),
               "Diskfile = two:\r\n" + heading + "\r\n" + c.shown + "\r\n");
     EXPECT_NE(r.printed().find(std::string("Third (1):\r\n") + c.firstSeries + "\r\n"),

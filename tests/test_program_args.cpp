@@ -1,11 +1,11 @@
-#include "console/program_args.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "console/program_args.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ Outcome run(std::vector<std::string> args, const con::ProgramDescription& d = lp
   argv.push_back(nullptr);
   std::ostringstream out, err;
   Outcome o;
-  o.status = con::handleProgramArguments(static_cast<int>(argv.size()) - 1, argv.data(), d, out, err);
+  o.status =
+      con::handleProgramArguments(static_cast<int>(argv.size()) - 1, argv.data(), d, out, err);
   o.out = out.str();
   o.err = err.str();
   return o;

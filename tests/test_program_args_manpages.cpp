@@ -20,7 +20,8 @@ struct Page {
 
 const std::vector<Page>& pages() {
   static const std::vector<Page> all = {
-      {"cadent.1", {".TH CADENT 1", "COMSPEC", "MYFILE", "Ctrl+S", "Ctrl+C", ".B X", ".BR seeker (1)"}},
+      {"cadent.1",
+       {".TH CADENT 1", "COMSPEC", "MYFILE", "Ctrl+S", "Ctrl+C", ".B X", ".BR seeker (1)"}},
       {"cadentlp.1",
        {".TH CADENTLP 1", "CADENTLP_PRINTER", "LPT1.PRN", "COMSPEC", "Ctrl+S", ".B Escape"}},
       {"seeker.1", {".TH SEEKER 1", "VELSO", ".BR cadent (1)"}},
@@ -50,9 +51,9 @@ TEST(ManPages, EachDocumentsItsCommandLineExitStatusesAndEnvironment) {
     SCOPED_TRACE(page.file);
     const std::string source = slurp(manDir() / page.file);
     ASSERT_FALSE(source.empty());
-    for (const char* always : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH KEYS",
-                               ".SH \"EXIT STATUS\"", "\\-\\-help", "\\-\\-version", ".B 0\n",
-                               ".B 1\n", ".B 2\n", ".B 130\n"})
+    for (const char* always :
+         {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH KEYS", ".SH \"EXIT STATUS\"",
+          "\\-\\-help", "\\-\\-version", ".B 0\n", ".B 1\n", ".B 2\n", ".B 130\n"})
       EXPECT_NE(source.find(always), std::string::npos) << always;
     for (const std::string& m : page.mentions) EXPECT_NE(source.find(m), std::string::npos) << m;
   }
@@ -66,7 +67,8 @@ TEST(ManPages, RenderWithoutWarnings) {
     SCOPED_TRACE(page.file);
     std::string warnings;
     const std::string path = (manDir() / page.file).string();
-    const int status = capture("MANWIDTH=80 man --warnings -l '" + path + "' 2>&1 >/dev/null", warnings);
+    const int status =
+        capture("MANWIDTH=80 man --warnings -l '" + path + "' 2>&1 >/dev/null", warnings);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(warnings, "");
     std::string text;

@@ -6,9 +6,9 @@
 
 #include "core/alphabet.h"
 #include "core/series.h"
-#include "screen/readout.h"
 #include "devices/disk.h"
 #include "devices/printer_format.h"
+#include "screen/readout.h"
 #include "support/rig.h"
 
 using testing_support::ConsoleRig;
@@ -33,7 +33,8 @@ struct ReadoutRig : ConsoleRig {
   }
 
   // Nothing when the keys run out before the readout ends.
-  std::optional<ReadoutEnd> run(std::string text, const std::string& script, bool reversed = false) {
+  std::optional<ReadoutEnd> run(std::string text, const std::string& script,
+                                bool reversed = false) {
     pieces = {std::move(text)};
     return runPieces(script, reversed, kScreenReadout, nullptr);
   }
@@ -281,7 +282,8 @@ TEST(Readout, NineLettersAtSkipTenGiveNineOneLetterSeriesAndAnEmptyTenth) {
   ASSERT_GT(first, 0);
   for (int k = 1; k <= 9; ++k) {
     EXPECT_EQ(rig.row(first + 2 * (k - 1)), padded("Tenth (" + std::to_string(k) + "):"));
-    EXPECT_EQ(rig.row(first + 2 * k - 1), padded(std::string(1, static_cast<char>(plaintext[k - 1] + 32))));
+    EXPECT_EQ(rig.row(first + 2 * k - 1),
+              padded(std::string(1, static_cast<char>(plaintext[k - 1] + 32))));
   }
   EXPECT_EQ(rig.row(first + 18), padded("Tenth (10):"));
   EXPECT_EQ(rig.row(first + 19), padded(""));
@@ -353,7 +355,7 @@ TEST(Readout, ContinuousModeWritesEachFirstHeadingOverTheRowAbove) {
   EXPECT_EQ(rig.run("SECRETMESSAG", "c" + std::string(5, ' ') + "x", true), ReadoutEnd::LeaveKey);
   EXPECT_EQ(rig.row(5), padded("Second (1):"));  // over the read-mode question
   EXPECT_EQ(rig.row(8), padded("i y b i a l"));
-  EXPECT_EQ(rig.row(9), padded("Third (1):"));   // over the row left empty after skip 2
+  EXPECT_EQ(rig.row(9), padded("Third (1):"));  // over the row left empty after skip 2
   EXPECT_EQ(rig.row(15), padded("Fourth (1):"));
   EXPECT_EQ(rig.row(16), padded("a i a"));
   EXPECT_EQ(rig.row(17), padded(""));
@@ -366,7 +368,10 @@ TEST(Readout, XAtTheReadModeQuestionLeavesAtOnceAndEscapeIsNotSpecial) {
   EXPECT_EQ(rig.console.cursorRow(), 6);
 
   ReadoutRig escape;
-  EXPECT_EQ(escape.run("SECRETMESSAG", "\x1b" "2\r\x1b\x1b"), ReadoutEnd::Finished);
+  EXPECT_EQ(escape.run("SECRETMESSAG",
+                       "\x1b"
+                       "2\r\x1b\x1b"),
+            ReadoutEnd::Finished);
   EXPECT_EQ(escape.values.readModeKey, "\x1b");
 }
 
@@ -427,8 +432,9 @@ TEST(PrintedReadout, LastSkipNoteFollowsTheQuestionAndTheAskGoesBelow) {
   rig.console.clearScreen();
   EXPECT_EQ(rig.runPrinted({"ABCDEFGHIKLM"}, "kk1\r"), ReadoutEnd::ExitAnswer);
   const int row = rig.rowStarting("Enter a number from 2 to 10");
-  EXPECT_EQ(rig.row(row),
-            padded("Enter a number from 2 to 10 to select skip or 1 to exit (Last skip was Fifth)"));
+  EXPECT_EQ(
+      rig.row(row),
+      padded("Enter a number from 2 to 10 to select skip or 1 to exit (Last skip was Fifth)"));
   EXPECT_EQ(rig.row(row + 1), padded("? 1"));
   EXPECT_EQ(rig.at(row, 1).fg, 14);
   EXPECT_EQ(rig.at(row, 1).bg, 6);
@@ -461,13 +467,13 @@ TEST_P(PrintedEscape, LeavesAtTheTestedKeysOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PrintedEscape,
-    testing::Values(EscapeCase{"\x1b", ReadoutEnd::LeaveKey},              // after the plaintext
-                    EscapeCase{"k\x1b", ReadoutEnd::LeaveKey},             // read-mode key
-                    EscapeCase{"kk10\r\x1b", ReadoutEnd::LeaveKey},        // after series 1
-                    EscapeCase{"kk10\r        \x1b", ReadoutEnd::LeaveKey},  // after series 9
-                    EscapeCase{"kk10\r         \x1b", ReadoutEnd::Finished}, // after series 10
-                    EscapeCase{"kc  \x1b", ReadoutEnd::LeaveKey},          // continuous, skip 3
-                    EscapeCase{"kX2\r  ", ReadoutEnd::Finished}));        // X is no leave key
+    testing::Values(EscapeCase{"\x1b", ReadoutEnd::LeaveKey},                 // after the plaintext
+                    EscapeCase{"k\x1b", ReadoutEnd::LeaveKey},                // read-mode key
+                    EscapeCase{"kk10\r\x1b", ReadoutEnd::LeaveKey},           // after series 1
+                    EscapeCase{"kk10\r        \x1b", ReadoutEnd::LeaveKey},   // after series 9
+                    EscapeCase{"kk10\r         \x1b", ReadoutEnd::Finished},  // after series 10
+                    EscapeCase{"kc  \x1b", ReadoutEnd::LeaveKey},             // continuous, skip 3
+                    EscapeCase{"kX2\r  ", ReadoutEnd::Finished}));            // X is no leave key
 
 TEST(PrintedReadout, ReversedNoticeStandsOnItsOwnRowOnScreenAndPaper) {
   ReadoutRig rig;
@@ -502,8 +508,8 @@ TEST(PrintedReadout, NineLettersAtSkipTenPrintEveryHeadingAndTheNoticeOnItsOwnLi
 TEST(PrintedReadout, NoNoticeAtSkipsTwoToNine) {
   for (int n = 2; n <= 9; ++n) {
     ReadoutRig rig;
-    EXPECT_EQ(rig.runPrinted({"ABCDEFGHIKLM"}, "kk" + std::to_string(n) + "\r" + std::string(n, ' '),
-                             true),
+    EXPECT_EQ(rig.runPrinted({"ABCDEFGHIKLM"},
+                             "kk" + std::to_string(n) + "\r" + std::string(n, ' '), true),
               ReadoutEnd::Finished);
     EXPECT_EQ(rig.paper.bytes().find("reversed"), std::string::npos) << n;
     EXPECT_EQ(rig.rowHolding("reversed"), 0) << n;

@@ -38,7 +38,8 @@ TEST(Recovery, NotFoundIsToldAtTheCursorThenEverythingStartsOver) {
   t.keys.type("q");
   EXPECT_EQ(cadent::errorRecovery(t.p), State::StartUp);
   EXPECT_EQ(t.row(1).substr(0, 14), "Ciphertext is:");
-  EXPECT_EQ(t.row(2).substr(0, 61), "The file NOPE was not found, so enter a corrected file name. ");
+  EXPECT_EQ(t.row(2).substr(0, 61),
+            "The file NOPE was not found, so enter a corrected file name. ");
   EXPECT_EQ(t.cell(2, 1).fg, 14);
   EXPECT_EQ(t.cell(2, 1).bg, 4);
   EXPECT_EQ(t.keys.keysLeft(), 0u);
@@ -68,7 +69,8 @@ TEST(Recovery, EveryOtherNumberGetsTheCatchAllScreenAndStartsOver) {
     EXPECT_EQ(t.row(1), std::string(80, ' ')) << number;
     EXPECT_EQ(t.row(21).substr(0, 56), "The file SONNET is not in CADENT format or is too long. ");
     EXPECT_EQ(t.row(23).substr(0, 41), "Hit a key to start over.                 ");
-    EXPECT_EQ(t.row(22).substr(0, 63), "Run CADENT again, hit M and then A for formatting instructions.");
+    EXPECT_EQ(t.row(22).substr(0, 63),
+              "Run CADENT again, hit M and then A for formatting instructions.");
     EXPECT_EQ(t.cell(23, 41).bg, 4) << "the trailing blanks are red";
     EXPECT_EQ(t.cell(23, 42).bg, 1);
     EXPECT_EQ(t.console.model().foreground(), 11);
@@ -100,7 +102,8 @@ TEST(RecoveryRun, AMissingFileIsToldBelowTheHeadingThenTheTitleComes) {
   ASSERT_TRUE(r.outOfKeys);
   int heading = r.rowStarting("Ciphertext is:");
   ASSERT_GT(heading, 0);
-  EXPECT_EQ(r.rowStarting("The file NOPE was not found, so enter a corrected file name."), heading + 1);
+  EXPECT_EQ(r.rowStarting("The file NOPE was not found, so enter a corrected file name."),
+            heading + 1);
 
   files_testing::WholeRun again;
   readFile(again, "NOPE", "q");

@@ -78,7 +78,8 @@ TEST(SeekerIndex, ManyWordsInOnePassFindWhatTheReferenceFinds) {
   // Few letters, so that words overlap, nest in each other and stand at
   // series ends; one reads the same both ways, one is the reverse of another,
   // one comes twice.
-  const std::vector<std::string> words = {"AB", "BA", "ABA", "AAAA", "ABCAB", "C", "CCBA", "BACCAAB", "BA"};
+  const std::vector<std::string> words = {"AB", "BA",   "ABA",     "AAAA", "ABCAB",
+                                          "C",  "CCBA", "BACCAAB", "BA"};
   struct Fixture {
     std::string plain;
   };
@@ -92,7 +93,8 @@ TEST(SeekerIndex, ManyWordsInOnePassFindWhatTheReferenceFinds) {
     const auto found = seeker::SeriesMatcher(words).find(f.plain);
     ASSERT_EQ(found.size(), words.size());
     for (std::size_t w = 0; w < words.size(); ++w) {
-      EXPECT_EQ(found[w], reference(f.plain, words[w])) << words[w] << " in " << f.plain.size() << " letters";
+      EXPECT_EQ(found[w], reference(f.plain, words[w]))
+          << words[w] << " in " << f.plain.size() << " letters";
       EXPECT_EQ(seeker::findWord(f.plain, words[w]), found[w]);
     }
   }
@@ -113,13 +115,17 @@ TEST(SeekerIndex, PlacesByHand) {
       {plantWord(20, "BC", 10, 10, 0), "BC", {{10, 10, 10, Direction::Forwards}}},
       // BABABA: series 1 of skip 2 is BBB (two overlapping finds), of skip 4
       // BB; a word that reads the same both ways is listed once.
-      {"BABABA", "BB",
-       {{2, 1, 1, Direction::Forwards}, {2, 1, 3, Direction::Forwards}, {4, 1, 1, Direction::Forwards}}},
+      {"BABABA",
+       "BB",
+       {{2, 1, 1, Direction::Forwards},
+        {2, 1, 3, Direction::Forwards},
+        {4, 1, 1, Direction::Forwards}}},
       {"BABABA", "BC", {}},
       {"BCDE", "", {}},
       {"BCDE", "bc", {}},  // not in the alphabet
   };
-  for (const auto& c : cases) EXPECT_EQ(seeker::findWord(c.plain, c.word), c.found) << c.plain << "/" << c.word;
+  for (const auto& c : cases)
+    EXPECT_EQ(seeker::findWord(c.plain, c.word), c.found) << c.plain << "/" << c.word;
 }
 
 TEST(SeekerIndex, TheReversedTextIsTheCiphertextReadFromItsEnd) {
@@ -130,7 +136,8 @@ TEST(SeekerIndex, TheReversedTextIsTheCiphertextReadFromItsEnd) {
   EXPECT_EQ(reversed, std::string(plain.rbegin(), plain.rend()));
   // Turned round, position p is 61 - p: O S L E V stand at 35, 38, ..., 47,
   // series 2 of skip 3, and VELSO reads backwards from 47.
-  EXPECT_EQ(seeker::findWord(reversed, "VELSO"), (std::vector<Occurrence>{{3, 2, 47, Direction::Backwards}}));
+  EXPECT_EQ(seeker::findWord(reversed, "VELSO"),
+            (std::vector<Occurrence>{{3, 2, 47, Direction::Backwards}}));
   const std::string text = randomText(500, "ABC", 5);
   for (const std::string word : {"ABC", "CAB", "BCB"})
     EXPECT_EQ(seeker::findWord(seeker::plaintextOf(core::encodeText(text), true), word),
@@ -138,7 +145,8 @@ TEST(SeekerIndex, TheReversedTextIsTheCiphertextReadFromItsEnd) {
 }
 
 TEST(SeekerIndex, TheHiddenSampleHoldsVelsoAtSkip4Series3) {
-  std::ifstream in(std::filesystem::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN", std::ios::binary);
+  std::ifstream in(std::filesystem::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN",
+                   std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   EXPECT_EQ(seeker::findWord(seeker::plaintextOf(s.str(), false), "VELSO"),
@@ -151,7 +159,10 @@ TEST(SeekerWords, TypedByTheConvertersRule) {
     bool lostXOrZ;
   };
   const Case cases[] = {
-      {"velso", "VELSO", false}, {"Jewel-box 2", "IEVELBO", true}, {"xz 9!", "", true}, {"Zeus", "EVS", true},
+      {"velso", "VELSO", false},
+      {"Jewel-box 2", "IEVELBO", true},
+      {"xz 9!", "", true},
+      {"Zeus", "EVS", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(seeker::normaliseWord(c.typed), c.word) << c.typed;
@@ -195,9 +206,10 @@ TEST(SeekerChance, TheExpectedFigureIsWhatRandomTextsGiveOnAverage) {
 }
 
 TEST(SeekerChance, TalliesCountEachSkipAndDirection) {
-  const std::vector<Occurrence> places = {
-      {2, 1, 1, Direction::Forwards}, {2, 2, 4, Direction::Forwards}, {2, 1, 5, Direction::Backwards},
-      {10, 3, 3, Direction::Backwards}};
+  const std::vector<Occurrence> places = {{2, 1, 1, Direction::Forwards},
+                                          {2, 2, 4, Direction::Forwards},
+                                          {2, 1, 5, Direction::Backwards},
+                                          {10, 3, 3, Direction::Backwards}};
   const auto tally = seeker::tallyOf(places);
   EXPECT_EQ(tally.at(2, Direction::Forwards), 2);
   EXPECT_EQ(tally.at(2, Direction::Backwards), 1);

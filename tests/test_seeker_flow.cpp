@@ -44,11 +44,13 @@ struct SeekerRig : testing_support::WatchedRig {
 std::string velsoFile() {
   std::string plain(60, 'A');
   const std::string word = "VELSO";
-  for (int i = 0; i < 5; ++i) plain[static_cast<std::size_t>(1 + (4 + i) * 3)] = word[static_cast<std::size_t>(i)];
+  for (int i = 0; i < 5; ++i)
+    plain[static_cast<std::size_t>(1 + (4 + i) * 3)] = word[static_cast<std::size_t>(i)];
   return core::encodeText(plain);
 }
 
-const char* const kHelp1 = "Expected by chance: each series of L letters read one way adds (L - m + 1) x";
+const char* const kHelp1 =
+    "Expected by chance: each series of L letters read one way adds (L - m + 1) x";
 
 TEST(SeekerFlow, ReturnSeeksVelsoShowsItsPlaceAndTotalsThenAsksForTheNextWord) {
   SeekerRig rig;
@@ -110,9 +112,11 @@ TEST(SeekerFlow, UnreadableFilesAreReportedAndTheNameAskedAgain) {
     const int atMessage = rig.type("k");
     const int again = rig.type("\r");  // an empty name ends the program
     EXPECT_EQ(rig.run(), 0) << c.name;
-    EXPECT_TRUE(shows(rig.screenAtKey(atMessage), c.message)) << rig.screenAtKey(atMessage).dumpText();
+    EXPECT_TRUE(shows(rig.screenAtKey(atMessage), c.message))
+        << rig.screenAtKey(atMessage).dumpText();
     EXPECT_TRUE(shows(rig.screenAtKey(atMessage), "Hit a key and try again."));
-    EXPECT_EQ(trimmed(rig.screenAtKey(again).rowText(1)), "SEEKER: where words stand in the series of skips 2 to 10");
+    EXPECT_EQ(trimmed(rig.screenAtKey(again).rowText(1)),
+              "SEEKER: where words stand in the series of skips 2 to 10");
     EXPECT_FALSE(rig.disk.isOpen());
   }
 }
@@ -134,7 +138,8 @@ TEST(SeekerFlow, AWordWithoutLettersIsAskedAgainAndOneLetterIsALetter) {
   EXPECT_EQ(rig.run(), 0);
   EXPECT_EQ(rig.keys.script.beeps, 1);
   EXPECT_EQ(rig.keys.script.keysLeft(), 0u);
-  EXPECT_TRUE(shows(rig.screenAtKey(word), "Diskfile one: 1 letter.")) << rig.screenAtKey(word).dumpText();
+  EXPECT_TRUE(shows(rig.screenAtKey(word), "Diskfile one: 1 letter."))
+      << rig.screenAtKey(word).dumpText();
 }
 
 TEST(SeekerFlow, LongIndexesPageKeepingTheirHeadingsAndEscapeGoesToTheTotals) {
@@ -165,7 +170,8 @@ TEST(SeekerFlow, LongIndexesPageKeepingTheirHeadingsAndEscapeGoesToTheTotals) {
     EXPECT_NE(rowOf(last, "AA: 90 places found,"), 0);
     EXPECT_NE(rowOf(last, "Enter next word"), 0);
     EXPECT_LT(rowOf(last, "Enter next word"), con::kRows);
-    EXPECT_EQ(rowOf(last, "  backwards  reads the same: listed forwards only"), rowOf(last, "  forwards") + 1);
+    EXPECT_EQ(rowOf(last, "  backwards  reads the same: listed forwards only"),
+              rowOf(last, "  forwards") + 1);
   }
 }
 
@@ -179,7 +185,8 @@ TEST(SeekerFlow, AWordThatLosesXOrZSaysSoOnce) {
   EXPECT_EQ(rig.run(), 0);
   const std::string note = "xaax lost its X or Z, which the alphabet lacks: seeking AA.";
   EXPECT_EQ(rows(rig.screenAtKey(firstPage))[1], note);
-  EXPECT_EQ(rows(rig.screenAtKey(firstPage))[2 + seeker::kLinesPerPage], "-- More: hit a key, or Escape for the totals --");
+  EXPECT_EQ(rows(rig.screenAtKey(firstPage))[2 + seeker::kLinesPerPage],
+            "-- More: hit a key, or Escape for the totals --");
   EXPECT_FALSE(shows(rig.screenAtKey(secondPage), note));
 }
 
@@ -199,7 +206,8 @@ TEST(SeekerFlow, TheReversedTextIsIndexedOnRequest) {
   EXPECT_EQ(turned[0], "Diskfile coded: 60 letters, reversed. Seeking VELSO.");
   EXPECT_EQ(turned[2], "Third (2):       16       47  backwards  a a a [O S L E V] a a a");
   // 2 again seeks the same word in the text as it stands.
-  EXPECT_EQ(rows(rig.screenAtKey(forwards))[2], "Third (2):        5       14  forwards   a a a [V E L S O] a a a");
+  EXPECT_EQ(rows(rig.screenAtKey(forwards))[2],
+            "Third (2):        5       14  forwards   a a a [V E L S O] a a a");
 }
 
 TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
@@ -215,7 +223,8 @@ TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
   const int sortedTotals = rig.type("\r");
   rig.type("\r");
   EXPECT_EQ(rig.run(), 0);
-  EXPECT_TRUE(shows(rig.screenAtKey(missing + 9), "Word list nolist cannot be read: File not found."))
+  EXPECT_TRUE(
+      shows(rig.screenAtKey(missing + 9), "Word list nolist cannot be read: File not found."))
       << rig.screenAtKey(missing + 9).dumpText();
   const auto p = rows(rig.screenAtKey(places));
   EXPECT_EQ(p[0], "Diskfile coded: 60 letters. Seeking 3 words of words.lst.");
@@ -229,10 +238,13 @@ TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
   EXPECT_EQ(rows(t)[1], "Totals:");
   EXPECT_EQ(rowOf(t, "TAI: 0 places found, none expected by chance"), 4);
   EXPECT_EQ(rowOf(t, "LSO: 1 place found,"), 7);
-  EXPECT_TRUE(shows(t, "Choices: 1 word list, 2 reversed text, 3 save the index, 4 sort by ratio."));
-  EXPECT_EQ(rows(rig.screenAtKey(sortedPlaces))[2], "VELSO      Third (2):        5       14  forwards   a a a [V E L S O] a a a");
+  EXPECT_TRUE(
+      shows(t, "Choices: 1 word list, 2 reversed text, 3 save the index, 4 sort by ratio."));
+  EXPECT_EQ(rows(rig.screenAtKey(sortedPlaces))[2],
+            "VELSO      Third (2):        5       14  forwards   a a a [V E L S O] a a a");
   const auto& sorted = rig.screenAtKey(sortedTotals);
-  EXPECT_EQ(rows(sorted)[0], "Diskfile coded: 60 letters. Seeking 3 words of words.lst, by found/expected.");
+  EXPECT_EQ(rows(sorted)[0],
+            "Diskfile coded: 60 letters. Seeking 3 words of words.lst, by found/expected.");
   EXPECT_EQ(rowOf(sorted, "VELSO: 1 place found,"), 4);
   EXPECT_EQ(rowOf(sorted, "TAI: 0 places found,"), 10);
 }
@@ -247,7 +259,8 @@ TEST(SeekerFlow, TheIndexIsSavedAsTheCommandLinesPlainTextUnderAnExtension) {
   rig.type("n");
   const int kept = rig.type("\r\r");
   EXPECT_EQ(rig.run(), 0);
-  EXPECT_TRUE(shows(rig.screenAtKey(replace + 11), "KEPT.TXT exists: hit Y to replace it, any other key to keep it."))
+  EXPECT_TRUE(shows(rig.screenAtKey(replace + 11),
+                    "KEPT.TXT exists: hit Y to replace it, any other key to keep it."))
       << rig.screenAtKey(replace + 11).dumpText();
   EXPECT_TRUE(shows(rig.screenAtKey(kept), "Index saved in VELSO.IDX."));
   EXPECT_TRUE(shows(rig.screenAtKey(kept), "Not saved."));
@@ -256,7 +269,8 @@ TEST(SeekerFlow, TheIndexIsSavedAsTheCommandLinesPlainTextUnderAnExtension) {
   std::ostringstream out, err;
   ASSERT_EQ(seeker::runCommandLine({(rig.folder / "coded").string(), "velso"}, out, err), 0);
   std::string expected = out.str();
-  expected.replace(expected.find((rig.folder / "coded").string()), (rig.folder / "coded").string().size(), "coded");
+  expected.replace(expected.find((rig.folder / "coded").string()),
+                   (rig.folder / "coded").string().size(), "coded");
   EXPECT_EQ(rig.folder.read("VELSO.IDX"), expected);
   // Never among the cipher files.
   for (const auto& entry : rig.disk.listedEntries()) EXPECT_EQ(entry.name, "CODED");

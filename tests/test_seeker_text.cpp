@@ -43,14 +43,16 @@ TEST(SeekerText, TheFindStandsInItsSeriesLineAsTheReadoutWritesIt) {
   };
   const Case cases[] = {
       {5, 2, Direction::Forwards, "a c [E G] i"},
-      {1, 1, Direction::Forwards, "[A] c e g"},         // at the line's start
-      {9, 2, Direction::Backwards, "a c e [G I]"},      // read back from I, its last letter
+      {1, 1, Direction::Forwards, "[A] c e g"},     // at the line's start
+      {9, 2, Direction::Backwards, "a c e [G I]"},  // read back from I, its last letter
       {3, 2, Direction::Backwards, "[A C] e g i"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(seeker::seriesContext(plain, {2, 1, c.position, c.direction}, c.length), c.context) << c.position;
+    EXPECT_EQ(seeker::seriesContext(plain, {2, 1, c.position, c.direction}, c.length), c.context)
+        << c.position;
   // Three letters either side at most.
-  EXPECT_EQ(seeker::seriesContext("ABCDEFGHIKLM", {1 + 1, 2, 6, Direction::Forwards}, 1), "b d [F] h k m");
+  EXPECT_EQ(seeker::seriesContext("ABCDEFGHIKLM", {1 + 1, 2, 6, Direction::Forwards}, 1),
+            "b d [F] h k m");
 }
 
 TEST(SeekerText, FiguresAndPhrases) {
@@ -58,7 +60,8 @@ TEST(SeekerText, FiguresAndPhrases) {
     double value;
     std::string text;
   };
-  const Case cases[] = {{0, "0"}, {0.012345, "0.0123"}, {4.5e-7, "4.5e-07"}, {27, "27"}, {81.25, "81.2"}, {1234.6, "1235"}};
+  const Case cases[] = {{0, "0"},   {0.012345, "0.0123"}, {4.5e-7, "4.5e-07"},
+                        {27, "27"}, {81.25, "81.2"},      {1234.6, "1235"}};
   for (const auto& c : cases) EXPECT_EQ(seeker::formatFigure(c.value), c.text);
   EXPECT_EQ(seeker::formatRatio(std::nullopt), "-");
   EXPECT_EQ(seeker::lettersPhrase(1), "1 letter");
@@ -72,8 +75,9 @@ TEST(SeekerText, OnePlaceALineUnderItsFieldNamesThenTheTotals) {
   const auto lines = linesOf(seeker::indexText(run));
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], "Diskfile CODED: 12 letters. Seeking 2 words.");
-  EXPECT_EQ(fieldsOf(lines[1]), (std::vector<std::string>{"Word", "Skip", "Series", "Heading", "Letter",
-                                                          "Position", "Direction", "Context"}));
+  EXPECT_EQ(fieldsOf(lines[1]),
+            (std::vector<std::string>{"Word", "Skip", "Series", "Heading", "Letter", "Position",
+                                      "Direction", "Context"}));
   // Skip 6, series 1: positions 1 and 7, A and B.
   const std::string place = "AB       6      1 Sixth (1):        1        1 forwards  [A B]";
   EXPECT_NE(std::find(lines.begin(), lines.end(), place), lines.end()) << seeker::indexText(run);
@@ -93,9 +97,9 @@ TEST(SeekerText, OnePlaceALineUnderItsFieldNamesThenTheTotals) {
   int sum = 0;
   for (std::size_t i = 4; i < ab.size(); ++i) sum += std::stoi(ab[i]);
   EXPECT_EQ(sum, static_cast<int>(places));
-  EXPECT_EQ(fieldsOf(lines[5 + places]), (std::vector<std::string>{"VELSO", "0", "0", "-", "0", "0", "0", "0", "0",
-                                                                   "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                                                                   "0", "0", "0"}));
+  EXPECT_EQ(fieldsOf(lines[5 + places]),
+            (std::vector<std::string>{"VELSO", "0", "0", "-", "0", "0", "0", "0", "0", "0", "0",
+                                      "0",     "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
 }
 
 TEST(SeekerText, AWordListSortsByFoundOverExpectedWithNothingExpectedLast) {
@@ -106,12 +110,14 @@ TEST(SeekerText, AWordListSortsByFoundOverExpectedWithNothingExpectedLast) {
     f.tally.counts[0][0] = found;
     return f;
   };
-  run.words = {word("NONE", 0, 0), word("HALF", 1, 2), word("TWICE", 4, 2), word("EVEN", 2, 2), word("ALSO", 3, 3)};
+  run.words = {word("NONE", 0, 0), word("HALF", 1, 2), word("TWICE", 4, 2), word("EVEN", 2, 2),
+               word("ALSO", 3, 3)};
   seeker::sortByRatio(run);
   std::vector<std::string> order;
   for (const auto& w : run.words) order.push_back(w.word);
   EXPECT_EQ(order, (std::vector<std::string>{"TWICE", "EVEN", "ALSO", "HALF", "NONE"}));
-  EXPECT_EQ(seeker::indexTitle(run), "Diskfile : 0 letters. Seeking 5 words of WORDS.LST, by found/expected.");
+  EXPECT_EQ(seeker::indexTitle(run),
+            "Diskfile : 0 letters. Seeking 5 words of WORDS.LST, by found/expected.");
 }
 
 TEST(SeekerText, TitlesNameTheTextTheWordAndTheTurn) {
@@ -140,7 +146,8 @@ Outcome run(const std::vector<std::string>& args) {
 std::string velsoCipher() {
   std::string plain(60, 'A');
   const std::string word = "VELSO";
-  for (int i = 0; i < 5; ++i) plain[static_cast<std::size_t>(1 + (4 + i) * 3)] = word[static_cast<std::size_t>(i)];
+  for (int i = 0; i < 5; ++i)
+    plain[static_cast<std::size_t>(1 + (4 + i) * 3)] = word[static_cast<std::size_t>(i)];
   return core::encodeText(plain);
 }
 
@@ -156,7 +163,9 @@ struct SeekerCommandLine : testing::Test {
   }
 };
 
-TEST_F(SeekerCommandLine, NoArgumentsIsTheInteractiveProgram) { EXPECT_FALSE(run({}).status.has_value()); }
+TEST_F(SeekerCommandLine, NoArgumentsIsTheInteractiveProgram) {
+  EXPECT_FALSE(run({}).status.has_value());
+}
 
 TEST_F(SeekerCommandLine, ExitStatusesAndMessages) {
   struct Case {
@@ -167,18 +176,33 @@ TEST_F(SeekerCommandLine, ExitStatusesAndMessages) {
   const std::string coded = path("CODED");
   const Case cases[] = {
       {{coded, "velso"}, 0, ""},
-      {{"--words", path("words.txt"), coded}, 0, "seeker: 1 word of the list lost an X or a Z, which the alphabet lacks."},
+      {{"--words", path("words.txt"), coded},
+       0,
+       "seeker: 1 word of the list lost an X or a Z, which the alphabet lacks."},
       {{coded, "taxi"}, 0, "seeker: taxi is sought as TAI: X and Z are not in the alphabet."},
-      {{path("NOFILE"), "velso"}, 1, "Diskfile " + path("NOFILE") + " cannot be read: File not found."},
-      {{path("EMPTY"), "velso"}, 1, "Diskfile " + path("EMPTY") + " cannot be read: Input past end of file."},
-      {{path("BIG"), "velso"}, 1, "Diskfile " + path("BIG") + " cannot be read: it holds more than 32767 letters."},
-      {{"--words", path("nolist"), coded}, 1, "Word list " + path("nolist") + " cannot be read: File not found."},
-      {{"--words", folder.path().string(), coded}, 1,
+      {{path("NOFILE"), "velso"},
+       1,
+       "Diskfile " + path("NOFILE") + " cannot be read: File not found."},
+      {{path("EMPTY"), "velso"},
+       1,
+       "Diskfile " + path("EMPTY") + " cannot be read: Input past end of file."},
+      {{path("BIG"), "velso"},
+       1,
+       "Diskfile " + path("BIG") + " cannot be read: it holds more than 32767 letters."},
+      {{"--words", path("nolist"), coded},
+       1,
+       "Word list " + path("nolist") + " cannot be read: File not found."},
+      {{"--words", folder.path().string(), coded},
+       1,
        "Word list " + folder.path().string() + " cannot be read: Path/File access error."},
-      {{"--words", path("none.txt"), coded}, 1, "Word list " + path("none.txt") + " holds no word."},
+      {{"--words", path("none.txt"), coded},
+       1,
+       "Word list " + path("none.txt") + " holds no word."},
       {{coded}, 2, "seeker: no WORD given"},
       {{"--reversed"}, 2, "seeker: no FILE given"},
-      {{"--words", path("words.txt"), coded, "velso"}, 2, "seeker: with --words, give one FILE and no WORD"},
+      {{"--words", path("words.txt"), coded, "velso"},
+       2,
+       "seeker: with --words, give one FILE and no WORD"},
       {{"--words"}, 2, "seeker: --words needs the name of a word list"},
       {{"--sideways", coded, "velso"}, 2, "seeker: unknown option '--sideways'"},
       {{"--help", "--version"}, 2, "seeker: --help goes alone"},
@@ -202,8 +226,9 @@ TEST_F(SeekerCommandLine, PrintsEachPlaceAndTheTotals) {
   const auto lines = linesOf(o.out);
   ASSERT_EQ(lines.size(), 6u) << o.out;
   EXPECT_EQ(lines[0], "Diskfile " + path("CODED") + ": 60 letters. Seeking VELSO.");
-  EXPECT_EQ(fieldsOf(lines[2]), (std::vector<std::string>{"VELSO", "3", "2", "Third", "(2):", "5", "14", "forwards",
-                                                          "a", "a", "a", "[V", "E", "L", "S", "O]", "a", "a", "a"}));
+  EXPECT_EQ(fieldsOf(lines[2]),
+            (std::vector<std::string>{"VELSO", "3", "2", "Third", "(2):", "5", "14", "forwards",
+                                      "a", "a", "a", "[V", "E", "L", "S", "O]", "a", "a", "a"}));
   EXPECT_EQ(lines[3], "");
   const auto totals = fieldsOf(lines[5]);
   ASSERT_EQ(totals.size(), 22u);
@@ -245,7 +270,8 @@ TEST_F(SeekerCommandLine, AWordListIsReadLineByLineAndSortedByRatio) {
     return std::make_pair(words, ratios);
   };
   EXPECT_EQ(totalsWords(listed.out).first, (std::vector<std::string>{"VELSO", "TAI", "LSO"}));
-  EXPECT_NE(linesOf(sorted.out)[0].find("Seeking 3 words of " + path("words.txt") + ", by found/expected."),
+  EXPECT_NE(linesOf(sorted.out)[0].find("Seeking 3 words of " + path("words.txt") +
+                                        ", by found/expected."),
             std::string::npos);
   const auto [words, ratios] = totalsWords(sorted.out);
   ASSERT_EQ(words.size(), 3u);
@@ -256,9 +282,9 @@ TEST_F(SeekerCommandLine, AWordListIsReadLineByLineAndSortedByRatio) {
 TEST_F(SeekerCommandLine, HelpListsEveryFormOptionAndTheFormula) {
   const auto o = run({"--help"});
   EXPECT_EQ(o.status, 0);
-  for (const char* mention : {"seeker [--reversed] [--by-ratio] FILE WORD...", "--words LIST",
-                              "--reversed", "--by-ratio", "--version", "(L - m + 1) x f(1) x ... x f(m)",
-                              "Exit status: 0", "VELSO"})
+  for (const char* mention :
+       {"seeker [--reversed] [--by-ratio] FILE WORD...", "--words LIST", "--reversed", "--by-ratio",
+        "--version", "(L - m + 1) x f(1) x ... x f(m)", "Exit status: 0", "VELSO"})
     EXPECT_NE(o.out.find(mention), std::string::npos) << mention;
   for (const auto& line : linesOf(o.out)) EXPECT_LE(line.size(), 79u) << line;
   const auto v = run({"--version"});

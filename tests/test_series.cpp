@@ -16,10 +16,12 @@ TEST(SeriesPositions, CutEveryNthPositionWithoutWrapping) {
     V positions;
   };
   const Case cases[] = {
-      {3, 1, 12, {1, 4, 7, 10}}, {3, 2, 12, {2, 5, 8, 11}}, {3, 3, 12, {3, 6, 9, 12}},
-      {3, 1, 11, {1, 4, 7, 10}}, {3, 2, 11, {2, 5, 8, 11}}, {3, 3, 11, {3, 6, 9}},
-      {10, 1, 9, {1}},           {10, 9, 9, {9}},           {10, 10, 9, {}},
-      {2, 1, 0, {}},             {10, 10, 0, {}},           {2, 2, 5, {2, 4}},
+      {3, 1, 12, {1, 4, 7, 10}}, {3, 2, 12, {2, 5, 8, 11}},
+      {3, 3, 12, {3, 6, 9, 12}}, {3, 1, 11, {1, 4, 7, 10}},
+      {3, 2, 11, {2, 5, 8, 11}}, {3, 3, 11, {3, 6, 9}},
+      {10, 1, 9, {1}},           {10, 9, 9, {9}},
+      {10, 10, 9, {}},           {2, 1, 0, {}},
+      {10, 10, 0, {}},           {2, 2, 5, {2, 4}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(core::seriesPositions(c.n, c.k, c.length), c.positions)
@@ -32,14 +34,15 @@ TEST(SeriesPositions, EverySkipUsesEachPositionOnce) {
       std::vector<int> used(static_cast<std::size_t>(length) + 1, 0);
       for (int k = 1; k <= n; ++k)
         for (int i : core::seriesPositions(n, k, length)) ++used[static_cast<std::size_t>(i)];
-      for (int i = 1; i <= length; ++i) EXPECT_EQ(used[static_cast<std::size_t>(i)], 1) << n << " " << i;
+      for (int i = 1; i <= length; ++i)
+        EXPECT_EQ(used[static_cast<std::size_t>(i)], 1) << n << " " << i;
     }
   }
 }
 
 TEST(SeriesText, LabelsSuffixesHeadingsAndItems) {
-  const char* labels[] = {"Second", "Third", "Fourth", "Fifth", "Sixth",
-                          "Seventh", "Eighth", "Ninth", "Tenth"};
+  const char* labels[] = {"Second",  "Third",  "Fourth", "Fifth", "Sixth",
+                          "Seventh", "Eighth", "Ninth",  "Tenth"};
   for (int n = 2; n <= 10; ++n) EXPECT_EQ(core::skipLabel(n), labels[n - 2]);
   EXPECT_EQ(core::skipLabel(1), "");
   EXPECT_EQ(core::skipLabel(11), "");
@@ -65,11 +68,11 @@ std::vector<std::string> skipLines(std::string cipher, int n) {
 }
 
 TEST(SeriesText, WorkedExampleForwardsAndReversed) {
-  const std::vector<std::string> forwards = {"Third (1):", "a y q a ", "Third (2):", "i i i e ",
-                                             "Third (3):", "g b a l "};
+  const std::vector<std::string> forwards = {
+      "Third (1):", "a y q a ", "Third (2):", "i i i e ", "Third (3):", "g b a l "};
   EXPECT_EQ(skipLines("SECRETMESSAG", 3), forwards);
-  const std::vector<std::string> reversed = {"Third (1):", "l a b g ", "Third (2):", "e i i i ",
-                                             "Third (3):", "a q y a "};
+  const std::vector<std::string> reversed = {
+      "Third (1):", "l a b g ", "Third (2):", "e i i i ", "Third (3):", "a q y a "};
   EXPECT_EQ(skipLines(core::reverseText("SECRETMESSAG"), 3), reversed);
 }
 

@@ -145,8 +145,10 @@ TEST(EndOfRunMenu, StartOverGoesToTheModeChoiceWithoutTheTitle) {
 TEST(EndOfRunMenu, ARunsAgainUpTo252LettersAndReadsAgainFrom253) {
   for (int letters : {252, 253}) {
     CadentRun r;
-    r.keys.type("q\r").type(std::string(static_cast<std::size_t>(letters), 'a')).type("\x1b").type(
-        "A\r");
+    r.keys.type("q\r")
+        .type(std::string(static_cast<std::size_t>(letters), 'a'))
+        .type("\x1b")
+        .type("A\r");
     r.run();
     bool readAgain = r.rowStarting("To read your diskfile") != 0;
     bool saveOffer = r.rowHolding("To make a disk file enter M") != 0;
@@ -207,8 +209,8 @@ TEST(TypicalRun, KeyByKey) {
   EXPECT_EQ(r.row(3).substr(0, 44), "S E C R E T M E S S A G  12 Letters entered.");
   EXPECT_EQ(r.row(4).substr(0, 17), "Plaintext, +4 is:");
   EXPECT_EQ(r.row(5).substr(0, 24), "A I G Y I B Q I A A E L ");
-  const char* series[] = {"Third (1):", "a y q a ", "Third (2):", "i i i e ", "Third (3):",
-                          "g b a l "};
+  const char* series[] = {
+      "Third (1):", "a y q a ", "Third (2):", "i i i e ", "Third (3):", "g b a l "};
   for (int i = 0; i < 6; ++i) {
     std::string expected = series[i];
     EXPECT_EQ(r.row(6 + i).substr(0, expected.size() + 1), expected + " ") << i;
@@ -225,7 +227,6 @@ TEST(TypicalRun, KeyByKey) {
 
 }  // namespace
 
-
 namespace {
 
 using testing_support::LpRun;
@@ -236,16 +237,19 @@ TEST(PrinterTitleScreen, ItsOwnRowsInTheirColours) {
   ASSERT_TRUE(r.outOfKeys);
   testing_support::expectGolden(r.console.model(), "lp_title");
   // 82 characters on row 2: the last two blanks wrapped onto row 3.
-  EXPECT_EQ(r.row(2), std::string(23, ' ') + ">>>     This is CADENTLP.EXE    <<<" + std::string(22, ' '));
+  EXPECT_EQ(r.row(2),
+            std::string(23, ' ') + ">>>     This is CADENTLP.EXE    <<<" + std::string(22, ' '));
   for (int c : {1, 80}) EXPECT_EQ(cell(r, 2, c).bg, 0) << c;
   for (int c : {1, 2}) EXPECT_EQ(cell(r, 3, c).bg, 0) << c;
   for (int c : {3, 80}) EXPECT_EQ(cell(r, 3, c).bg, 1) << c;
   EXPECT_EQ(r.row(4).substr(0, 10), "     This ");
   EXPECT_EQ(r.row(20).substr(0, 21), " or read a disk file.");
-  EXPECT_EQ(r.row(21), " This program should only be run in its COMPILED .EXE form to avoid errors." +
-                           std::string(5, ' '));
+  EXPECT_EQ(r.row(21),
+            " This program should only be run in its COMPILED .EXE form to avoid errors." +
+                std::string(5, ' '));
   EXPECT_EQ(r.row(22), std::string(80, ' '));
-  EXPECT_EQ(r.row(23), std::string(22, ' ') + ">>>    To begin, hit a key    <<<" + std::string(25, ' '));
+  EXPECT_EQ(r.row(23),
+            std::string(22, ' ') + ">>>    To begin, hit a key    <<<" + std::string(25, ' '));
   for (int c : {1, 80}) EXPECT_EQ(cell(r, 23, c).bg, 0) << c;
   EXPECT_EQ(r.row(24), std::string(80, ' '));
   for (int c : {1, 80}) EXPECT_EQ(cell(r, 24, c).bg, 1) << c;
@@ -286,7 +290,8 @@ TEST(PrinterWarning, FollowsTheTitleAndTheModeChoiceStandsBelowIt) {
   EXPECT_EQ(mode.rowStarting("  This program prints out your entries"), 2) << "not cleared";
   EXPECT_EQ(mode.row(7).substr(0, 65),
             " .   .   .   .   .   .   .   .   .  To read a disk file, enter D:");
-  EXPECT_EQ(mode.rowStarting("Or, to enter letters WITH OPTION TO MAKE A DISK FILE, hit Return:"), 9);
+  EXPECT_EQ(mode.rowStarting("Or, to enter letters WITH OPTION TO MAKE A DISK FILE, hit Return:"),
+            9);
 
   // Any key but Escape goes on, an extended key included.
   LpRun function;

@@ -18,7 +18,9 @@ inline std::string slurp(const std::filesystem::path& p) {
 }
 
 // The pid written in a file (0 when there is none).
-inline pid_t pidIn(const std::filesystem::path& p) { return static_cast<pid_t>(std::atol(slurp(p).c_str())); }
+inline pid_t pidIn(const std::filesystem::path& p) {
+  return static_cast<pid_t>(std::atol(slurp(p).c_str()));
+}
 
 // Running: a process that has ended but not been reaped (a zombie, where
 // nothing reaps orphans) counts as ended.

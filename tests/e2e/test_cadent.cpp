@@ -50,14 +50,22 @@ std::vector<std::vector<Cell>> parseCells(const std::string& capture) {
       if (ps.empty()) ps.push_back(0);
       for (std::size_t k = 0; capture[end] == 'm' && k < ps.size(); ++k) {
         const int p = ps[k];
-        if (p == 0) fg = bg = -1, bold = blink = false;
-        else if (p == 1 || p == 22) bold = p == 1;
-        else if (p == 5 || p == 25) blink = p == 5;
-        else if (p >= 30 && p <= 37) fg = kPc[p - 30];
-        else if (p >= 40 && p <= 47) bg = kPc[p - 40];
-        else if (p >= 90 && p <= 97) fg = 8 + kPc[p - 90];
-        else if (p >= 100 && p <= 107) bg = 8 + kPc[p - 100];
-        else if (p == 39 || p == 49) (p == 39 ? fg : bg) = -1;
+        if (p == 0)
+          fg = bg = -1, bold = blink = false;
+        else if (p == 1 || p == 22)
+          bold = p == 1;
+        else if (p == 5 || p == 25)
+          blink = p == 5;
+        else if (p >= 30 && p <= 37)
+          fg = kPc[p - 30];
+        else if (p >= 40 && p <= 47)
+          bg = kPc[p - 40];
+        else if (p >= 90 && p <= 97)
+          fg = 8 + kPc[p - 90];
+        else if (p >= 100 && p <= 107)
+          bg = 8 + kPc[p - 100];
+        else if (p == 39 || p == 49)
+          (p == 39 ? fg : bg) = -1;
       }
       i = end;
     } else if ((c & 0xC0) == 0x80 && !rows.back().empty()) {
@@ -112,19 +120,23 @@ std::string screenDiff(const std::string& capture, const std::vector<Row>& want)
   for (const Row& w : want) {
     const std::vector<Cell> none;
     const auto& got = w.row <= static_cast<int>(rows.size()) ? rows[w.row - 1] : none;
-    const std::string pattern = w.text + std::string(80 - std::min<std::size_t>(80, w.text.size()), ' ');
+    const std::string pattern =
+        w.text + std::string(80 - std::min<std::size_t>(80, w.text.size()), ' ');
     std::string text;
     bool same = got.size() == 80;
     for (std::size_t c = 0; c < got.size(); ++c) {
       text += got[c].ch;
       if (c < 80 && pattern[c] != '~' && got[c].ch != std::string(1, pattern[c])) same = false;
     }
-    if (!same) diff += "row " + std::to_string(w.row) + "\n  got  |" + text + "|\n  want |" + pattern + "|\n";
+    if (!same)
+      diff +=
+          "row " + std::to_string(w.row) + "\n  got  |" + text + "|\n  want |" + pattern + "|\n";
     if (w.colours.empty()) continue;
     const Colours wanted = expand(w.colours);
     Colours seen;
     for (std::size_t c = 0; c < got.size(); ++c)
-      seen.emplace_back(got[c].ch == " " && c < wanted.size() ? wanted[c].first : got[c].fg, got[c].bg);
+      seen.emplace_back(got[c].ch == " " && c < wanted.size() ? wanted[c].first : got[c].fg,
+                        got[c].bg);
     if (describe(seen) != describe(wanted))
       diff += "row " + std::to_string(w.row) + " colours\n  got  " + describe(seen) + "\n  want " +
               describe(wanted) + "\n";
@@ -169,9 +181,10 @@ struct TempRoot {
 struct Cadent {
   // `env` (NAME=value ...) is given to the program only; its pid goes to
   // root/pid.
-  void start(const std::string& env = "", const SessionOptions& o = {}, const std::string& program = kCadent) {
-    tmux.start("cd " + shellQuote(work().string()) + " && " + env + " /bin/sh -c 'echo $$ >../pid; exec \"$0\"' " +
-                   shellQuote(program),
+  void start(const std::string& env = "", const SessionOptions& o = {},
+             const std::string& program = kCadent) {
+    tmux.start("cd " + shellQuote(work().string()) + " && " + env +
+                   " /bin/sh -c 'echo $$ >../pid; exec \"$0\"' " + shellQuote(program),
                o);
   }
   fs::path work() const { return root.path / "work"; }
@@ -221,7 +234,8 @@ std::string modesNotRestored(TmuxSession& tmux) {
   const std::string modes = tmux.modes();
   std::string missing;
   for (const char* mode : {"icanon", "echo", "isig", "icrnl", "ixon", "opost"})
-    if (modes.find(std::string(" ") + mode + " ") == std::string::npos) missing += std::string(mode) + " ";
+    if (modes.find(std::string(" ") + mode + " ") == std::string::npos)
+      missing += std::string(mode) + " ";
   return missing;
 }
 
@@ -237,10 +251,11 @@ TEST(CadentScreens, TitleScreenRowByRowWithItsColours) {
   const auto title = golden("spine_title");
   ASSERT_EQ(title[24].text.size(), 80u) << "golden dump not read";
   // Rows as the title table has them, not only as the dump does.
-  EXPECT_EQ(title[1].text, std::string(21, ' ') + ">>>     This is CADENT.EXE    <<<" + std::string(26, ' '));
+  EXPECT_EQ(title[1].text,
+            std::string(21, ' ') + ">>>     This is CADENT.EXE    <<<" + std::string(26, ' '));
   EXPECT_EQ(title[24].text.substr(0, 2) + title[24].text.substr(78), "    ");
-  EXPECT_EQ(title[24].text.substr(2, 17 + 13 + 13 + 19), " More info: hit M" + std::string(13, ' ') +
-                                                           " *    *    * " + std::string(19, ' '));
+  EXPECT_EQ(title[24].text.substr(2, 17 + 13 + 13 + 19),
+            " More info: hit M" + std::string(13, ' ') + " *    *    * " + std::string(19, ' '));
   EXPECT_EQ(title[24].colours, "1-2 14/1 3-32 0/7 33-45 31/4 46-78 0/7 79-80 14/1");
   Cadent run;
   run.start();
@@ -256,7 +271,8 @@ TEST(CadentScreens, ModeChoiceEchoesTheAnswerBlinkingFromColumn66) {
   run.tmux.sendText("ab");
   std::vector<Row> rows = {
       {1, "", "1-80 14/1"},
-      {2, " .   .   .   .   .   .   .   .   .  To read a disk file, enter D:", "1-36 27/1 37-62 10/4 63-65 30/0 66-80 14/1"},
+      {2, " .   .   .   .   .   .   .   .   .  To read a disk file, enter D:",
+       "1-36 27/1 37-62 10/4 63-65 30/0 66-80 14/1"},
       {3, "", "1-80 14/1"},
       {4, kModeChoice + "ab", "1-57 10/4 58-67 30/0 68-80 14/1"},
   };
@@ -297,17 +313,22 @@ std::vector<Row> informationScreen() {
       " There are also facsimiles of the early quarto editions of the plays and",
       " poems. With these you can check your own copy; most good libraries",
       " have them, and a Xerox machine.",
-      "", "", "", "",
+      "",
+      "",
+      "",
+      "",
       " To run TEXTPREP program hit A, otherwise hit return.",
       " To view an index of occurrences of Velso's name, hit B, otherwise hit return.",
       " (To select B, the file SEEKER.EXE must be on this directory.)",
-      "", ""};
+      "",
+      ""};
   std::vector<Row> rows;
   for (int r = 1; r <= 25; ++r) rows.push_back({r, text[r - 1], "1-80 14/1"});
   // The edition, the credits: the program's own words in their widths.
   rows[11].text = " of the 1623 Folio, one being " + std::string(65 - 30, '~');
   rows[12].text = std::string(73 - 25, '~') + "1954 and later printings.";
-  rows[16].text = "                            Good hunting." + std::string(10, ' ') + std::string(10, '~');
+  rows[16].text =
+      "                            Good hunting." + std::string(10, ' ') + std::string(10, '~');
   rows[17].text = " Version 2.4, 3/26/92" + std::string(30, ' ') + std::string(10, '~');
   rows[18].text = std::string(18, ' ') + std::string(14, '~');
   for (int r : {8, 9}) {
@@ -319,7 +340,8 @@ std::vector<Row> informationScreen() {
 
 TEST(CadentScreens, InformationScreenThenSeekerFromTheWorkingFolderThenTheTitle) {
   Cadent run;
-  run.put("SEEKER", "#!/bin/sh\necho \"$#\" >seeker.ran\necho 'SEEKER here, hit Enter'\nread answer\n");
+  run.put("SEEKER",
+          "#!/bin/sh\necho \"$#\" >seeker.ran\necho 'SEEKER here, hit Enter'\nread answer\n");
   fs::permissions(run.work() / "SEEKER", fs::perms::owner_all);
   run.start();
   ASSERT_TRUE(run.tmux.waitFor(kTitleKey)) << run.tmux.lastScreen();
@@ -343,7 +365,8 @@ TEST(CadentScreens, NoSeekerAnywhereLeavesTheShellsMessageReadable) {
   fs::create_directory(run.root.path / "empty");
   const fs::path copy = run.root.path / "bin" / "cadent";
   fs::copy_file(kCadent, copy);
-  run.start("PATH=" + shellQuote((run.root.path / "empty").string()) + " COMSPEC=/bin/sh", {}, copy.string());
+  run.start("PATH=" + shellQuote((run.root.path / "empty").string()) + " COMSPEC=/bin/sh", {},
+            copy.string());
   ASSERT_TRUE(run.tmux.waitFor(kTitleKey)) << run.tmux.lastScreen();
   run.tmux.sendKeys("m");
   ASSERT_TRUE(run.tmux.waitFor(" (To select B, the file SEEKER.EXE")) << run.tmux.lastScreen();
@@ -362,37 +385,45 @@ TEST(CadentRuns, TypicalRunKeyByKey) {
   Cadent run;
   run.start();
   ASSERT_TRUE(run.tmux.waitFor(kTitleKey)) << run.tmux.lastScreen();
-  ASSERT_TRUE(play(run.tmux, {
-                                 {"", "a", kModeChoice},
-                                 {"", "Enter", "(Hit Escape to abort)"},
-                                 {"SECRETMESSAG", "", "\n\xe2\x86\x92SECRETMESSAG\n"},
-                                 {"", "Enter", "To make a disk file enter M\n\nOtherwise hit return      ?\n"},
-                                 {"", "Enter", "To reverse ciphertext hit D otherwise hit a key for each series.\n"},
-                                 {"", "n", "\nTo read from 2 to 10 skips, enter C, or hit a key.\n"},
-                             }));
+  ASSERT_TRUE(
+      play(run.tmux,
+           {
+               {"", "a", kModeChoice},
+               {"", "Enter", "(Hit Escape to abort)"},
+               {"SECRETMESSAG", "", "\n\xe2\x86\x92SECRETMESSAG\n"},
+               {"", "Enter", "To make a disk file enter M\n\nOtherwise hit return      ?\n"},
+               {"", "Enter", "To reverse ciphertext hit D otherwise hit a key for each series.\n"},
+               {"", "n", "\nTo read from 2 to 10 skips, enter C, or hit a key.\n"},
+           }));
   // The readout's start, and the status line on row 25.
   const std::string screen = run.tmux.screen();
   EXPECT_EQ(screen.find("\nCiphertext is:"), 80u) << screen;
-  EXPECT_NE(run.tmux.lastScreen().find("\nCiphertext is:\nS E C R E T M E S S A G  12 Letters entered.\n"
-                                       "Plaintext, +4 is:\nA I G Y I B Q I A A E L\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.tmux.lastScreen().find("\nCiphertext is:\nS E C R E T M E S S A G  12 Letters entered.\n"
+                                 "Plaintext, +4 is:\nA I G Y I B Q I A A E L\n"),
+      std::string::npos)
       << run.tmux.lastScreen();
-  EXPECT_EQ(screen.substr(24 * 81, 80), std::string(28, ' ') + " Hit X to exit" + std::string(38, ' ')) << screen;
+  EXPECT_EQ(screen.substr(24 * 81, 80),
+            std::string(28, ' ') + " Hit X to exit" + std::string(38, ' '))
+      << screen;
 
-  ASSERT_TRUE(play(run.tmux, {
-                                 {"", "n", "E L\n Enter a number from 2 to 10 to select skip or 1 to exit?\n"},
-                                 {"3", "Enter", "\nThird (1):\na y q a\n"},
-                                 {"", "a", "\nThird (2):\ni i i e\n"},
-                                 {"", "a", "\nThird (3):\ng b a l\n"},
-                                 {"", "a",
-                                  "\ng b a l\n\n\nIf you made (or read) a diskfile and wish to read it again, hit R.\n"
-                                  "    To run letters entered again, reverse or make diskfile, hit A.\n" +
-                                      kMenuEnd},
-                                 {"X", "Enter", kAreYouSure},
-                                 {"y", "Enter", "CADENT.EXE terminated."},
-                             }));
+  ASSERT_TRUE(play(
+      run.tmux,
+      {
+          {"", "n", "E L\n Enter a number from 2 to 10 to select skip or 1 to exit?\n"},
+          {"3", "Enter", "\nThird (1):\na y q a\n"},
+          {"", "a", "\nThird (2):\ni i i e\n"},
+          {"", "a", "\nThird (3):\ng b a l\n"},
+          {"", "a",
+           "\ng b a l\n\n\nIf you made (or read) a diskfile and wish to read it again, hit R.\n"
+           "    To run letters entered again, reverse or make diskfile, hit A.\n" +
+               kMenuEnd},
+          {"X", "Enter", kAreYouSure},
+          {"y", "Enter", "CADENT.EXE terminated."},
+      }));
   EXPECT_EQ(run.tmux.exitStatus(), 0) << run.tmux.lastScreen();
-  EXPECT_NE(run.tmux.lastScreen().find("\nS E C R E T M E S S A G (Last 12 letters)\n\nCADENT.EXE terminated.\n"),
+  EXPECT_NE(run.tmux.lastScreen().find(
+                "\nS E C R E T M E S S A G (Last 12 letters)\n\nCADENT.EXE terminated.\n"),
             std::string::npos)
       << run.tmux.lastScreen();
   EXPECT_EQ(modesNotRestored(run.tmux), "");
@@ -405,7 +436,9 @@ void typeABCInTheEditor(Cadent& run) {
   ASSERT_TRUE(play(run.tmux, {
                                  {"", "a", kModeChoice},
                                  {"", "Enter", "(Hit Escape to abort)"},
-                                 {"ABC", "", "\n\xe2\x86\x92" "ABC\n"},
+                                 {"ABC", "",
+                                  "\n\xe2\x86\x92"
+                                  "ABC\n"},
                              }));
 }
 
@@ -419,7 +452,9 @@ TEST(CadentRuns, LettersTypedWhileTheTerminalIsTooSmallComeInTheirPlace) {
   // Taken by the editor as soon as the screen is back, before any later key.
   ASSERT_TRUE(run.tmux.waitFor("Number of letters entered are: 6\n")) << run.tmux.lastScreen();
   ASSERT_TRUE(play(run.tmux, {
-                                 {"G", "", "\n\xe2\x86\x92" "ABCDEFG\n"},
+                                 {"G", "",
+                                  "\n\xe2\x86\x92"
+                                  "ABCDEFG\n"},
                                  {"", "Enter", "Otherwise hit return      ?\n"},
                              }));
   EXPECT_EQ(run.tmux.lastScreen().find("? D"), std::string::npos) << run.tmux.lastScreen();
@@ -430,7 +465,9 @@ TEST(CadentRuns, BackspaceLeavesTheCursorOnTheBlankedCell) {
   ASSERT_NO_FATAL_FAILURE(typeABCInTheEditor(run));
   // A key long after the last screen update, as a typist presses it.
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ASSERT_TRUE(play(run.tmux, {{"", "BSpace", "\n\xe2\x86\x92" "AB\n"}}));
+  ASSERT_TRUE(play(run.tmux, {{"", "BSpace",
+                               "\n\xe2\x86\x92"
+                               "AB\n"}}));
   // On C's cell, row 3, column 4 (counted from 0: 3,2).
   EXPECT_TRUE(run.tmux.waitUntil([&](const std::string&) { return run.tmux.cursor() == "3,2"; }))
       << run.tmux.cursor();
@@ -441,30 +478,34 @@ TEST(CadentRuns, ReadAFileThenQuitAndRenameIt) {
   run.put("CIPHER", "ABCDEFG\r\n");
   run.start();
   ASSERT_TRUE(run.tmux.waitFor(kTitleKey)) << run.tmux.lastScreen();
-  ASSERT_TRUE(play(run.tmux, {
-                                 {"", "a", kModeChoice},
-                                 {"D", "Enter", "\nCIPHER\n"},
-                                 {"", "", "Enter name of file to read ?\n"},
-                                 {"cipher", "Enter", "To reverse ciphertext enter D, otherwise hit Return  ?\n"},
-                                 {"", "Enter",
-                                  "Ciphertext is:\nA B C D E F G  7 letters.\nPlaintext, +4 is:\nE F G H I K L\n"
-                                  "To read from 2 to 10 skips, enter C, or hit a key.\n"},
-                             }));
-  EXPECT_NE(run.tmux.lastScreen().find("\n Pause-Break to stop scrolling, X to exit. Diskfile is cipher\n"),
+  ASSERT_TRUE(play(
+      run.tmux, {
+                    {"", "a", kModeChoice},
+                    {"D", "Enter", "\nCIPHER\n"},
+                    {"", "", "Enter name of file to read ?\n"},
+                    {"cipher", "Enter", "To reverse ciphertext enter D, otherwise hit Return  ?\n"},
+                    {"", "Enter",
+                     "Ciphertext is:\nA B C D E F G  7 letters.\nPlaintext, +4 is:\nE F G H I K L\n"
+                     "To read from 2 to 10 skips, enter C, or hit a key.\n"},
+                }));
+  EXPECT_NE(run.tmux.lastScreen().find(
+                "\n Pause-Break to stop scrolling, X to exit. Diskfile is cipher\n"),
             std::string::npos)
       << run.tmux.lastScreen();
-  ASSERT_TRUE(play(run.tmux, {
-                                 // Read from disk: no line offering A.
-                                 {"", "x",
-                                  "\nIf you made (or read) a diskfile and wish to read it again, hit R.\n" + kMenuEnd},
-                                 {"X", "Enter", kAreYouSure},
-                                 {"y", "Enter",
-                                  "\nLast file made or read was cipher\n\n"
-                                  "To erase the file -cipher- hit X, otherwise hit RETURN\n"},
-                                 {"", "Enter", "\nTo rename the file -cipher- hit X, otherwise hit RETURN\n"},
-                                 {"", "r", "\nEnter new name.\n"},
-                                 {"newname", "Enter", "\nFile renamed newname\n\nCADENT.EXE terminated.\n"},
-                             }));
+  ASSERT_TRUE(play(
+      run.tmux,
+      {
+          // Read from disk: no line offering A.
+          {"", "x",
+           "\nIf you made (or read) a diskfile and wish to read it again, hit R.\n" + kMenuEnd},
+          {"X", "Enter", kAreYouSure},
+          {"y", "Enter",
+           "\nLast file made or read was cipher\n\n"
+           "To erase the file -cipher- hit X, otherwise hit RETURN\n"},
+          {"", "Enter", "\nTo rename the file -cipher- hit X, otherwise hit RETURN\n"},
+          {"", "r", "\nEnter new name.\n"},
+          {"newname", "Enter", "\nFile renamed newname\n\nCADENT.EXE terminated.\n"},
+      }));
   EXPECT_EQ(run.tmux.exitStatus(), 0) << run.tmux.lastScreen();
   const std::map<std::string, std::string> renamed = {{"NEWNAME", "ABCDEFG\r\n"}};
   EXPECT_EQ(run.files(), renamed);
@@ -498,14 +539,15 @@ TEST(CadentEnds, StandardInputNotATerminalGivesOneLineAndStatus2) {
   TempRoot root;
   int status = -1;
   // Standard error only; standard output stays empty.
-  const std::string err = e2e::runShell("cd " + shellQuote((root.path / "work").string()) + " && { " +
-                                            shellQuote(kCadent) + " </dev/null 2>&1 >/dev/null; }",
-                                        &status);
+  const std::string err =
+      e2e::runShell("cd " + shellQuote((root.path / "work").string()) + " && { " +
+                        shellQuote(kCadent) + " </dev/null 2>&1 >/dev/null; }",
+                    &status);
   EXPECT_EQ(status, 2);
   EXPECT_GT(err.size(), 1u);
   EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
-  EXPECT_EQ(e2e::runShell("cd " + shellQuote((root.path / "work").string()) + " && { " + shellQuote(kCadent) +
-                          " </dev/null 2>/dev/null; }"),
+  EXPECT_EQ(e2e::runShell("cd " + shellQuote((root.path / "work").string()) + " && { " +
+                          shellQuote(kCadent) + " </dev/null 2>/dev/null; }"),
             "");
 }
 

@@ -18,9 +18,7 @@ const std::string kCadentLp = std::string(CADENT_BIN_DIR) + "/cadentlp";
 
 class CadentLp : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = e2e::makeTempFolder("cadentlp-e2e");
-  }
+  void SetUp() override { folder_ = e2e::makeTempFolder("cadentlp-e2e"); }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
   static std::string readFile(const std::filesystem::path& path) {
@@ -64,7 +62,8 @@ TEST_F(CadentLp, TypesReadsOutOneSkipAndQuitsWithThePrintout) {
       {"Are you sure?...............Enter N to stop  ?", nullptr, "Enter"},
   };
   for (const Step& step : steps) {
-    ASSERT_TRUE(tmux_.waitFor(step.shown)) << "waiting for " << step.shown << "\n" << tmux_.lastScreen();
+    ASSERT_TRUE(tmux_.waitFor(step.shown)) << "waiting for " << step.shown << "\n"
+                                           << tmux_.lastScreen();
     if (step.text != nullptr) tmux_.sendText(step.text);
     if (step.named != nullptr) tmux_.sendKeys(step.named);
   }
@@ -73,8 +72,8 @@ TEST_F(CadentLp, TypesReadsOutOneSkipAndQuitsWithThePrintout) {
   EXPECT_NE(tmux_.lastScreen().find("paper.prn"), std::string::npos)
       << "the line saying where the printed output went\n"
       << tmux_.lastScreen();
-  EXPECT_EQ(readFile(folder_ / "paper.prn"),
-            readFile(std::filesystem::path(CADENT_SOURCE_DIR) / "tests/golden/lp_example_printout.txt"));
+  EXPECT_EQ(readFile(folder_ / "paper.prn"), readFile(std::filesystem::path(CADENT_SOURCE_DIR) /
+                                                      "tests/golden/lp_example_printout.txt"));
 }
 
 }  // namespace

@@ -33,14 +33,13 @@ std::string lastLine(const std::string& pane) {
   const auto end = pane.find_last_not_of("\n ");
   if (end == std::string::npos) return {};
   const auto from = pane.rfind('\n', end);
-  return pane.substr(from == std::string::npos ? 0 : from + 1, end - (from == std::string::npos ? 0 : from + 1) + 1);
+  return pane.substr(from == std::string::npos ? 0 : from + 1,
+                     end - (from == std::string::npos ? 0 : from + 1) + 1);
 }
 
 class IndexProgramChild : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = e2e::makeTempFolder("cadent-child");
-  }
+  void SetUp() override { dir_ = e2e::makeTempFolder("cadent-child"); }
   void TearDown() override {
     for (const char* f : {"seeker.pid", "reader.pid"})
       if (const pid_t pid = pidIn(dir_ / f); alive(pid)) kill(pid, SIGKILL);
@@ -75,7 +74,8 @@ class IndexProgramChild : public ::testing::Test {
 
 TEST_F(IndexProgramChild, StartsOnAClearedScreen) {
   seekerScript("echo SEEKER-UP; read answer");
-  tmux().start("cd " + shellQuote(dir_.string()) + " && echo EARLIER-SHELL-TEXT && " + cadentCommand());
+  tmux().start("cd " + shellQuote(dir_.string()) + " && echo EARLIER-SHELL-TEXT && " +
+               cadentCommand());
   ASSERT_NO_FATAL_FAILURE(toTheIndexProgram());
   const std::string shown = tmux().screen();
   EXPECT_EQ(shown.find("EARLIER-SHELL-TEXT"), std::string::npos) << shown;
@@ -101,7 +101,8 @@ TEST_F(IndexProgramChild, TerminationSignalsEndTheChildToo) {
     tmux().sendText(cadentCommand());
     tmux().sendKeys("Enter");
     ASSERT_NO_FATAL_FAILURE(toTheIndexProgram());
-    ASSERT_TRUE(tmux().waitUntil([&](const std::string&) { return alive(pidIn(dir_ / "reader.pid")); }));
+    ASSERT_TRUE(
+        tmux().waitUntil([&](const std::string&) { return alive(pidIn(dir_ / "reader.pid")); }));
     const pid_t program = pidIn(dir_ / "pid"), seeker = pidIn(dir_ / "seeker.pid"),
                 reader = pidIn(dir_ / "reader.pid");
 
@@ -113,7 +114,8 @@ TEST_F(IndexProgramChild, TerminationSignalsEndTheChildToo) {
         << tmux().lastScreen();
     tmux().sendText("echo \"typed:\" hello");
     tmux().sendKeys("Enter");
-    EXPECT_TRUE(tmux().waitFor("\ntyped: hello\n")) << "the line did not reach the shell\n" << tmux().lastScreen();
+    EXPECT_TRUE(tmux().waitFor("\ntyped: hello\n")) << "the line did not reach the shell\n"
+                                                    << tmux().lastScreen();
   }
 }
 
@@ -128,12 +130,14 @@ TEST_F(IndexProgramChild, CtrlZStopsTheProgramWithItsChildAndFgBringsThemBack) {
   ASSERT_NO_FATAL_FAILURE(toTheIndexProgram());
   tmux().sendKeys("C-z");
   ASSERT_TRUE(tmux().waitFor("Stopped")) << tmux().lastScreen();
-  ASSERT_TRUE(tmux().waitUntil([](const std::string& s) { return lastLine(s) == "shell>"; })) << tmux().lastScreen();
+  ASSERT_TRUE(tmux().waitUntil([](const std::string& s) { return lastLine(s) == "shell>"; }))
+      << tmux().lastScreen();
   tmux().sendText("fg");
   tmux().sendKeys("Enter");
   tmux().sendText("abc");
   tmux().sendKeys("Enter");
-  ASSERT_TRUE(tmux().waitFor("\ngot abc\n")) << "the child did not get the terminal back\n" << tmux().lastScreen();
+  ASSERT_TRUE(tmux().waitFor("\ngot abc\n")) << "the child did not get the terminal back\n"
+                                             << tmux().lastScreen();
   tmux().sendKeys("Enter");
   ASSERT_TRUE(tmux().waitFor(" To begin, hit a key ")) << tmux().lastScreen();
   tmux().sendKeys("C-c");

@@ -43,17 +43,19 @@ const std::vector<Step> kToTheEditor = {{"", false, " To begin, hit a key "},
                                         {"q", true, "MAKE A DISK FILE, hit Return:"},
                                         {"Enter", false, "(ESCAPE AT ANY TIME to abort)"}};
 // Two letters typed: the first bytes for the printer.
-const std::vector<Step> kTwoLetters = {{"AB", true, "AB"}, {"Enter", false, "Otherwise hit Return     ?"}};
+const std::vector<Step> kTwoLetters = {{"AB", true, "AB"},
+                                       {"Enter", false, "Otherwise hit Return     ?"}};
 const std::vector<Step> kToTheQuestion = {
-    {"Enter", false, "hit a key for each series."}, {"q", true, "2 Letters entered."},
-    {"q", true, "Plaintext, +4 is:"},               {"Escape", false, "To quit enter X, or to start over enter S.?"},
-    {"X", true, "S.? X"},                            {"Enter", false, "Are you sure?"}};
+    {"Enter", false, "hit a key for each series."},
+    {"q", true, "2 Letters entered."},
+    {"q", true, "Plaintext, +4 is:"},
+    {"Escape", false, "To quit enter X, or to start over enter S.?"},
+    {"X", true, "S.? X"},
+    {"Enter", false, "Are you sure?"}};
 
 class PrinterWaits : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = e2e::makeTempFolder("cadentlp-waits");
-  }
+  void SetUp() override { dir_ = e2e::makeTempFolder("cadentlp-waits"); }
   void TearDown() override {
     if (const pid_t pid = commandPid(); alive(pid)) kill(pid, SIGKILL);
     if (reader_ >= 0) close(reader_);
@@ -63,7 +65,8 @@ class PrinterWaits : public ::testing::Test {
   // default), its standard error in the file err.
   void start(const std::string& printer) {
     const std::string env = printer.empty() ? "" : "CADENTLP_PRINTER=" + shellQuote(printer) + " ";
-    tmux().start("cd " + shellQuote(dir_.string()) + " && " + env + shellQuote(kCadentLp) + " 2>err");
+    tmux().start("cd " + shellQuote(dir_.string()) + " && " + env + shellQuote(kCadentLp) +
+                 " 2>err");
   }
   void send(const Step& s) {
     if (s.keys.empty()) return;
@@ -78,8 +81,11 @@ class PrinterWaits : public ::testing::Test {
     for (const Step& s : steps) {
       send(s);
       ASSERT_TRUE(tmux().waitUntil([&](const std::string& pane) {
-        return pane.find(s.shown) != std::string::npos || (!until.empty() && pane.find(until) != std::string::npos);
-      })) << s.shown << "\n" << tmux().lastScreen();
+        return pane.find(s.shown) != std::string::npos ||
+               (!until.empty() && pane.find(until) != std::string::npos);
+      })) << s.shown
+          << "\n"
+          << tmux().lastScreen();
       if (!until.empty() && tmux().lastScreen().find(until) != std::string::npos) return;
     }
     if (!until.empty()) {
@@ -144,9 +150,13 @@ TEST_F(PrinterWaits, TheBreakWorksWhileTheProgramWaitsOnThePrinter) {
   for (int i = 0; i < 20000; ++i) letters += "ABCDEFGHIKLMNOPQRSTVY"[i % 21];
   std::ofstream(dir_ / "BIG") << letters << "," << letters << "\r\n";
   start(fifo.string());
-  ASSERT_NO_FATAL_FAILURE(play({kToTheEditor[0], kToTheEditor[1], {"q", true, "To read a disk file"},
-                                {"D", true, ""}, {"Enter", false, "Enter name of file to read"},
-                                {"BIG", true, "BIG"}, {"Enter", false, "To reverse ciphertext enter D"},
+  ASSERT_NO_FATAL_FAILURE(play({kToTheEditor[0],
+                                kToTheEditor[1],
+                                {"q", true, "To read a disk file"},
+                                {"D", true, ""},
+                                {"Enter", false, "Enter name of file to read"},
+                                {"BIG", true, "BIG"},
+                                {"Enter", false, "To reverse ciphertext enter D"},
                                 {"Enter", false, ""}}));
   // The reader's buffer full: the program now waits for room.
   ASSERT_TRUE(tmux().waitUntil([&](const std::string&) {
@@ -169,7 +179,8 @@ TEST_F(PrinterWaits, AtTheEndAWaitForTheCommandIsShownAndTheBreakEndsIt) {
   };
   // It takes all its input first: it goes on running only once the program
   // has reached its end.
-  for (const Case& c : {Case{"cat >/dev/null; sleep 30", true, 130}, Case{"cat >/dev/null; sleep 3", false, 0}}) {
+  for (const Case& c :
+       {Case{"cat >/dev/null; sleep 30", true, 130}, Case{"cat >/dev/null; sleep 3", false, 0}}) {
     SCOPED_TRACE(c.command);
     afresh();
     start(recordedCommand(c.command));
@@ -178,12 +189,14 @@ TEST_F(PrinterWaits, AtTheEndAWaitForTheCommandIsShownAndTheBreakEndsIt) {
     ASSERT_NO_FATAL_FAILURE(play(kToTheQuestion));
     tmux().sendKeys("Enter");
     ASSERT_TRUE(tmux().waitUntil([](const std::string& s) {
-      return s.find("CADENTLP.EXE terminated.") != std::string::npos && s.find("Ctrl+C") != std::string::npos;
+      return s.find("CADENTLP.EXE terminated.") != std::string::npos &&
+             s.find("Ctrl+C") != std::string::npos;
     })) << tmux().lastScreen();
     if (c.breakIt) tmux().sendKeys("C-c");
     expectEndsWithin(c.breakIt ? 5s : 10s, c.status);
     EXPECT_FALSE(alive(commandPid())) << "the command outlived the program";
-    EXPECT_EQ(tmux().lastScreen().find("Ctrl+C"), std::string::npos) << "the wait's line stays on the last screen";
+    EXPECT_EQ(tmux().lastScreen().find("Ctrl+C"), std::string::npos)
+        << "the wait's line stays on the last screen";
   }
 }
 
@@ -215,7 +228,8 @@ TEST_F(PrinterWaits, TheCommandsMessagesAndItsFailureReachTheUser) {
     EXPECT_EQ(tmux().exitStatus(), 1) << tmux().lastScreen();
     const std::string err = errors();
     EXPECT_NE(err.find(message + "\n"), std::string::npos) << err;
-    EXPECT_NE(err.find("status 3"), std::string::npos) << "the closing line gives the failure: " << err;
+    EXPECT_NE(err.find("status 3"), std::string::npos)
+        << "the closing line gives the failure: " << err;
     EXPECT_LT(err.find(message), err.find("status 3")) << err;
   }
 }

@@ -63,7 +63,8 @@ std::vector<Row> readmeRows() {
       continue;
     }
     if (!inKeysTable || c[1].find('`') == std::string::npos) continue;
-    Row row{section, "cadent", all(c[1], std::regex("`([^`]+)`")), all(c[2], std::regex("\"([^\"]+)\"")), line};
+    Row row{section, "cadent", all(c[1], std::regex("`([^`]+)`")),
+            all(c[2], std::regex("\"([^\"]+)\"")), line};
     for (const char* program : {"cadentlp", "seeker", "cadent"}) {
       if (c[0].find(std::string("`") + program + "`") != std::string::npos) {
         row.program = program;
@@ -130,7 +131,9 @@ TEST_P(Readme, TheKeysDoWhatTheRowSays) {
       tmux_.sendText(key);
   }
   for (const auto& text : row.expected)
-    EXPECT_TRUE(tmux_.waitFor(text)) << "not shown: \"" << text << "\"\n" << row.said << "\n" << tmux_.lastScreen();
+    EXPECT_TRUE(tmux_.waitFor(text)) << "not shown: \"" << text << "\"\n"
+                                     << row.said << "\n"
+                                     << tmux_.lastScreen();
   const std::string& said = row.said;
   // "(status N": the row ends the program with that status.
   for (const auto& status : all(said, statusNamed))

@@ -43,12 +43,20 @@ struct Program {
 
 // Behind the slow printer the readout moves on a page of the pipe (4 KiB, 2048
 // letters) at a time, four times a second: 80000 letters last about 10 s.
-const Program kCadent{"cadent", "This is CADENT.EXE", "CADENT.EXE terminated.",
-                      "To read from 2 to 10 skips, enter C, or hit a key.", Pacing::SpeedQuestion, 1000,
+const Program kCadent{"cadent",
+                      "This is CADENT.EXE",
+                      "CADENT.EXE terminated.",
+                      "To read from 2 to 10 skips, enter C, or hit a key.",
+                      Pacing::SpeedQuestion,
+                      1000,
                       std::chrono::milliseconds(400)};
-const Program kCadentLp{"cadentlp", "This is CADENTLP.EXE", "CADENTLP.EXE terminated.",
+const Program kCadentLp{"cadentlp",
+                        "This is CADENTLP.EXE",
+                        "CADENTLP.EXE terminated.",
                         "To read continuously from 2 to 10 skips, enter C, or hit a key.",
-                        Pacing::SlowPrinter, 80000, std::chrono::milliseconds(1000)};
+                        Pacing::SlowPrinter,
+                        80000,
+                        std::chrono::milliseconds(1000)};
 
 std::string binary(const Program& p) { return std::string(CADENT_BIN_DIR) + "/" + p.name; }
 
@@ -161,8 +169,9 @@ class Robustness : public ::testing::TestWithParam<Program> {
       ASSERT_EQ(kill(-getpgid(programPid()), SIGTSTP), 0);
     }
     ASSERT_TRUE(tmux().waitFor("Stopped")) << tmux().lastScreen();
-    tmux().sendText("stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo|isig|icrnl|ixon|opost)' | "
-                   "tr '\\n' ' '; echo END-OF\"\"-MODES");
+    tmux().sendText(
+        "stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo|isig|icrnl|ixon|opost)' | "
+        "tr '\\n' ' '; echo END-OF\"\"-MODES");
     tmux().sendKeys("Enter");
     ASSERT_TRUE(tmux().waitFor(" END-OF-MODES")) << tmux().lastScreen();
     const std::string screen = tmux().lastScreen();
@@ -220,7 +229,8 @@ class Robustness : public ::testing::TestWithParam<Program> {
     ASSERT_NO_FATAL_FAILURE(readBigForward());
     // The ciphertext is printed as it is shown: the last pages of it wait
     // for the printer.
-    ASSERT_TRUE(tmux().waitFor("letters. If not made with CADENT", false, 60s)) << tmux().lastScreen();
+    ASSERT_TRUE(tmux().waitFor("letters. If not made with CADENT", false, 60s))
+        << tmux().lastScreen();
     tmux().sendText(" ");
     // The heading may already have scrolled away with the first page.
     ASSERT_TRUE(tmux().waitUntil([](const std::string& s) {
@@ -238,13 +248,15 @@ class Robustness : public ::testing::TestWithParam<Program> {
       return;
     }
     std::ofstream(dir_ / "GO").flush();
-    ASSERT_TRUE(tmux().waitFor("\n" + lastReadoutRows(letters_, 2), false, 60s)) << tmux().lastScreen();
+    ASSERT_TRUE(tmux().waitFor("\n" + lastReadoutRows(letters_, 2), false, 60s))
+        << tmux().lastScreen();
   }
   // Whether a key typed during the readout went on to what follows it: the
   // continuous readout that a C starts at the question, or the key awaited
   // after the printer program's plaintext.
   bool strayKeyAfterReadout() {
-    if (GetParam().pacing == Pacing::SpeedQuestion) return tmux().waitFor("Second (1):", false, 1000ms);
+    if (GetParam().pacing == Pacing::SpeedQuestion)
+      return tmux().waitFor("Second (1):", false, 1000ms);
     return tmux().waitFor(GetParam().readModeQuestion, false, 1000ms);
   }
 
@@ -291,7 +303,8 @@ class Robustness : public ::testing::TestWithParam<Program> {
   }
   bool changesWithin(std::chrono::milliseconds window) {
     const std::string before = tmux().capture();
-    return tmux().waitUntil([&](const std::string& screen) { return screen != before; }, false, window);
+    return tmux().waitUntil([&](const std::string& screen) { return screen != before; }, false,
+                            window);
   }
 
   void expectShellModes(const std::string& modes) {
@@ -403,7 +416,8 @@ TEST_P(PacedReadout, ResizeDuringAReadout) {
   ASSERT_TRUE(tmux().waitFor("Please enlarge the terminal")) << tmux().lastScreen();
   tmux().resize(80, 25);
   ASSERT_TRUE(tmux().waitUntil([](const std::string& s) {
-    return s.find("Please enlarge") == std::string::npos && s.find(" Pause-Break to stop scrolling") != std::string::npos;
+    return s.find("Please enlarge") == std::string::npos &&
+           s.find(" Pause-Break to stop scrolling") != std::string::npos;
   })) << tmux().lastScreen();
   ASSERT_NO_FATAL_FAILURE(awaitReadoutEnd());
   ASSERT_NO_FATAL_FAILURE(finishAfterReadout());
@@ -428,7 +442,8 @@ TEST_P(PacedReadout, HoldKeyStopsTheOutputAndTheNextKeyLetsItGoOn) {
   ASSERT_NO_FATAL_FAILURE(toReadout(1));
   ASSERT_TRUE(changesWithin(2s)) << "the readout is not being written";
   tmux().sendKeys("C-s");
-  ASSERT_TRUE(waitStill(GetParam().longestRest)) << "the output did not stop: " << tmux().lastScreen();
+  ASSERT_TRUE(waitStill(GetParam().longestRest))
+      << "the output did not stop: " << tmux().lastScreen();
   ASSERT_EQ(tmux().lastScreen().find(GetParam().readModeQuestion), std::string::npos)
       << "the readout ended before the hold: " << tmux().lastScreen();
   EXPECT_FALSE(changesWithin(1500ms)) << "the output went on while held";
@@ -449,6 +464,7 @@ void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 std::string programName(const ::testing::TestParamInfo<Program>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Robustness, ::testing::Values(kCadent, kCadentLp), programName);
-INSTANTIATE_TEST_SUITE_P(Programs, PacedReadout, ::testing::Values(kCadent, kCadentLp), programName);
+INSTANTIATE_TEST_SUITE_P(Programs, PacedReadout, ::testing::Values(kCadent, kCadentLp),
+                         programName);
 
 }  // namespace

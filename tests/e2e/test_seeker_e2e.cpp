@@ -25,8 +25,10 @@ TEST(SeekerBinary, TheCommandLinePrintsTheIndexAndExitsWithItsStatus) {
     std::string shown;  // on standard output or standard error
   };
   const Case cases[] = {
-      {"HIDDEN velso", 0, "VELSO    4      3 Fourth (3):       6       23 forwards  a h o [V E L S O] o y m"},
-      {"--reversed hidden VELSO", 0, "Fourth (2):      45      178 backwards m y o [O S L E V] o h a"},
+      {"HIDDEN velso", 0,
+       "VELSO    4      3 Fourth (3):       6       23 forwards  a h o [V E L S O] o y m"},
+      {"--reversed hidden VELSO", 0,
+       "Fourth (2):      45      178 backwards m y o [O S L E V] o h a"},
       {"NOFILE velso", 1, "Diskfile NOFILE cannot be read: File not found."},
       {"HIDDEN", 2, "seeker: no WORD given"},
       {"--help", 0, "--words LIST"},
@@ -49,7 +51,8 @@ TEST(SeekerBinary, WithoutArgumentsTheScreenProgramIndexesAWord) {
   tmux.sendKeys("Enter");
   ASSERT_TRUE(tmux.waitFor("Enter word to seek (Return for VELSO)")) << tmux.lastScreen();
   tmux.sendKeys("Enter");
-  EXPECT_TRUE(tmux.waitFor("Fourth (3):       6       23  forwards   a h o [V E L S O] o y m")) << tmux.lastScreen();
+  EXPECT_TRUE(tmux.waitFor("Fourth (3):       6       23  forwards   a h o [V E L S O] o y m"))
+      << tmux.lastScreen();
   EXPECT_TRUE(tmux.waitFor("Enter next word (Return for another file)?")) << tmux.lastScreen();
   tmux.sendKeys("Enter");
   ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();

@@ -33,7 +33,8 @@ class Terminal : public ::testing::Test {
  protected:
   void startDemo(const std::string& args = "") {
     tmux.start(kDemo + (args.empty() ? "" : " " + args));
-    ASSERT_TRUE(tmux.waitFor(args.rfind("stream", 0) == 0 ? "line 1" : " Hit q to exit")) << tmux.lastScreen();
+    ASSERT_TRUE(tmux.waitFor(args.rfind("stream", 0) == 0 ? "line 1" : " Hit q to exit"))
+        << tmux.lastScreen();
   }
   TmuxSession tmux;
 };
@@ -66,7 +67,8 @@ struct Shown {
 };
 
 std::ostream& operator<<(std::ostream& out, const Shown& s) {
-  return out << "fg " << s.fg << " bg " << s.bg << (s.bold ? " bold" : "") << (s.blink ? " blink" : "");
+  return out << "fg " << s.fg << " bg " << s.bg << (s.bold ? " bold" : "")
+             << (s.blink ? " blink" : "");
 }
 
 // Each " f<n>" and " b<n>" sample of a capture with SGR sequences, by name.
@@ -91,14 +93,16 @@ std::map<std::string, Shown> samples(const std::string& capture) {
           now.blink = p == "5";
         } else if ((p == "38" || p == "48") && k + 1 < ps.size()) {
           std::string code = p;
-          for (std::size_t n = ps[k + 1] == "5" ? 2 : 4; n > 0 && k + 1 < ps.size(); --n) code += ";" + ps[++k];
+          for (std::size_t n = ps[k + 1] == "5" ? 2 : 4; n > 0 && k + 1 < ps.size(); --n)
+            code += ";" + ps[++k];
           (p == "38" ? now.fg : now.bg) = code;
         } else {
           (p[0] == '3' || p[0] == '9' ? now.fg : now.bg) = p;
         }
       }
       i = end;
-    } else if (capture[i] == ' ' && i + 2 < capture.size() && (capture[i + 1] == 'f' || capture[i + 1] == 'b') &&
+    } else if (capture[i] == ' ' && i + 2 < capture.size() &&
+               (capture[i + 1] == 'f' || capture[i + 1] == 'b') &&
                std::isdigit(static_cast<unsigned char>(capture[i + 2]))) {
       std::size_t j = i + 2;
       while (j < capture.size() && std::isdigit(static_cast<unsigned char>(capture[j]))) ++j;
@@ -113,11 +117,12 @@ std::map<std::string, Shown> samples(const std::string& capture) {
 // colour (whose numbers 0 to 7 are the terminal's own colours: black stays 0).
 TEST_F(Terminal, ShowsThePcColours) {
   static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // PC colour to ANSI colour
-  static constexpr int k256[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
-  static constexpr const char* kRgb[16] = {"0;0;0",      "0;0;170",    "0;170;0",    "0;170;170",
-                                           "170;0;0",    "170;0;170",  "170;85;0",   "170;170;170",
-                                           "85;85;85",   "85;85;255",  "85;255;85",  "85;255;255",
-                                           "255;85;85",  "255;85;255", "255;255;85", "255;255;255"};
+  static constexpr int k256[16] = {16,  19, 34, 37, 124, 127, 130, 248,
+                                   240, 63, 83, 87, 203, 207, 227, 231};
+  static constexpr const char* kRgb[16] = {"0;0;0",     "0;0;170",    "0;170;0",    "0;170;170",
+                                           "170;0;0",   "170;0;170",  "170;85;0",   "170;170;170",
+                                           "85;85;85",  "85;85;255",  "85;255;85",  "85;255;255",
+                                           "255;85;85", "255;85;255", "255;255;85", "255;255;255"};
   using Code = std::function<std::string(int pc, bool background)>;
   struct Case {
     std::string term;
@@ -128,22 +133,28 @@ TEST_F(Terminal, ShowsThePcColours) {
   const Case cases[] = {
       {"screen", "", true,
        [](int pc, bool bg) { return (bg ? "4" : "3") + std::to_string(kAnsi[pc & 7]); }},
-      {"cadent-16color", "cadent-16color|tmux with 16 colours,\n\tcolors#16, pairs#256, use=tmux-256color,\n",
-       false,
-       [](int pc, bool bg) { return (bg ? "4" : pc < 8 ? "3" : "9") + std::to_string(kAnsi[pc & 7]); }},
+      {"cadent-16color",
+       "cadent-16color|tmux with 16 colours,\n\tcolors#16, pairs#256, use=tmux-256color,\n", false,
+       [](int pc, bool bg) {
+         return (bg ? "4" : pc < 8 ? "3" : "9") + std::to_string(kAnsi[pc & 7]);
+       }},
       {"tmux-256color", "", false,
        [](int pc, bool bg) { return (bg ? "48;5;" : "38;5;") + std::to_string(k256[pc]); }},
       {"cadent-direct",
        "cadent-direct|tmux with direct colour,\n\tRGB, colors#0x1000000, pairs#0x10000,\n"
-       "\tsetaf=\\E[%?%p1%{8}%<%t3%p1%d%e38:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;m,\n"
-       "\tsetab=\\E[%?%p1%{8}%<%t4%p1%d%e48:2::%p1%{65536}%/%d:%p1%{256}%/%{255}%&%d:%p1%{255}%&%d%;m,\n"
+       "\tsetaf=\\E[%?%p1%{8}%<%t3%p1%d%e38:2::%p1%{65536}%/%d:%p1%{256}%/"
+       "%{255}%&%d:%p1%{255}%&%d%;m,\n"
+       "\tsetab=\\E[%?%p1%{8}%<%t4%p1%d%e48:2::%p1%{65536}%/%d:%p1%{256}%/"
+       "%{255}%&%d:%p1%{255}%&%d%;m,\n"
        "\tuse=tmux-256color,\n",
        false,
        [](int pc, bool bg) {
-         return pc == 0 ? std::string(bg ? "40" : "30") : (bg ? "48;2;" : "38;2;") + std::string(kRgb[pc]);
+         return pc == 0 ? std::string(bg ? "40" : "30")
+                        : (bg ? "48;2;" : "38;2;") + std::string(kRgb[pc]);
        }},
   };
-  const std::string terminfo = std::filesystem::temp_directory_path() / ("cadent-terminfo-" + std::to_string(getpid()));
+  const std::string terminfo =
+      std::filesystem::temp_directory_path() / ("cadent-terminfo-" + std::to_string(getpid()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.term);
     std::string command = kDemo + " colours";
@@ -167,9 +178,11 @@ TEST_F(Terminal, ShowsThePcColours) {
     const auto expect = [&](int fg, int bg, bool blink) {
       return Shown{c.code(fg, false), c.code(bg, true), c.boldBright && fg >= 8, blink};
     };
-    for (int n = 0; n < 16; ++n) EXPECT_EQ(shown["f" + std::to_string(n)], expect(n, 1, false)) << "f" << n;
+    for (int n = 0; n < 16; ++n)
+      EXPECT_EQ(shown["f" + std::to_string(n)], expect(n, 1, false)) << "f" << n;
     EXPECT_EQ(shown["f31"], expect(15, 4, true));
-    for (int n = 0; n < 8; ++n) EXPECT_EQ(shown["b" + std::to_string(n)], expect(14, n, false)) << "b" << n;
+    for (int n = 0; n < 8; ++n)
+      EXPECT_EQ(shown["b" + std::to_string(n)], expect(14, n, false)) << "b" << n;
   }
   std::filesystem::remove_all(terminfo);
 }
@@ -177,11 +190,11 @@ TEST_F(Terminal, ShowsThePcColours) {
 TEST_F(Terminal, KeysArriveAsPcKeys) {
   startDemo();
   const std::pair<const char*, const char*> cases[] = {
-      {"F1", "key 0 59"},     {"F10", "key 0 68"},  {"F11", "key 0 133"}, {"F12", "key 0 134"},
-      {"Home", "key 0 71"},   {"Up", "key 0 72"},   {"PPage", "key 0 73"}, {"Left", "key 0 75"},
-      {"Right", "key 0 77"},  {"End", "key 0 79"},  {"Down", "key 0 80"}, {"NPage", "key 0 81"},
-      {"IC", "key 0 82"},     {"DC", "key 0 83"},   {"Enter", "key 13 0"}, {"BSpace", "key 8 0"},
-      {"Tab", "key 9 0"},     {"Escape", "key 27 0"}, {"a", "key 97 0"},  {"M-x", "key 0 45"},
+      {"F1", "key 0 59"},    {"F10", "key 0 68"},    {"F11", "key 0 133"},  {"F12", "key 0 134"},
+      {"Home", "key 0 71"},  {"Up", "key 0 72"},     {"PPage", "key 0 73"}, {"Left", "key 0 75"},
+      {"Right", "key 0 77"}, {"End", "key 0 79"},    {"Down", "key 0 80"},  {"NPage", "key 0 81"},
+      {"IC", "key 0 82"},    {"DC", "key 0 83"},     {"Enter", "key 13 0"}, {"BSpace", "key 8 0"},
+      {"Tab", "key 9 0"},    {"Escape", "key 27 0"}, {"a", "key 97 0"},     {"M-x", "key 0 45"},
       {"C-s", "key 19 0"},
   };
   for (const auto& [key, echo] : cases) {
@@ -189,8 +202,11 @@ TEST_F(Terminal, KeysArriveAsPcKeys) {
     // Each echo is a new last line; wait for it there.
     EXPECT_TRUE(tmux.waitUntil([&](const std::string& screen) {
       const auto at = screen.rfind("key ");
-      return at != std::string::npos && screen.compare(at, std::string(echo).size() + 1, echo + std::string("\n")) == 0;
-    })) << key << "\n" << tmux.lastScreen();
+      return at != std::string::npos &&
+             screen.compare(at, std::string(echo).size() + 1, echo + std::string("\n")) == 0;
+    })) << key
+        << "\n"
+        << tmux.lastScreen();
   }
 }
 
@@ -255,8 +271,9 @@ TEST_F(Terminal, EveryEndingRestoresTheTerminal) {
     int status;
     const char* after;  // shown once the program has ended
   };
-  for (const Case& c : {Case{"q", 0, "key 113 0"}, Case{"e", 3, "key 101 0"},
-                        Case{"C-c", 130, "Break: DEMO stopped."}, Case{"c", 128 + SIGSEGV, "EXIT:"}}) {
+  for (const Case& c :
+       {Case{"q", 0, "key 113 0"}, Case{"e", 3, "key 101 0"},
+        Case{"C-c", 130, "Break: DEMO stopped."}, Case{"c", 128 + SIGSEGV, "EXIT:"}}) {
     SCOPED_TRACE(c.key);
     TmuxSession session;
     session.start(kDemo);
@@ -299,8 +316,9 @@ TEST_F(Terminal, HoldKeyStopsTheOutputUntilTheNextKey) {
   // The key that lets the output go on is consumed; a key typed while the
   // output runs waits for the program's next key wait.
   tmux.sendKeys("a");
-  ASSERT_TRUE(tmux.waitUntil([&](const std::string& screen) { return lastLine(screen) > held + 2; }))
-      << tmux.lastScreen();
+  ASSERT_TRUE(tmux.waitUntil([&](const std::string& screen) {
+    return lastLine(screen) > held + 2;
+  })) << tmux.lastScreen();
   tmux.sendKeys("b");
   ASSERT_TRUE(tmux.waitFor("first key ")) << tmux.lastScreen();
   EXPECT_NE(tmux.lastScreen().find("first key 98"), std::string::npos) << tmux.lastScreen();

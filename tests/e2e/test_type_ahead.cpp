@@ -41,7 +41,7 @@ class PastedKeys : public ::testing::Test {
     const auto deadline = Clock::now() + limit;
     bool seen = false;
     while (Clock::now() < deadline) {
-      struct pollfd p{child_.fd, POLLIN, 0};
+      pollfd p{child_.fd, POLLIN, 0};
       if (poll(&p, 1, 100) == 0) {
         if (seen) return true;
         continue;

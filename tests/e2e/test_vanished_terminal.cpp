@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "process_watch.h"
-#include "tmux_session.h"
 #include "tests/support/pty_program.h"
+#include "tmux_session.h"
 
 namespace {
 
@@ -33,9 +33,7 @@ std::string binary(const std::string& name) { return std::string(CADENT_BIN_DIR)
 using e2e::slurp;
 
 struct Folder {
-  Folder() {
-    path = e2e::makeTempFolder("cadent-vanish");
-  }
+  Folder() { path = e2e::makeTempFolder("cadent-vanish"); }
   ~Folder() { fs::remove_all(path); }
   fs::path path;
 };
@@ -66,14 +64,17 @@ TEST_P(VanishedTerminal, EndsTheProgramAsAHangupDoes) {
   Folder folder;
   // 1000 letters: at the slowest pace (8 s a letter) the readout lasts for hours.
   std::ofstream(folder.path / "BIG") << std::string(1000, 'A') << "\r\n";
-  std::ofstream(folder.path / "run.sh") << "sh -c 'echo $$ > pid; exec \"$0\"' " << shellQuote(binary(c.program))
-                                        << "\necho $? > status\n";
+  std::ofstream(folder.path / "run.sh") << "sh -c 'echo $$ > pid; exec \"$0\"' "
+                                        << shellQuote(binary(c.program)) << "\necho $? > status\n";
   std::optional<e2e::TmuxSession> tmux(std::in_place);
   e2e::SessionOptions o;
   o.width = c.width;
   o.height = c.height;
-  tmux->start("cd " + shellQuote(folder.path.string()) + " && CADENTLP_PRINTER=printed setsid -w sh run.sh", o);
-  ASSERT_TRUE(tmux->waitUntil([&](const std::string&) { return !slurp(folder.path / "pid").empty(); }));
+  tmux->start(
+      "cd " + shellQuote(folder.path.string()) + " && CADENTLP_PRINTER=printed setsid -w sh run.sh",
+      o);
+  ASSERT_TRUE(
+      tmux->waitUntil([&](const std::string&) { return !slurp(folder.path / "pid").empty(); }));
   const pid_t pid = e2e::pidIn(folder.path / "pid");
   ASSERT_GT(pid, 1);
   // Whatever happens, the program does not stay behind spinning.
@@ -95,8 +96,10 @@ TEST_P(VanishedTerminal, EndsTheProgramAsAHangupDoes) {
   tmux.reset();  // kills the tmux server, and with it the terminal
 
   const auto deadline = Clock::now() + 10s;
-  while (slurp(folder.path / "status").empty() && Clock::now() < deadline) std::this_thread::sleep_for(20ms);
-  EXPECT_EQ(slurp(folder.path / "status"), "129\n") << "the program did not end when its terminal went";
+  while (slurp(folder.path / "status").empty() && Clock::now() < deadline)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(slurp(folder.path / "status"), "129\n")
+      << "the program did not end when its terminal went";
 }
 
 void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.what; }
@@ -105,29 +108,30 @@ const std::string kTitle = " To begin, hit a key ";
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, VanishedTerminal,
-    ::testing::Values(
-        WaitCase{"cadent_key_wait", "cadent", {{"", false, kTitle}}},
-        WaitCase{"cadentlp_key_wait", "cadentlp", {{"", false, kTitle}}},
-        WaitCase{"seeker_question", "seeker", {{"", false, "(Return to exit)"}}},
-        WaitCase{"cadent_editor_poll",
-                 "cadent",
-                 {{"", false, kTitle}, {" ", true, "hit Return:"}, {"Enter", false, "(Hit Escape to abort)"}}},
-        WaitCase{"cadent_paced_pause",
-                 "cadent",
-                 {{"", false, kTitle},
-                  {" ", true, "To read a disk file"},
-                  {"D", true, "To read a disk file"},
-                  {"Enter", false, "Enter name of file to read"},
-                  {"BIG", true, "BIG"},
-                  {"Enter", false, "To reverse ciphertext enter D"},
-                  {"Enter", false, "To set lower printout speed"},
-                  {"1600", true, "1600"},
-                  {"Enter", false, "Plaintext, +4 is:"}}},
-        WaitCase{"cadent_enlarge_notice",
-                 "cadent",
-                 {{"", false, "Please enlarge the terminal"}},
-                 60,
-                 20}),
+    ::testing::Values(WaitCase{"cadent_key_wait", "cadent", {{"", false, kTitle}}},
+                      WaitCase{"cadentlp_key_wait", "cadentlp", {{"", false, kTitle}}},
+                      WaitCase{"seeker_question", "seeker", {{"", false, "(Return to exit)"}}},
+                      WaitCase{"cadent_editor_poll",
+                               "cadent",
+                               {{"", false, kTitle},
+                                {" ", true, "hit Return:"},
+                                {"Enter", false, "(Hit Escape to abort)"}}},
+                      WaitCase{"cadent_paced_pause",
+                               "cadent",
+                               {{"", false, kTitle},
+                                {" ", true, "To read a disk file"},
+                                {"D", true, "To read a disk file"},
+                                {"Enter", false, "Enter name of file to read"},
+                                {"BIG", true, "BIG"},
+                                {"Enter", false, "To reverse ciphertext enter D"},
+                                {"Enter", false, "To set lower printout speed"},
+                                {"1600", true, "1600"},
+                                {"Enter", false, "Plaintext, +4 is:"}}},
+                      WaitCase{"cadent_enlarge_notice",
+                               "cadent",
+                               {{"", false, "Please enlarge the terminal"}},
+                               60,
+                               20}),
     [](const ::testing::TestParamInfo<WaitCase>& p) { return std::string(p.param.what); });
 
 // ---------------------------------------------------------------------------
@@ -177,7 +181,8 @@ TEST(UnusableTerminal, IsRefusedWithOneLineAndStatus2BeforeTheScreenIsTouched) {
       std::string name = program;
       for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
       EXPECT_EQ(f.output.rfind(name + ": ", 0), 0u) << f.output;
-      EXPECT_NE(f.output.find(term), std::string::npos) << "the line names the terminal: " << f.output;
+      EXPECT_NE(f.output.find(term), std::string::npos)
+          << "the line names the terminal: " << f.output;
     }
   }
 }

@@ -87,14 +87,15 @@ class TmuxSession {
   TmuxSession& operator=(const TmuxSession&) = delete;
 
   void start(const std::string& command, const SessionOptions& o = {}) {
-    const std::string script = "export LC_ALL=" + o.locale + " TERM=" + o.term + "; " + command +
-                               "; echo \"EXIT:$?\"; printf 'MODES: '; stty -a | tr ' ;' '\\n\\n' | "
-                               "grep -xE -- '-?(icanon|echo|isig|icrnl|ixon|opost)' | tr '\\n' ' '; echo ':END'";
+    const std::string script =
+        "export LC_ALL=" + o.locale + " TERM=" + o.term + "; " + command +
+        "; echo \"EXIT:$?\"; printf 'MODES: '; stty -a | tr ' ;' '\\n\\n' | "
+        "grep -xE -- '-?(icanon|echo|isig|icrnl|ixon|opost)' | tr '\\n' ' '; echo ':END'";
     int status = 0;
-    const std::string out = tmux("-f " + config_ + " new-session -d -s t -x " + std::to_string(o.width) +
-                                     " -y " + std::to_string(o.height) + " " +
-                                     shellQuote("sh -c " + shellQuote(script)),
-                                 &status);
+    const std::string out =
+        tmux("-f " + config_ + " new-session -d -s t -x " + std::to_string(o.width) + " -y " +
+                 std::to_string(o.height) + " " + shellQuote("sh -c " + shellQuote(script)),
+             &status);
     if (status != 0) throw std::runtime_error("tmux new-session failed: " + out);
   }
 
@@ -123,9 +124,11 @@ class TmuxSession {
   }
 
   // Polls the pane until it shows the text (true) or the time runs out.
-  bool waitFor(const std::string& text, bool colours = false, std::chrono::milliseconds timeout = kTimeout) {
-    return waitUntil([&](const std::string& screen) { return screen.find(text) != std::string::npos; },
-                     colours, timeout);
+  bool waitFor(const std::string& text, bool colours = false,
+               std::chrono::milliseconds timeout = kTimeout) {
+    return waitUntil(
+        [&](const std::string& screen) { return screen.find(text) != std::string::npos; }, colours,
+        timeout);
   }
   template <class Pred>
   bool waitUntil(Pred pred, bool colours = false, std::chrono::milliseconds timeout = kTimeout) {

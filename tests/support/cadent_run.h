@@ -1,8 +1,8 @@
 #pragma once
 // Runs the whole screen program in-process on a scripted keyboard and a
 // scratch folder, until it ends or the script runs out of keys.
-#include "devices/disk.h"
 #include "console/signals.h"
+#include "devices/disk.h"
 #include "screen/program.h"
 #include "support/rig.h"
 

@@ -20,7 +20,7 @@ struct Child {
 // `env` (NAME=value) is set in the program's environment after the defaults.
 inline Child spawnInPty(const std::vector<std::string>& args, const std::string& folder = "",
                         const std::vector<std::string>& env = {}) {
-  struct winsize ws{};
+  winsize ws{};
   ws.ws_row = 25;
   ws.ws_col = 80;
   Child c;

@@ -2,16 +2,16 @@
 // Small helpers for in-process tests: a console on a scripted keyboard, a
 // scratch folder, and golden screen dumps.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "console/console.h"
-#include "devices/device_error.h"
 #include "console/scripted_terminal.h"
+#include "devices/device_error.h"
 
 namespace testing_support {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "console/console.h"
-#include "devices/disk.h"
 #include "console/scripted_terminal.h"
 #include "console/terminal.h"
+#include "devices/disk.h"
 #include "support/rig.h"
 
 namespace testing_support {

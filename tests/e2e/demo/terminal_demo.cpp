@@ -93,13 +93,17 @@ void stream(con::Console& console, long lines) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   // The demo reads its own arguments; the runner is given none.
-  return con::runProgram(1, argv, {"DEMO", {"terminal_demo", "the terminal layer's demonstration: [stream N | colours]", ""}, {}},
-                         [&](con::Console& console) {
-                           if (mode == "stream") {
-                             stream(console, argc > 2 ? std::stol(argv[2]) : 40);
-                           } else {
-                             mode == "colours" ? drawColours(console) : drawScreen(console);
-                             echoKeys(console);
-                           }
-                         });
+  return con::runProgram(
+      1, argv,
+      {"DEMO",
+       {"terminal_demo", "the terminal layer's demonstration: [stream N | colours]", ""},
+       {}},
+      [&](con::Console& console) {
+        if (mode == "stream") {
+          stream(console, argc > 2 ? std::stol(argv[2]) : 40);
+        } else {
+          mode == "colours" ? drawColours(console) : drawScreen(console);
+          echoKeys(console);
+        }
+      });
 }
