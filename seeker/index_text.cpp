@@ -51,8 +51,13 @@ std::string placesPhrase(long n) { return std::to_string(n) + (n == 1 ? " place"
 
 std::string formatFigure(double value) {
   if (value == 0) return "0";
-  if (value >= 100) return formatted("%.0f", value);
-  return formatted("%.3g", value);
+  // More digits would be rounding noise: a figure expected by chance is a
+  // model's estimate, and so is any ratio to it.
+  const std::string text = formatted("%.3g", value);
+  const auto e = text.find('e');
+  if (e == std::string::npos) return text;
+  // printf writes the power of ten as e+15 or e-07; e15 and e-7 say the same.
+  return text.substr(0, e + 1) + std::to_string(std::stoi(text.substr(e + 1)));
 }
 
 std::string formatRatio(std::optional<double> ratio) { return ratio ? formatFigure(*ratio) : "-"; }

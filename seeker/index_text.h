@@ -11,8 +11,10 @@ namespace seeker {
 std::string lettersPhrase(long n);
 std::string placesPhrase(long n);
 
-// A figure in at most three significant digits ("0.0123", "4.5e-07"), whole
-// from 100 up; "-" for a ratio when nothing is expected.
+// A figure in three significant digits at most, in every range: "0.0123",
+// "116", "4.5e-7", "4.63e15" (a power of ten from 1000 up and below
+// 0.0001); "-" for a ratio when nothing is expected.  The screens, the
+// command line and a saved index all write a figure so.
 std::string formatFigure(double value);
 std::string formatRatio(std::optional<double> ratio);
 

@@ -69,7 +69,7 @@ TEST(SeekerFlow, ReturnSeeksVelsoShowsItsPlaceAndTotalsThenAsksForTheNextWord) {
       "Third (2):        5       14  forwards   a a a [V E L S O] a a a",
       "",
       // 324 starts for 5 letters (9 x 60 - 4 x 54), each way, each letter 1/60.
-      "VELSO: 1 place found, 8.33e-07 expected by chance, ratio 1200000",
+      "VELSO: 1 place found, 8.33e-7 expected by chance, ratio 1.2e6",
       "Skip            2    3    4    5    6    7    8    9   10",
       "  forwards      0    1    0    0    0    0    0    0    0",
       "  backwards     0    0    0    0    0    0    0    0    0",
@@ -91,7 +91,7 @@ TEST(SeekerFlow, AWordAbsentFromEverySeriesIsReported) {
   EXPECT_EQ(rig.run(), 0);
   const auto& screen = rig.screenAtKey(atEnd);
   EXPECT_TRUE(shows(screen, "BEEF is not in the series of skips 2 to 10.")) << screen.dumpText();
-  EXPECT_TRUE(shows(screen, "BEEF: 0 places found, none expected by chance"));
+  EXPECT_TRUE(shows(screen, "BEEF: 0 places found, 0 expected by chance, ratio -"));
 }
 
 TEST(SeekerFlow, UnreadableFilesAreReportedAndTheNameAskedAgain) {
@@ -236,7 +236,7 @@ TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
   EXPECT_EQ(p[6], "-- More: hit a key for the totals, or Escape to stop --");
   const auto& t = rig.screenAtKey(totals);
   EXPECT_EQ(rows(t)[1], "Totals:");
-  EXPECT_EQ(rowOf(t, "TAI: 0 places found, none expected by chance"), 4);
+  EXPECT_EQ(rowOf(t, "TAI: 0 places found, 0 expected by chance, ratio -"), 4);
   EXPECT_EQ(rowOf(t, "LSO: 1 place found,"), 7);
   EXPECT_TRUE(
       shows(t, "Choices: 1 word list, 2 reversed text, 3 save the index, 4 sort by ratio."));
