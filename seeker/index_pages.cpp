@@ -13,10 +13,13 @@ namespace seeker {
 
 namespace {
 
+constexpr std::string_view kPlaceFields =
+    "Heading      Letter Position  Direction  In the series line";
 // A word list's word column: as wide as its longest word that has a place,
-// from 10 to 20 letters; a longer word stands whole on a row of its own.
+// from 10 letters to as many as leave the fields' names room on their row; a
+// longer word stands whole on a row of its own.
 constexpr std::size_t kNarrowestWordColumn = 10;
-constexpr std::size_t kWidestWordColumn = 20;
+constexpr std::size_t kWidestWordColumn = kRowWidth - 1 - kPlaceFields.size();
 // Rows of one page of an index, title included, that end with the help
 // lines; the choices and the next question follow below them.
 constexpr int kIndexRows = 20;
@@ -37,7 +40,7 @@ int wordColumn(const IndexRun& run) {
 
 std::string placesHeader(int column) {
   return std::string(column > 0 ? formatted("%-*s ", column, "Word") : "") +
-         "Heading      Letter Position  Direction  In the series line";
+         std::string(kPlaceFields);
 }
 
 void append(Rows& rows, const Rows& more) { rows.insert(rows.end(), more.begin(), more.end()); }

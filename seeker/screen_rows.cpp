@@ -23,9 +23,17 @@ Rows wrapped(std::string_view text, int indent) {
     std::size_t end = room;   // where this row's text ends
     std::size_t next = room;  // where the next row's text starts
     const std::size_t blank = text.rfind(' ', room);
+    // A run of letters too long for any row is broken where this row ends,
+    // rather than left to start a row of its own.
+    const auto runAfter = [&](std::size_t from) {
+      return std::min(text.find(' ', from), text.size()) - from;
+    };
     if (blank != std::string_view::npos && blank > letters) {
-      end = text.find_last_not_of(' ', blank) + 1;
-      next = text.find_first_not_of(' ', blank);
+      const std::size_t after = text.find_first_not_of(' ', blank);
+      if (after == std::string_view::npos || runAfter(after) <= kRowWidth - lead) {
+        end = text.find_last_not_of(' ', blank) + 1;
+        next = after;
+      }
     }
     rows.push_back(start + std::string(text.substr(0, end)));
     if (next == std::string_view::npos) return rows;
