@@ -15,26 +15,15 @@
 #include "seeker/index_run.h"
 #include "seeker/word_index.h"
 #include "support/rig.h"
+#include "support/text_lines.h"
 #include "support/watched_keyboard.h"
 
 namespace {
 
+using testing_support::fieldsOf;
+using testing_support::linesOf;
 using testing_support::ScratchFolder;
 using testing_support::WatchedRig;
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-  std::vector<std::string> fields;
-  std::istringstream in(line);
-  for (std::string f; in >> f;) fields.push_back(f);
-  return fields;
-}
 
 std::string joined(const std::vector<std::string>& fields, std::size_t from = 0) {
   std::string text;

@@ -14,24 +14,13 @@
 #include "seeker/index_run.h"
 #include "seeker/index_text.h"
 #include "support/rig.h"
+#include "support/text_lines.h"
 
 namespace {
 
 using seeker::Direction;
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-  std::vector<std::string> fields;
-  std::istringstream in(line);
-  for (std::string f; in >> f;) fields.push_back(f);
-  return fields;
-}
+using testing_support::fieldsOf;
+using testing_support::linesOf;
 
 TEST(SeekerText, TheFindStandsInItsSeriesLineAsTheReadoutWritesIt) {
   // Series 1 of skip 2 of ABCDEFGHIK is A C E G I.
