@@ -13,6 +13,7 @@
 #include "seeker/diskfile.h"
 #include "seeker/index_pages.h"
 #include "seeker/index_run.h"
+#include "seeker/screen_rows.h"
 #include "seeker/word_index.h"
 #include "support/rig.h"
 #include "support/text_lines.h"
@@ -34,6 +35,30 @@ std::string joined(const std::vector<std::string>& fields, std::size_t from = 0)
 std::string withoutBlanks(std::string text) {
   std::erase(text, ' ');
   return text;
+}
+
+TEST(SeekerScreens, ALongTextGoesOnInRowsThatFitWithNothingLost) {
+  const std::string x79(79, 'x'), x200(200, 'x'), words = "alpha beta gamma delta";
+  struct Case {
+    std::string text;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {x79, {x79}},
+      {x79 + " y", {x79, "  y"}},  // the blank at the break goes
+      {words + " " + x79.substr(0, 60), {words, "  " + x79.substr(0, 60)}},
+      // A run longer than any row is broken where the row ends...
+      {x200, {x200.substr(0, 79), "  " + x200.substr(79, 77), "  " + x200.substr(156)}},
+      // ...rather than leave a row all but empty before it.
+      {"Diskfile " + x200,
+       {"Diskfile " + x200.substr(0, 70), "  " + x200.substr(70, 77), "  " + x200.substr(147)}},
+      // Blanks that lead the text stay; the rows after it start at the indent.
+      {"    [A B] " + x79.substr(0, 70), {"    [A B]", "  " + x79.substr(0, 70)}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(seeker::wrapped(c.text), c.rows) << c.text;
+  EXPECT_EQ(seeker::wrapped(words + " " + x79.substr(0, 60), 10),
+            (std::vector<std::string>{words, std::string(10, ' ') + x79.substr(0, 60)}));
 }
 
 // Every screen the index shows: one at each key it waits for (a key goes on
@@ -195,6 +220,33 @@ TEST_F(Planted, TitlesOfTheLongestFileAndListNamesStandWholeOnEveryPage) {
   ASSERT_GT(listed.title.size(), 2u * con::kColumns);
   expectShownWhole(listed, run);
   expectShownWhole(alone, seeker::indexWords(file, run.plaintext, true, {words[12]}));
+}
+
+// A word whose find is longer than a row: its finds take two rows at the
+// start of its series and three in the middle.  Four of them fill the page,
+// so its totals, whose summary takes two rows, go on to a page of their own
+// rather than push the title off the screen.
+TEST(SeekerScreens, FindsLongerThanARowGoOnOverRowsAndTheTotalsKeepTheTitle) {
+  ScratchFolder folder;
+  std::string plain(3000, 'A');
+  std::string word;
+  for (std::size_t i = 0; i < 33; ++i) word += kLetters[(5 * i + 2) % kLetters.size()];
+  for (std::size_t letter : {0u, 400u, 800u, 1200u})  // of skip 2's first series
+    for (std::size_t i = 0; i < word.size(); ++i) plain[2 * (letter + i)] = word[i];
+  folder.write("LONG", core::encodeText(plain));
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  const auto printed = printedBy({"LONG", word});
+  std::filesystem::current_path(before);
+
+  const auto run = seeker::indexWords("LONG", plain, false, {word});
+  ASSERT_EQ(run.words.front().places.size(), 4u);
+  expectShownWhole(printed, run);
+  const auto pages = pagesOf(run);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].rowText(14).rfind("-- More: hit a key for the totals --", 0), 0u)
+      << pages[0].dumpText();
+  EXPECT_EQ(pages[1].rowText(2).rfind(word + ": 4 places found", 0), 0u) << pages[1].dumpText();
 }
 
 }  // namespace
