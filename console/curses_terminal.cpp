@@ -22,7 +22,7 @@
 #include "console/glyphs.h"
 #include "console/key_decoder.h"
 #include "console/palette.h"
-#include "console/signals.h"
+#include "console/program_end.h"
 
 // term.h defines macros with common names; keep only what is used below.
 #undef lines

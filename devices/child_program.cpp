@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "console/console.h"
+#include "console/program_end.h"
 #include "console/signals.h"
 #include "devices/device_error.h"
 #include "devices/dos_name.h"

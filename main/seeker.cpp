@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "console/program_main.h"
-#include "console/signals.h"
 #include "devices/disk.h"
 #include "seeker/command_line.h"
 #include "seeker/seeker_flow.h"
@@ -23,7 +22,6 @@ int main(int argc, char** argv) {
   char* alone[] = {argv[0], nullptr};
   return con::runProgram(1, alone, info, [](con::Console& console) {
     dev::Disk disk;
-    const int status = seeker::runSeeker(console, disk);
-    if (status != 0) throw con::ProgramEnd{status};
+    seeker::runSeeker(console, disk);
   });
 }

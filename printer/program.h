@@ -68,9 +68,9 @@ inline void showAndPrint(Program& p, char letter) {
   p.printer.print(std::string_view(item + 1, 1));
 }
 
-// Runs the printer program to its end; returns the exit status.  It has no
-// error trap: every error of the services ends it with the fatal report.
-int runCadentLp(con::Console& console, dev::Disk& disk, dev::PrinterPort& printer);
+// Runs the printer program to its end.  It has no error trap: every error of
+// the services ends it with the fatal report (ProgramEnd, status 1).
+void runCadentLp(con::Console& console, dev::Disk& disk, dev::PrinterPort& printer);
 
 State startUp(Program& p);
 State titleScreen(Program& p);

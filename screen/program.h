@@ -84,10 +84,10 @@ struct Program {
   void fullReset();
 };
 
-// Runs the screen program from start-up to its end; returns the exit status.
-// Errors of the file services go to the recovery block while the error trap
-// is armed and end the program with the fatal report otherwise.
-int runCadent(con::Console& console, dev::Disk& disk);
+// Runs the screen program from start-up to its end.  Errors of the file
+// services go to the recovery block while the error trap is armed and end
+// the program with the fatal report (ProgramEnd, status 1) otherwise.
+void runCadent(con::Console& console, dev::Disk& disk);
 
 // The states, each in the file of its own part of the program.
 State startUp(Program& p);

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
+#include "devices/dos_name.h"
 #include "seeker/diskfile.h"
 #include "seeker/index_pages.h"
 #include "seeker/index_run.h"
@@ -165,7 +166,7 @@ class FileSession {
 
 }  // namespace
 
-int runSeeker(con::Console& console, dev::Disk& disk) {
+void runSeeker(con::Console& console, dev::Disk& disk) {
   console.setUpScreen();
   console.setColours(kYellow, kBlue);
   console.clearScreen();
@@ -200,7 +201,6 @@ int runSeeker(con::Console& console, dev::Disk& disk) {
   }
   console.setColours(7, 0);
   console.clearScreen();
-  return 0;
 }
 
 }  // namespace seeker

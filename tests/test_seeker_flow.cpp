@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/program_end.h"
 #include "core/alphabet.h"
 #include "devices/disk.h"
 #include "seeker/command_line.h"
@@ -36,7 +37,16 @@ int rowOf(const con::ScreenModel& screen, const std::string& start) {
 }
 
 struct SeekerRig : testing_support::WatchedRig {
-  int run() { return seeker::runSeeker(console, disk); }
+  // The exit status the program runner gives: 0 when the program returns,
+  // or the status it ends with.
+  int run() {
+    try {
+      seeker::runSeeker(console, disk);
+    } catch (const con::ProgramEnd& end) {
+      return end.status;
+    }
+    return 0;
+  }
 };
 
 // A cipher file whose plaintext holds VELSO at series 2 of skip 3, from the
