@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/scripted_terminal.h"
 #include "core/alphabet.h"
+#include "screen/profiles.h"
 #include "screen/readout.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
-// The running printer program: its values, its named states and the context
-// every state works in.
+// The running printer program: its values, its named states and the context every state works in.
 #include <cstdint>
 #include <string>
 
@@ -8,7 +7,9 @@
 #include "core/series.h"
 #include "devices/disk.h"
 #include "devices/printer_port.h"
-#include "screen/program.h"
+#include "screen/answers.h"
+#include "screen/readout_values.h"
+#include "screen/typed_letters.h"
 
 namespace cadentlp {
 

@@ -2,13 +2,14 @@
 // read out piece by piece and printed as it is shown.
 #include "screen/readout.h"
 
+#include "printer/profiles.h"
 #include "printer/program.h"
 
 namespace cadentlp {
 
 State readout(Program& p) {
   cadent::runReadout(p.console, p.values.pieces, p.values.readout, p.values.reversed(),
-                     cadent::kPrintedReadout, &p.printer);
+                     kPrintedReadout, &p.printer);
   return State::EndOfRunMenu;
 }
 

@@ -6,12 +6,6 @@
 
 namespace cadent {
 
-bool isD(const std::string& answer) { return isAnswer(answer, 'D'); }
-
-bool isAnswer(const std::string& answer, char upperLetter) {
-  return answer.size() == 1 && (answer[0] == upperLetter || answer[0] == upperLetter + ('a' - 'A'));
-}
-
 bool ProgramValues::reversed() const { return isD(reverseOnEntryKey) || isD(reverseOnReadAnswer); }
 
 void Program::fullReset() {

@@ -1,31 +1,15 @@
 #pragma once
-// The running screen program: its program-wide values, its named states and
-// the context every state works in.
-#include <array>
+// The running screen program: its values, its named states and the context every state works in.
 #include <cstdint>
 #include <string>
 
 #include "console/console.h"
-#include "core/letter_slots.h"
 #include "devices/disk.h"
+#include "screen/answers.h"
+#include "screen/readout_values.h"
+#include "screen/typed_letters.h"
 
 namespace cadent {
-
-inline constexpr int kMaxLetters = core::LetterSlots::kCapacity;
-inline constexpr int kAutomaticFileThreshold = 252;  // more letters go to MYFILE
-inline constexpr const char* kAutomaticFileName = "MYFILE";
-
-// The typed letters, kept in core::LetterSlots (slots from 1, a
-// single-precision count).
-using LetterSlots = core::LetterSlots;
-
-// The readout's values that outlive one readout.
-struct ReadoutValues {
-  std::int16_t speedNumber = 0;
-  std::string readModeKey;
-  std::int16_t skipNumber = 0;
-  std::string skipLabel;
-};
 
 // Every value of the program; a full reset sets them all to zero or empty.
 struct ProgramValues {
@@ -43,15 +27,10 @@ struct ProgramValues {
   bool errorTrap = false;
   int errorNumber = 0;
 
-  bool diskMode() const { return modeAnswer == "D" || modeAnswer == "d"; }
+  bool diskMode() const { return isD(modeAnswer); }
   // The reversed flag: either reversal answer is D or d.
   bool reversed() const;
 };
-
-bool isD(const std::string& answer);  // exactly "D" or "d"
-// The answer is exactly the letter, in either case.
-bool isAnswer(const std::string& answer, char upperLetter);
-inline constexpr const char* kAreYouSure = "Are you sure?...............Enter N to stop  ";
 
 enum class State {
   StartUp,

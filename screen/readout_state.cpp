@@ -1,5 +1,6 @@
 // The screen program's readout state, apart from the shared readout so that
 // the readout links without the rest of the program's flow.
+#include "screen/profiles.h"
 #include "screen/program.h"
 #include "screen/readout.h"
 

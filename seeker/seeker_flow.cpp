@@ -168,7 +168,7 @@ class FileSession {
 
 void runSeeker(con::Console& console, dev::Disk& disk) {
   console.setUpScreen();
-  console.setColours(kYellow, kBlue);
+  console.setColours(14, 1);
   console.clearScreen();
   for (;;) {
     heading(console, "SEEKER: where words stand in the series of skips 2 to 10");
