@@ -1,3 +1,4 @@
+// The console operations the programs use: print, ask, read a line, wait, pause.
 #include "console/console.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// The terminal layer on a Linux terminal: the screen model drawn and keys read through ncursesw.
 #include "console/curses_terminal.h"
 
 #include <poll.h>

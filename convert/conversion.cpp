@@ -1,3 +1,4 @@
+// The converter's conversion: a source text numbered into the code table and squeezed.
 #include "convert/conversion.h"
 
 #include <algorithm>

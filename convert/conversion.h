@@ -1,4 +1,5 @@
 #pragma once
+// The converter's conversion: a source text numbered into the code table and squeezed.
 #include <cstdint>
 #include <string>
 #include <string_view>

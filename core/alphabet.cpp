@@ -1,3 +1,4 @@
+// The 21-letter alphabet, letter normalisation and the +4 decoding.
 #include "core/alphabet.h"
 
 namespace core {

@@ -1,4 +1,5 @@
 #pragma once
+// The 21-letter alphabet, letter normalisation and the +4 decoding.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,3 +1,4 @@
+// Child programs through the command interpreter: the SEEKER command and the printer command.
 #include "devices/child_program.h"
 
 #include <dirent.h>

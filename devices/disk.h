@@ -1,4 +1,5 @@
 #pragma once
+// The DOS-style disk: the current directory, one open file, the numbered errors.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

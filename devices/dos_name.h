@@ -1,4 +1,5 @@
 #pragma once
+// The DOS name rules: typed names folded to capitals and cut to 8.3, or error 64.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// LPT1 on Linux: the printer's destination, a file, a device or a printer command.
 #include "devices/printer_port.h"
 
 #include <fcntl.h>

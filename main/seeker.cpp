@@ -1,7 +1,6 @@
-// SEEKER, the index program: where words stand in the skip series of a
-// cipher file, with their counts and what chance would give.  With
-// arguments it prints the index for scripts; without, it is the screen
-// program.
+// SEEKER, the index program: the index for scripts with arguments, its screens without.
+// It shows where words stand in the skip series of a cipher file, with their
+// counts and what chance would give.
 #include <iostream>
 #include <string>
 #include <vector>

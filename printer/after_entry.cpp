@@ -1,7 +1,6 @@
-// The after-entry step of the printer program: the pieces emptied, the make-
-// file question (forced above 252 letters), the name of a new cipher file,
-// the reversal, and the typed letters shown, printed, split into pieces and
-// saved.
+// The printer program's after-entry step: the typed letters shown, printed, split and saved.
+// The pieces are emptied, then come the make-file question (forced above 252
+// letters), the name of a new cipher file and the reversal.
 #include "files/after_entry.h"
 
 #include "core/letter_slots.h"

@@ -1,5 +1,4 @@
-// Typing in the printer program: the shared entry editor, with every accepted
-// letter also sent to the printer.
+// The printer program's entry state: the shared entry editor, each accepted letter printed.
 #include "printer/profiles.h"
 #include "printer/program.h"
 #include "screen/entry_editor.h"

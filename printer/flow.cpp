@@ -1,3 +1,4 @@
+// The printer program's flow: its states in turn, and the fatal report for every error.
 #include "devices/device_error.h"
 #include "devices/fatal_report.h"
 #include "printer/program.h"

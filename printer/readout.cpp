@@ -1,5 +1,4 @@
-// The printed readout: the shared readout with the printer program's profile,
-// read out piece by piece and printed as it is shown.
+// The printer program's readout state: the shared readout, printed piece by piece as shown.
 #include "screen/readout.h"
 
 #include "printer/profiles.h"

@@ -1,6 +1,7 @@
-// The printer program's title, information screen, printer warning, mode
-// choice, converter and index program: the screen program's screens with the
-// printer program's differences.
+// The printer program's screens: title, information, printer warning, mode choice and more.
+// Its title, information screen, printer warning, mode choice, converter and
+// index program are the screen program's screens with the printer program's
+// profiles.
 #include "convert/converter.h"
 #include "devices/child_program.h"
 #include "printer/profiles.h"

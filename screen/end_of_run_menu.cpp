@@ -1,3 +1,4 @@
+// The screen program's end-of-run menu, the quit sequence and the terminated line.
 #include <string>
 
 #include "screen/program.h"

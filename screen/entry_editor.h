@@ -1,6 +1,7 @@
 #pragma once
-// The ciphertext entry editor, shared by both programs: up to 1000 letters
-// typed one key at a time, with a running number, Backspace and Escape.
+// The ciphertext entry editor, shared by both programs, with a profile of what differs.
+// Up to 1000 letters are typed one key at a time, with a running number,
+// Backspace and Escape.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,5 +1,4 @@
-#include <cmath>
-
+// The screen program's flow: its states in turn, and the one place that catches errors.
 #include "devices/device_error.h"
 #include "devices/fatal_report.h"
 #include "screen/program.h"

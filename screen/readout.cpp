@@ -1,3 +1,4 @@
+// The readout, shared by both programs: the plaintext and the series, shown and printed.
 #include "screen/readout.h"
 
 #include <numeric>

@@ -1,3 +1,4 @@
+// The index program's screens: the file, the words and the controls between indexes.
 #include "seeker/seeker_flow.h"
 
 #include <optional>

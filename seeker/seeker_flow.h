@@ -1,4 +1,5 @@
 #pragma once
+// The index program's screens: the file, the words and the controls between indexes.
 
 namespace con {
 class Console;
