@@ -86,8 +86,4 @@ State textConverter(Program& p);
 State indexProgram(Program& p);
 State errorRecovery(Program& p);
 
-// The quit sequence's steps that belong to erasing and renaming.
-void lastFileReport(Program& p);
-void eraseOffer(Program& p);
-
 }  // namespace cadent
