@@ -1,8 +1,9 @@
-// The index program's word list: 10,000 words of 4 letters or more against
-// a 32767-letter plaintext, every skip from 2 to 10, both directions.  The
-// words come from /usr/share/dict/words when it is there (Debian's
-// wamerican), spread evenly over it; otherwise from a fixed generator.  The
-// label says which.  Target: under 1 s for the index.
+// The index program's benchmark: a word list of 10,000 words against the longest text.
+// Words of 4 letters or more against a 32767-letter plaintext, every skip
+// from 2 to 10, both directions.  The words come from /usr/share/dict/words
+// when it is there (Debian's wamerican), spread evenly over it; otherwise
+// from a fixed generator.  The label says which.  Target: under 1 s for the
+// index.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

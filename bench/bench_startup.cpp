@@ -1,6 +1,6 @@
-// The screen program in a pseudo-terminal of 80 x 25: the time until its
-// title screen has been drawn, and the bytes sent to the terminal per
-// character of a continuous readout.
+// The start-up benchmarks: the time to a drawn title screen, and the bytes a readout sends.
+// The screen program runs in a pseudo-terminal of 80 x 25; the bytes are those
+// sent to the terminal per character of a continuous readout.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>

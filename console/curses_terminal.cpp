@@ -1,3 +1,4 @@
+// The terminal layer on a Linux terminal: the screen model drawn and keys read through ncursesw.
 #include "console/curses_terminal.h"
 
 #include <poll.h>
@@ -22,7 +23,7 @@
 #include "console/glyphs.h"
 #include "console/key_decoder.h"
 #include "console/palette.h"
-#include "console/signals.h"
+#include "console/program_end.h"
 
 // term.h defines macros with common names; keep only what is used below.
 #undef lines

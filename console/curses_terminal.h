@@ -1,4 +1,5 @@
 #pragma once
+// The terminal layer on a Linux terminal: the screen model drawn and keys read through ncursesw.
 #include <array>
 #include <cstdint>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The PC's 16 colours and their nearest colours in the 256-colour palette.
 #include "console/palette.h"
 
 namespace con {

@@ -1,6 +1,5 @@
 #pragma once
-// The PC's 16 colours and their nearest colours in the 256-colour palette of
-// xterm-style terminals.
+// The PC's 16 colours and their nearest colours in the 256-colour palette of xterm terminals.
 
 namespace con {
 

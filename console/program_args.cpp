@@ -1,3 +1,4 @@
+// The command line of a program that takes no arguments of its own: --help and --version.
 #include "console/program_args.h"
 
 #include <ostream>

@@ -1,4 +1,5 @@
 #pragma once
+// The command line of a program that takes no arguments of its own: --help and --version.
 #include <iosfwd>
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
+// The program runner: it takes the terminal, runs a program and gives the terminal back.
 #include "console/program_main.h"
 
 #include <signal.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -18,6 +17,7 @@
 
 #include "console/clock.h"
 #include "console/curses_terminal.h"
+#include "console/program_end.h"
 #include "console/signals.h"
 
 // How the terminal is given back.
@@ -49,48 +49,6 @@ char g_reset[512];
 std::size_t g_resetLength = 0;
 CursesTerminal* g_terminal = nullptr;
 
-// The process groups of our children that go with us (0: a free place), and
-// the one of them that holds the terminal's foreground.
-volatile sig_atomic_t g_followed[4] = {};
-volatile sig_atomic_t g_foreground = 0;
-
-void sleepMilliseconds(long ms) {
-  timespec t{0, ms * 1000000L};
-  nanosleep(&t, nullptr);
-}
-
-// Whether a followed group still has a process; leaders that have ended are
-// reaped on the way.
-bool followedGroupLeft() {
-  bool left = false;
-  for (const auto& group : g_followed) {
-    const pid_t g = group;
-    if (g <= 0) continue;
-    waitpid(g, nullptr, WNOHANG);
-    if (kill(-g, 0) == 0) left = true;
-  }
-  return left;
-}
-
-// In a handler: the followed groups get the signal (stopped ones are woken
-// to take it) and up to a second to end; what is left then is killed.
-void endFollowedGroups(int sig) {
-  const bool passedOn = sig == SIGTERM || sig == SIGHUP || sig == SIGINT || sig == SIGQUIT;
-  bool any = false;
-  for (const auto& group : g_followed) {
-    const pid_t g = group;
-    if (g <= 0) continue;
-    kill(-g, passedOn ? sig : SIGHUP);
-    kill(-g, SIGCONT);
-    any = true;
-  }
-  if (!any) return;
-  for (int i = 0; i < 100 && followedGroupLeft(); ++i) sleepMilliseconds(10);
-  for (const auto& group : g_followed)
-    if (const pid_t g = group; g > 0 && kill(-g, 0) == 0) kill(-g, SIGKILL);
-  for (int i = 0; i < 20 && followedGroupLeft(); ++i) sleepMilliseconds(5);
-}
-
 void restoreTerminalModes() {
   // Taken back from a child's group, or restored from the background: not
   // stopped for it.
@@ -98,7 +56,7 @@ void restoreTerminalModes() {
   sigemptyset(&ttou);
   sigaddset(&ttou, SIGTTOU);
   sigprocmask(SIG_BLOCK, &ttou, &old);
-  if (g_foreground > 0) tcsetpgrp(STDIN_FILENO, getpgrp());
+  if (followedForeground() > 0) tcsetpgrp(STDIN_FILENO, getpgrp());
   if (g_cursesUp) {
     g_cursesUp = 0;
     if (g_ttyFd >= 0 && g_resetLength > 0) {
@@ -144,22 +102,6 @@ extern "C" void restoreAtExit() {
 }
 
 }  // namespace
-
-void followOnSignals(pid_t group, bool foreground) {
-  for (auto& place : g_followed) {
-    if (place == 0) {
-      place = group;
-      break;
-    }
-  }
-  if (foreground) g_foreground = group;
-}
-
-void forgetOnSignals(pid_t group) {
-  for (auto& place : g_followed)
-    if (place == group) place = 0;
-  if (g_foreground == group) g_foreground = 0;
-}
 
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<void(Console&)>& body) {

@@ -1,3 +1,4 @@
+// Child programs through the command interpreter: the SEEKER command and the printer command.
 #include "devices/child_program.h"
 
 #include <dirent.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 
 #include "console/console.h"
+#include "console/program_end.h"
 #include "console/signals.h"
 #include "devices/device_error.h"
 #include "devices/dos_name.h"

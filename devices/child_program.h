@@ -1,4 +1,5 @@
 #pragma once
+// Child programs through the command interpreter: the SEEKER command and the printer command.
 #include <sys/types.h>
 
 #include <filesystem>

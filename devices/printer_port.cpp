@@ -1,3 +1,4 @@
+// LPT1 on Linux: the printer's destination, a file, a device or a printer command.
 #include "devices/printer_port.h"
 
 #include <fcntl.h>
@@ -17,40 +18,6 @@
 #include "devices/printer_format.h"
 
 namespace dev {
-
-// ---- the conventions ----
-
-void FormattingPrinter::print(std::string_view text) {
-  std::string out;
-  if (text.size() > 1 && column_ > 0 &&
-      text.size() > static_cast<std::size_t>(kPrinterWidth - column_)) {
-    out += "\r\n";
-    column_ = 0;
-  }
-  for (char ch : text) {
-    const auto code = static_cast<unsigned char>(ch);
-    out += ch;
-    if (code == '\r') {
-      column_ = 0;
-    } else if (code >= 32 && ++column_ == kPrinterWidth) {
-      out += "\r\n";
-      column_ = 0;
-    }
-  }
-  if (!out.empty()) sink_->write(out);
-}
-
-void FormattingPrinter::lineEnd() {
-  sink_->write("\r\n");
-  column_ = 0;
-}
-
-void FormattingPrinter::formFeed() {
-  sink_->write("\f\r\n");
-  column_ = 0;
-}
-
-// ---- the real destination ----
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The screen model's print and scroll operations driven by arbitrary bytes,
-// each followed by the properties it must keep.
+// The screen model's checks: its operations driven by arbitrary bytes, properties kept.
+// Each print and scroll operation is followed by the properties it must keep.
 #include <algorithm>
 #include <cstdint>
 #include <string>

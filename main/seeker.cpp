@@ -1,13 +1,11 @@
-// SEEKER, the index program: where words stand in the skip series of a
-// cipher file, with their counts and what chance would give.  With
-// arguments it prints the index for scripts; without, it is the screen
-// program.
+// SEEKER, the index program: the index for scripts with arguments, its screens without.
+// It shows where words stand in the skip series of a cipher file, with their
+// counts and what chance would give.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "console/program_main.h"
-#include "console/signals.h"
 #include "devices/disk.h"
 #include "seeker/command_line.h"
 #include "seeker/seeker_flow.h"
@@ -23,7 +21,6 @@ int main(int argc, char** argv) {
   char* alone[] = {argv[0], nullptr};
   return con::runProgram(1, alone, info, [](con::Console& console) {
     dev::Disk disk;
-    const int status = seeker::runSeeker(console, disk);
-    if (status != 0) throw con::ProgramEnd{status};
+    seeker::runSeeker(console, disk);
   });
 }

@@ -1,3 +1,4 @@
+// The index program's command line, which prints the index for scripts.
 #include "seeker/command_line.h"
 
 #include <filesystem>

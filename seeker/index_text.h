@@ -1,4 +1,5 @@
 #pragma once
+// The index program's index as text: its lines, figures and phrases, on screen and in files.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// The index program's matcher: many words sought in one pass over the skip series.
 #include <array>
 #include <cstdint>
 #include <string>
