@@ -164,7 +164,7 @@ void forgetOnSignals(pid_t group) {
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<void(Console&)>& body) {
   if (auto status = handleProgramArguments(argc, argv, info.description, std::cout, std::cerr))
-    return *status;
+    return checkedOutputStatus(info.description.command, *status);
   std::setlocale(LC_ALL, "");
   const char* name = info.name.c_str();
   if (!isatty(STDIN_FILENO)) {
@@ -237,6 +237,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     const std::string line = info.afterExit();
     if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
   }
+  // A closing line that could not be written is lost output: no normal end.
+  if (std::ferror(stderr) && status == 0) status = 1;
   return status;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/program_args.h"
 #include "console/program_main.h"
 #include "console/signals.h"
 #include "devices/disk.h"
@@ -14,7 +15,8 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (const auto status = seeker::runCommandLine(args, std::cout, std::cerr)) return *status;
+  if (const auto status = seeker::runCommandLine(args, std::cout, std::cerr))
+    return con::checkedOutputStatus("seeker", *status);
 
   con::ProgramInfo info{
       "SEEKER",
