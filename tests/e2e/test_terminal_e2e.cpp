@@ -243,7 +243,7 @@ TEST_F(Terminal, ShrinkingWhileRunningKeepsTheScreen) {
   tmux.sendKeys("F3");
   ASSERT_TRUE(tmux.waitFor("key 0 61"));
   tmux.resize(60, 20);
-  ASSERT_TRUE(tmux.waitFor(kNotice.substr(0, 60))) << tmux.lastScreen();
+  ASSERT_TRUE(tmux.waitFor("Please enlarge the terminal")) << tmux.lastScreen();
   tmux.resize(100, 30);
   ASSERT_TRUE(tmux.waitFor("key 0 61")) << tmux.lastScreen();
   EXPECT_EQ(tmux.lastScreen().find("TERMINAL DEMO"), 0u) << tmux.lastScreen();
