@@ -92,14 +92,17 @@ void endFollowedGroups(int sig) {
 }
 
 void restoreTerminalModes() {
-  // Taken back from a child's group, or restored from the background: not
-  // stopped for it.
+  // Taken back from a child's group, never from the shell: a job that was
+  // stopped or sent to the background leaves the terminal, and its modes, to
+  // whoever holds it now.  Not stopped for taking it back.
   sigset_t ttou, old;
   sigemptyset(&ttou);
   sigaddset(&ttou, SIGTTOU);
   sigprocmask(SIG_BLOCK, &ttou, &old);
-  if (g_foreground > 0) tcsetpgrp(STDIN_FILENO, getpgrp());
-  if (g_cursesUp) {
+  const pid_t holder = tcgetpgrp(STDIN_FILENO);
+  const bool child = g_foreground > 0 && holder == g_foreground;
+  if (child) tcsetpgrp(STDIN_FILENO, getpgrp());
+  if (g_cursesUp && (child || holder == getpgrp() || holder < 0)) {
     g_cursesUp = 0;
     if (g_ttyFd >= 0 && g_resetLength > 0) {
       ssize_t ignored = write(g_ttyFd, g_reset, g_resetLength);

@@ -73,23 +73,43 @@ class ParentSignals {
   struct sigaction int_ = {}, quit_ = {};
 };
 
+// Whether a stop signal can stop our process group: the kernel discards
+// them for a group that no shell watches any more (an orphaned group, whose
+// parent has left our session).
+bool stopsAsAJob() {
+  const pid_t parent = getppid();
+  return getsid(parent) == getsid(0) && getpgid(parent) != getpgrp();
+}
+
 // The child has stopped itself as a job (Ctrl+Z): we stop along with it, as
 // the terminal driver stops a whole job, and it goes on when we are brought
-// back.  Under a parent without job control, where the stop is ignored, it
-// goes on at once.
+// back.  A job sent on with bg has not been given the terminal: it stops again
+// at once, as a full-screen job that would touch the terminal there does, and
+// the child stays stopped until fg.  Under a parent without job control,
+// where the stop is ignored, it goes on at once.
 void stopAlongWith(pid_t child, bool foreground) {
-  if (foreground) giveTerminalTo(getpgrp());
+  const pid_t ours = getpgrp();
+  if (foreground) passTerminal(child, ours);
   struct sigaction current = {};
   sigaction(SIGTSTP, nullptr, &current);
   if (current.sa_handler != SIG_IGN) {
-    struct sigaction plain = {};
+    struct sigaction plain = {}, ttou = {};
     plain.sa_handler = SIG_DFL;
     sigemptyset(&plain.sa_mask);
     sigaction(SIGTSTP, &plain, &current);
+    sigaction(SIGTTOU, &plain, &ttou);
     kill(0, SIGTSTP);  // until the shell's fg
+    bool gone = false;
+    while (foreground && tcgetpgrp(STDIN_FILENO) != ours && !gone) {
+      gone = tcgetpgrp(STDIN_FILENO) < 0 || !stopsAsAJob();
+      if (!gone) kill(0, SIGTTOU);
+    }
     sigaction(SIGTSTP, &current, nullptr);
+    sigaction(SIGTTOU, &ttou, nullptr);
+    // No shell will give it back: the terminal is as good as gone.
+    if (gone) throw con::TerminalGone();
   }
-  if (foreground) giveTerminalTo(child);
+  if (foreground) passTerminal(ours, child);
   kill(-child, SIGCONT);
 }
 
@@ -99,7 +119,8 @@ void stopAlongWith(pid_t child, bool foreground) {
 int run(const std::string& interpreter, const std::string& command) {
   ParentSignals parentSignals;
   // The child's group gets the terminal's foreground where we hold it.
-  const bool foreground = tcgetpgrp(STDIN_FILENO) == getpgrp();
+  const pid_t ours = getpgrp();
+  const bool foreground = tcgetpgrp(STDIN_FILENO) == ours;
   int error = 0;
   const pid_t pid = startInterpreter(interpreter, command, {.foreground = foreground}, error);
   if (pid < 0) throw DeviceError(error == ENOMEM ? err::OutOfMemory : err::IllegalFunctionCall);
@@ -113,7 +134,7 @@ int run(const std::string& interpreter, const std::string& command) {
     if (!WIFSTOPPED(status)) break;
     stopAlongWith(pid, foreground);
   }
-  if (foreground) giveTerminalTo(getpgrp());
+  if (foreground) passTerminal(pid, ours);
   con::forgetOnSignals(pid);
   return status;
 }
@@ -212,14 +233,18 @@ void runThroughInterpreter(con::Console& console, std::string_view command,
   console.waitKey();
 }
 
-void giveTerminalTo(pid_t group) {
-  // Taken back from the background, where it would otherwise stop us.
+bool passTerminal(pid_t from, pid_t to) {
+  if (from == to) return tcgetpgrp(STDIN_FILENO) == to;
+  if (tcgetpgrp(STDIN_FILENO) != from) return false;
+  // Taken back from a child's group by a process that is not in it, which
+  // would otherwise stop us.
   sigset_t ttou, old;
   sigemptyset(&ttou);
   sigaddset(&ttou, SIGTTOU);
   sigprocmask(SIG_BLOCK, &ttou, &old);
-  tcsetpgrp(STDIN_FILENO, group);
+  const bool passed = tcsetpgrp(STDIN_FILENO, to) == 0;
   sigprocmask(SIG_SETMASK, &old, nullptr);
+  return passed;
 }
 
 int startInterpreter(const std::string& interpreter, const std::string& command,
@@ -230,11 +255,12 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
     error = errno;
     return -1;
   }
+  const pid_t ours = getpgrp();
   const pid_t pid = fork();
   if (pid == 0) {
     // Done on both sides, so that neither can run ahead of it.
     setpgid(0, 0);
-    if (setup.foreground) giveTerminalTo(getpid());
+    if (setup.foreground) passTerminal(ours, getpid());
     for (int sig :
          {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH})
       signal(sig, SIG_DFL);
@@ -262,7 +288,7 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
     return -1;
   }
   setpgid(pid, pid);
-  if (setup.foreground) giveTerminalTo(pid);
+  if (setup.foreground) passTerminal(ours, pid);
   int execError = 0;
   ssize_t n;
   do {
@@ -272,7 +298,7 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
   if (n > 0) {
     while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
-    if (setup.foreground) giveTerminalTo(getpgrp());
+    if (setup.foreground) passTerminal(pid, ours);
     error = execError;
     return -1;
   }

@@ -65,8 +65,10 @@ struct ChildSetup {
 int startInterpreter(const std::string& interpreter, const std::string& command,
                      const ChildSetup& setup, int& error);
 
-// The terminal's foreground to the process group `group` (ours: getpgrp()),
-// when standard input is our controlling terminal.
-void giveTerminalTo(pid_t group);
+// The terminal's foreground passes from the process group `from` to `to`
+// (ours: getpgrp()), only while `from` holds it: a job the shell has taken
+// the terminal from (stopped, or sent on with bg) never takes it back.
+// Whether `to` holds it now.
+bool passTerminal(pid_t from, pid_t to);
 
 }  // namespace dev
