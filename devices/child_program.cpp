@@ -28,29 +28,86 @@ bool isExecutableFile(const std::filesystem::path& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-// One key from the real terminal, read raw; an escape sequence counts as
-// one key.  False when standard input is not a terminal; a terminal that
-// gives end of file or an error instead is one that has gone away.
-bool keyFromRealTerminal() {
+// Whether a stop signal can stop our process group: the kernel discards
+// them for a group that no shell watches any more (an orphaned group, whose
+// parent has left our session).
+bool stopsAsAJob() {
+  const pid_t parent = getppid();
+  return getsid(parent) == getsid(0) && getpgid(parent) != getpgrp();
+}
+
+// Ctrl+Z away from curses: our job stops until the shell's fg.  A job that
+// held the terminal (`foreground`) and is sent on with bg has not been given
+// it back: it stops again at once, as a full-screen job that would touch the
+// terminal there does.  Under a parent without job control, where the stop is
+// ignored, it goes on at once.
+void stopAsAJob(bool foreground) {
+  struct sigaction current = {};
+  sigaction(SIGTSTP, nullptr, &current);
+  if (current.sa_handler == SIG_IGN) return;
+  struct sigaction plain = {}, ttou = {};
+  plain.sa_handler = SIG_DFL;
+  sigemptyset(&plain.sa_mask);
+  sigaction(SIGTSTP, &plain, &current);
+  sigaction(SIGTTOU, &plain, &ttou);
+  kill(0, SIGTSTP);
+  bool gone = false;
+  while (foreground && tcgetpgrp(STDIN_FILENO) != getpgrp() && !gone) {
+    gone = tcgetpgrp(STDIN_FILENO) < 0 || !stopsAsAJob();
+    if (!gone) kill(0, SIGTTOU);
+  }
+  sigaction(SIGTSTP, &current, nullptr);
+  sigaction(SIGTTOU, &ttou, nullptr);
+  // No shell will give it back: the terminal is as good as gone.
+  if (gone) throw con::TerminalGone();
+}
+
+// Text for the user's eyes on the terminal itself, also when standard output
+// goes to a file.
+void tellTheTerminal(std::string_view text) {
+  if (isatty(STDOUT_FILENO)) {
+    [[maybe_unused]] auto n = ::write(STDOUT_FILENO, text.data(), text.size());
+    return;
+  }
+  const int tty = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (tty < 0) return;
+  [[maybe_unused]] auto n = ::write(tty, text.data(), text.size());
+  ::close(tty);
+}
+
+// One key from the real terminal, read raw, after `prompt` there; an escape
+// sequence counts as one key.  Ctrl+C is the break, and Ctrl+Z stops the job
+// (the prompt is shown again after fg).  False when standard input is not a
+// terminal; a terminal that gives end of file or an error instead is one that
+// has gone away.
+bool keyFromRealTerminal(std::string_view prompt) {
   termios saved{};
   if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return false;
   termios raw = saved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  char byte;
-  ssize_t n;
-  while ((n = ::read(STDIN_FILENO, &byte, 1)) < 0 && errno == EINTR) {
-  }
-  if (n <= 0) {
+  struct Modes {
+    const termios& saved;
+    ~Modes() { tcsetattr(STDIN_FILENO, TCSANOW, &saved); }
+  } restore{saved};
+  for (;;) {
+    tellTheTerminal(prompt);
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    char byte;
+    ssize_t n;
+    while ((n = ::read(STDIN_FILENO, &byte, 1)) < 0 && errno == EINTR) {
+    }
+    if (n <= 0) throw con::TerminalGone();
+    if (byte == 3) throw con::BreakRequested();
+    if (byte != 26) break;
     tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    throw con::TerminalGone();
+    stopAsAJob(tcgetpgrp(STDIN_FILENO) == getpgrp());
   }
+  char byte;
   pollfd more{STDIN_FILENO, POLLIN, 0};
   while (poll(&more, 1, 30) > 0 && ::read(STDIN_FILENO, &byte, 1) > 0) {
   }
-  tcsetattr(STDIN_FILENO, TCSANOW, &saved);
   return true;
 }
 
@@ -73,42 +130,13 @@ class ParentSignals {
   struct sigaction int_ = {}, quit_ = {};
 };
 
-// Whether a stop signal can stop our process group: the kernel discards
-// them for a group that no shell watches any more (an orphaned group, whose
-// parent has left our session).
-bool stopsAsAJob() {
-  const pid_t parent = getppid();
-  return getsid(parent) == getsid(0) && getpgid(parent) != getpgrp();
-}
-
 // The child has stopped itself as a job (Ctrl+Z): we stop along with it, as
 // the terminal driver stops a whole job, and it goes on when we are brought
-// back.  A job sent on with bg has not been given the terminal: it stops again
-// at once, as a full-screen job that would touch the terminal there does, and
-// the child stays stopped until fg.  Under a parent without job control,
-// where the stop is ignored, it goes on at once.
+// back; until then it stays stopped.
 void stopAlongWith(pid_t child, bool foreground) {
   const pid_t ours = getpgrp();
   if (foreground) passTerminal(child, ours);
-  struct sigaction current = {};
-  sigaction(SIGTSTP, nullptr, &current);
-  if (current.sa_handler != SIG_IGN) {
-    struct sigaction plain = {}, ttou = {};
-    plain.sa_handler = SIG_DFL;
-    sigemptyset(&plain.sa_mask);
-    sigaction(SIGTSTP, &plain, &current);
-    sigaction(SIGTTOU, &plain, &ttou);
-    kill(0, SIGTSTP);  // until the shell's fg
-    bool gone = false;
-    while (foreground && tcgetpgrp(STDIN_FILENO) != ours && !gone) {
-      gone = tcgetpgrp(STDIN_FILENO) < 0 || !stopsAsAJob();
-      if (!gone) kill(0, SIGTTOU);
-    }
-    sigaction(SIGTSTP, &current, nullptr);
-    sigaction(SIGTTOU, &ttou, nullptr);
-    // No shell will give it back: the terminal is as good as gone.
-    if (gone) throw con::TerminalGone();
-  }
+  stopAsAJob(foreground);
   if (foreground) passTerminal(ours, child);
   kill(-child, SIGCONT);
 }
@@ -224,13 +252,19 @@ void runThroughInterpreter(con::Console& console, std::string_view command,
   }
   // The interpreter's message stays on the terminal until a key is pressed.
   const std::string prompt = "\r\n" + std::string(kReturnPrompt);
-  [[maybe_unused]] auto n = ::write(STDOUT_FILENO, prompt.data(), prompt.size());
-  if (settings.keyOnRealTerminal && keyFromRealTerminal()) {
+  bool taken = false;
+  try {
+    if (settings.keyOnRealTerminal) {
+      taken = keyFromRealTerminal(prompt);
+    } else {
+      tellTheTerminal(prompt);
+    }
+  } catch (...) {
     console.resume();
-    return;
+    throw;
   }
   console.resume();
-  console.waitKey();
+  if (!taken) console.waitKey();
 }
 
 bool passTerminal(pid_t from, pid_t to) {
