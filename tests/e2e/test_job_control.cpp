@@ -21,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using e2e::lastLine;
 
 const std::string kCadent = std::string(CADENT_BIN_DIR) + "/cadent";
 const std::string kFileQuestion = "Enter name of file to index (Return to exit)?";
@@ -45,18 +46,6 @@ pid_t foregroundOf(pid_t pid) {
   return f.size() > 5 ? static_cast<pid_t>(std::stol(f[5])) : -1;
 }
 
-// Every process below `pid`, children before their own.
-std::vector<pid_t> descendants(pid_t pid) {
-  std::vector<pid_t> all;
-  std::istringstream children(
-      e2e::slurp("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children"));
-  for (pid_t child; children >> child;) {
-    all.push_back(child);
-    for (pid_t below : descendants(child)) all.push_back(below);
-  }
-  return all;
-}
-
 template <class Pred>
 bool within(std::chrono::milliseconds limit, Pred pred) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -65,15 +54,6 @@ bool within(std::chrono::milliseconds limit, Pred pred) {
     std::this_thread::sleep_for(20ms);
   }
   return true;
-}
-
-// The pane's last line, without trailing blanks.
-std::string lastLine(const std::string& pane) {
-  const auto end = pane.find_last_not_of("\n ");
-  if (end == std::string::npos) return {};
-  const auto from = pane.rfind('\n', end);
-  const auto start = from == std::string::npos ? 0 : from + 1;
-  return pane.substr(start, end - start + 1);
 }
 
 class JobControl : public ::testing::Test {
@@ -102,7 +82,7 @@ class JobControl : public ::testing::Test {
     ASSERT_TRUE(tmux_.waitFor(" (To select B, the file SEEKER.EXE")) << tmux_.lastScreen();
     tmux_.sendKeys("b");
     ASSERT_TRUE(tmux_.waitFor(kFileQuestion)) << tmux_.lastScreen();
-    leftovers_ = descendants(cadent_);
+    leftovers_ = e2e::descendants(cadent_);
     leftovers_.push_back(cadent_);
     ASSERT_GE(leftovers_.size(), 2u) << "no index program below the screen program";
     tmux_.sendKeys("C-z");

@@ -14,19 +14,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::lastLine;
 
 const std::string kCadent = std::string(CADENT_BIN_DIR) + "/cadent";
 const std::string kPrompt = "Press a key to return.";
 const std::string kTitleKey = " To begin, hit a key ";
-
-// The pane's last line, without trailing blanks.
-std::string lastLine(const std::string& pane) {
-  const auto end = pane.find_last_not_of("\n ");
-  if (end == std::string::npos) return {};
-  const auto from = pane.rfind('\n', end);
-  const auto start = from == std::string::npos ? 0 : from + 1;
-  return pane.substr(start, end - start + 1);
-}
 
 class ReturnPrompt : public ::testing::Test {
  protected:
