@@ -18,6 +18,7 @@
 
 #include "console/clock.h"
 #include "console/curses_terminal.h"
+#include "console/descendants.h"
 #include "console/signals.h"
 
 // How the terminal is given back.
@@ -115,6 +116,7 @@ void restoreTerminalModes() {
 
 extern "C" void restoreOnSignal(int sig) {
   endFollowedGroups(sig);
+  endDescendants(sig);
   restoreTerminalModes();
   raise(sig);  // the handler was reset to the default action on entry
 }
@@ -131,6 +133,7 @@ void installSignalHandlers() {
 // After the terminal has gone: the end a hangup gives, children included.
 [[noreturn]] void endAsHangup() {
   endFollowedGroups(SIGHUP);
+  endDescendants(SIGHUP);
   restoreTerminalModes();
   signal(SIGHUP, SIG_DFL);
   raise(SIGHUP);
@@ -186,6 +189,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
   // Installed before curses starts, so that curses keeps its own handlers
   // for these signals out of the way.
   installSignalHandlers();
+  adoptOrphans();
 
   int status = 0;
   bool gone = false;
@@ -240,6 +244,8 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     const std::string line = info.afterExit();
     if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
   }
+  // Nothing the program started outlives it, also what its children left.
+  endDescendants(SIGHUP);
   // A closing line that could not be written is lost output: no normal end.
   if (std::ferror(stderr) && status == 0) status = 1;
   return status;

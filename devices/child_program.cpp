@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -204,7 +205,8 @@ std::optional<std::filesystem::path> findProgram(
 std::string resolveCommand(std::string_view command,
                            const std::vector<std::filesystem::path>& folders) {
   if (sameIgnoringCase(command, "SEEKER")) {
-    if (const auto program = findProgram("seeker", folders)) return shellQuoted(program->string());
+    if (const auto program = findProgram("seeker", folders))
+      return "exec " + shellQuoted(program->string());
   }
   return std::string(command);
 }
@@ -290,6 +292,7 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
     return -1;
   }
   const pid_t ours = getpgrp();
+  const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
     // Done on both sides, so that neither can run ahead of it.
@@ -301,6 +304,10 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    // A hangup when we end, however we end (SIGKILL included); kept across
+    // the exec, and by the program the interpreter execs.
+    prctl(PR_SET_PDEATHSIG, SIGHUP);
+    if (getppid() != parent) _exit(128 + SIGHUP);
     if (setup.input >= 0) {
       dup2(setup.input, 0);
       if (const int null = ::open("/dev/null", O_RDWR); null >= 0) {

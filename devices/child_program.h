@@ -44,7 +44,8 @@ inline constexpr std::string_view kReturnPrompt = "Press a key to return.";
 std::optional<std::filesystem::path> findProgram(std::string_view name,
                                                  const std::vector<std::filesystem::path>& folders);
 // The command as the interpreter gets it: "SEEKER" becomes the quoted path
-// of the program found; everything else is passed unchanged.
+// of the program found, which the interpreter execs, so that the program is
+// our own child; everything else is passed unchanged.
 std::string resolveCommand(std::string_view command,
                            const std::vector<std::filesystem::path>& folders);
 // A word the shell takes literally.
