@@ -78,12 +78,15 @@ void tellTheTerminal(std::string_view text) {
 
 // One key from the real terminal, read raw, after `prompt` there; an escape
 // sequence counts as one key.  Ctrl+C is the break, and Ctrl+Z stops the job
-// (the prompt is shown again after fg).  False when standard input is not a
-// terminal; a terminal that gives end of file or an error instead is one that
-// has gone away.
+// (the prompt is shown again after fg).  False, once the prompt is shown,
+// when standard input is not a terminal; a terminal that gives end of file or
+// an error instead is one that has gone away.
 bool keyFromRealTerminal(std::string_view prompt) {
   termios saved{};
-  if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return false;
+  if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) {
+    tellTheTerminal(prompt);
+    return false;
+  }
   termios raw = saved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
   raw.c_cc[VMIN] = 1;
@@ -261,7 +264,7 @@ void runThroughInterpreter(con::Console& console, std::string_view command,
     } else {
       tellTheTerminal(prompt);
     }
-  } catch (...) {
+  } catch (...) {  // the break, or a terminal that has gone
     console.resume();
     throw;
   }
