@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "console/enlarge_notice.h"
 #include "console/glyphs.h"
 #include "console/key_decoder.h"
 #include "console/palette.h"
@@ -256,24 +257,37 @@ void CursesTerminal::drawModel(const ScreenModel& model) {
   lastColumn_ = cursorColumn;
 }
 
+// Keys typed while the notice stands were typed blind: each is dropped with a
+// bell, and so are those still unread when the terminal is large enough again,
+// before the screen is back.  Only the break acts.
 void CursesTerminal::waitUntilLargeEnough() {
-  while (!largeEnough()) {
-    synced_ = false;
-    for (int r = 0; r < LINES; ++r) paintBlank(r, 0, COLS);
-    const Cell grey{' ', 7, 0};
-    for (int c = 0; c < COLS && kEnlargeNotice[c] != '\0'; ++c) {
-      Cell cell = grey;
-      cell.ch = static_cast<std::uint8_t>(kEnlargeNotice[c]);
-      drawCell(0, c, cell);
+  for (bool blind = false;;) {
+    while (!largeEnough()) {
+      synced_ = false;
+      for (int r = 0; r < LINES; ++r) paintBlank(r, 0, COLS);
+      const auto lines = enlargeNoticeLines(COLS, LINES);
+      for (std::size_t r = 0; r < lines.size(); ++r) {
+        for (std::size_t c = 0; c < lines[r].size(); ++c)
+          drawCell(static_cast<int>(r), static_cast<int>(c),
+                   Cell{static_cast<std::uint8_t>(lines[r][c]), 7, 0});
+      }
+      wmove(stdscr, 0, 0);
+      wrefresh(stdscr);
+      Key key;
+      const Read read = readInput(true, key);
+      if (read == Read::Gone) throw TerminalGone();
+      if (read == Read::Key && isBreakKey(key)) throw BreakRequested();
+      if (read == Read::Key) ::beep();
     }
-    wmove(stdscr, 0, 0);
-    wrefresh(stdscr);
     Key key;
-    const Read read = readInput(true, key);
-    if (read == Read::Gone) throw TerminalGone();
-    if (read == Read::Key) {
-      if (isBreakKey(key)) throw BreakRequested();
-      if (!isHoldKey(key)) buffer(key);
+    for (Read read; (read = readInput(false, key)) != Read::Nothing;) {
+      if (read == Read::Gone) throw TerminalGone();
+      if (read == Read::Key && isBreakKey(key)) throw BreakRequested();
+      blind = blind || read == Read::Key;
+    }
+    if (largeEnough()) {
+      if (blind) ::beep();
+      break;
     }
   }
   clearok(curscr, TRUE);

@@ -46,9 +46,6 @@ class CursesTerminal final : public Terminal {
   // line per row with trailing blanks dropped and trailing blank rows left out.
   std::string plainText(const ScreenModel& model) const;
 
-  static constexpr const char* kEnlargeNotice =
-      "Please enlarge the terminal to at least 80 columns and 25 rows.";
-
  private:
   // Gone: end of file or an I/O error on the terminal.
   enum class Read { Nothing, Ignored, Key, Resize, Stop, Gone };

@@ -1,6 +1,10 @@
 // The command line of a program that takes no arguments of its own: --help and --version.
 #include "console/program_args.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
 #include <ostream>
 #include <string_view>
 
@@ -41,6 +45,19 @@ std::optional<int> handleProgramArguments(int argc, char** argv, const ProgramDe
   err << usageLine(d) << '\n';
   err.flush();
   return 2;
+}
+
+int checkedOutputStatus(const std::string& command, int status) {
+  std::cout.flush();
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  const int error = errno;
+  if (flushed && !std::ferror(stdout) && std::cout.good()) return status;
+  // The reason is known when the last write failed; an earlier failure has
+  // left only the error mark.
+  std::fprintf(stderr, "%s: cannot write to standard output%s%s\n", command.c_str(),
+               error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+  return status == 0 ? 1 : status;
 }
 
 }  // namespace con

@@ -23,6 +23,12 @@ struct ProgramDescription {
 std::optional<int> handleProgramArguments(int argc, char** argv, const ProgramDescription& d,
                                           std::ostream& out, std::ostream& err);
 
+// Standard output flushed at the end of an answer on it (--help, an index for
+// scripts): when a write to it failed (a full device, a closed descriptor),
+// one line on standard error says so and the status is 1.  Any other status
+// is given back as it is.
+int checkedOutputStatus(const std::string& command, int status);
+
 // "Usage: cadent [--help | --version]"
 std::string usageLine(const ProgramDescription& d);
 

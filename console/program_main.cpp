@@ -17,6 +17,7 @@
 
 #include "console/clock.h"
 #include "console/curses_terminal.h"
+#include "console/descendants.h"
 #include "console/program_end.h"
 #include "console/signals.h"
 
@@ -50,14 +51,18 @@ std::size_t g_resetLength = 0;
 CursesTerminal* g_terminal = nullptr;
 
 void restoreTerminalModes() {
-  // Taken back from a child's group, or restored from the background: not
-  // stopped for it.
+  // Taken back from a child's group, never from the shell: a job that was
+  // stopped or sent to the background leaves the terminal, and its modes, to
+  // whoever holds it now.  Not stopped for taking it back.
   sigset_t ttou, old;
   sigemptyset(&ttou);
   sigaddset(&ttou, SIGTTOU);
   sigprocmask(SIG_BLOCK, &ttou, &old);
-  if (followedForeground() > 0) tcsetpgrp(STDIN_FILENO, getpgrp());
-  if (g_cursesUp) {
+  const pid_t holder = tcgetpgrp(STDIN_FILENO);
+  const pid_t foreground = followedForeground();
+  const bool child = foreground > 0 && holder == foreground;
+  if (child) tcsetpgrp(STDIN_FILENO, getpgrp());
+  if (g_cursesUp && (child || holder == getpgrp() || holder < 0)) {
     g_cursesUp = 0;
     if (g_ttyFd >= 0 && g_resetLength > 0) {
       ssize_t ignored = write(g_ttyFd, g_reset, g_resetLength);
@@ -70,6 +75,7 @@ void restoreTerminalModes() {
 
 extern "C" void restoreOnSignal(int sig) {
   endFollowedGroups(sig);
+  endDescendants(sig);
   restoreTerminalModes();
   raise(sig);  // the handler was reset to the default action on entry
 }
@@ -86,6 +92,7 @@ void installSignalHandlers() {
 // After the terminal has gone: the end a hangup gives, children included.
 [[noreturn]] void endAsHangup() {
   endFollowedGroups(SIGHUP);
+  endDescendants(SIGHUP);
   restoreTerminalModes();
   signal(SIGHUP, SIG_DFL);
   raise(SIGHUP);
@@ -106,7 +113,7 @@ extern "C" void restoreAtExit() {
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<void(Console&)>& body) {
   if (auto status = handleProgramArguments(argc, argv, info.description, std::cout, std::cerr))
-    return *status;
+    return checkedOutputStatus(info.description.command, *status);
   std::setlocale(LC_ALL, "");
   const char* name = info.name.c_str();
   if (!isatty(STDIN_FILENO)) {
@@ -125,6 +132,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
   // Installed before curses starts, so that curses keeps its own handlers
   // for these signals out of the way.
   installSignalHandlers();
+  adoptOrphans();
 
   int status = 0;
   bool gone = false;
@@ -179,6 +187,10 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     const std::string line = info.afterExit();
     if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
   }
+  // Nothing the program started outlives it, also what its children left.
+  endDescendants(SIGHUP);
+  // A closing line that could not be written is lost output: no normal end.
+  if (std::ferror(stderr) && status == 0) status = 1;
   return status;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/program_args.h"
 #include "console/program_main.h"
 #include "devices/disk.h"
 #include "seeker/command_line.h"
@@ -12,7 +13,8 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (const auto status = seeker::runCommandLine(args, std::cout, std::cerr)) return *status;
+  if (const auto status = seeker::runCommandLine(args, std::cout, std::cerr))
+    return con::checkedOutputStatus("seeker", *status);
 
   con::ProgramInfo info{
       "SEEKER",

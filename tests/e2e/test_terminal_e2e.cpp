@@ -243,9 +243,13 @@ TEST_F(Terminal, ShrinkingWhileRunningKeepsTheScreen) {
   tmux.sendKeys("F3");
   ASSERT_TRUE(tmux.waitFor("key 0 61"));
   tmux.resize(60, 20);
-  ASSERT_TRUE(tmux.waitFor(kNotice.substr(0, 60))) << tmux.lastScreen();
+  ASSERT_TRUE(tmux.waitFor("Please enlarge the terminal")) << tmux.lastScreen();
   tmux.resize(100, 30);
-  ASSERT_TRUE(tmux.waitFor("key 0 61")) << tmux.lastScreen();
+  // Until the screen is drawn again whole, which the pane may show half done.
+  ASSERT_TRUE(tmux.waitUntil([](const std::string& s) {
+    return s.find("key 0 61") != std::string::npos &&
+           s.find("\n Hit q to exit") != std::string::npos;
+  })) << tmux.lastScreen();
   EXPECT_EQ(tmux.lastScreen().find("TERMINAL DEMO"), 0u) << tmux.lastScreen();
   EXPECT_NE(tmux.lastScreen().find("\n Hit q to exit"), std::string::npos) << tmux.lastScreen();
 }
