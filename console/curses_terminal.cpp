@@ -224,8 +224,8 @@ int CursesTerminal::askColours() {
   };
   const auto deadline = std::chrono::steady_clock::now() + kAnswerBound;
   while (!answers.complete()) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     wtimeout(stdscr, static_cast<int>(left.count()));
     wint_t ch = 0;

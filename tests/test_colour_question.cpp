@@ -42,8 +42,7 @@ TEST(ColourAnswers, TakeTheAnswersOutOfTheKeys) {
       {"colour 255 ended by BEL", "\x1b]4;255;rgb:eeee/eeee/eeee\x07" + kAttributes, "", 256, true},
       {"colors=256", "\x1bP1+r636f6c6f7273=323536\x1b\\" + kAttributes, "", 256, true},
       {"Co=16, hex in capitals", "\x1bP1+r436F=3136\x1b\\" + kAttributes, "", 16, true},
-      {"direct colour", "\x1bP1+r636f6c6f7273=3136373737323136\x1b\\\x1b[?62c", "", 16777216,
-       true},
+      {"direct colour", "\x1bP1+r636f6c6f7273=3136373737323136\x1b\\\x1b[?62c", "", 16777216, true},
       {"colors refused", "\x1bP0+r636f6c6f7273\x1b\\\x1b[?1;2c", "", 0, true},
       {"only the attributes (tmux)", "\x1b[?1;2c", "", 0, true},
       {"nothing yet", "", "", 0, false},
@@ -81,7 +80,9 @@ TEST(ColourAnswers, HandOnKeysAsSoonAsTheyAreKnown) {
   EXPECT_EQ(text(answers.take({false, ']'})), "");
   for (const CursesInput& in : inputs(kColour255.substr(2))) EXPECT_EQ(text(answers.take(in)), "");
   EXPECT_EQ(text(answers.take({false, 0x1b})), "");
-  EXPECT_EQ(text(answers.take({false, 'b'})), "\x1b" "b");
+  EXPECT_EQ(text(answers.take({false, 'b'})),
+            "\x1b"
+            "b");
   EXPECT_EQ(answers.colours(), 256);
   EXPECT_FALSE(answers.complete());
 }
