@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -24,5 +25,11 @@ std::optional<int> handleProgramArguments(int argc, char** argv, const ProgramDe
 
 // "Usage: cadent [--help | --version]"
 std::string usageLine(const ProgramDescription& d);
+
+// The paragraph of --help on the sample files: where they are installed and
+// how to copy them into a working folder.  They are in the install prefix's
+// share/cadent/samples, the prefix being the folder above the program's own
+// (bin); `program` is the program's path, the running one's by default.
+std::string samplesNote(const std::filesystem::path& program = "/proc/self/exe");
 
 }  // namespace con
