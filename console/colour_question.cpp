@@ -1,3 +1,4 @@
+// The terminal's answers to the colour question, read out of the keys typed meanwhile.
 #include "console/colour_question.h"
 
 #include <cstddef>

@@ -39,8 +39,8 @@ bool directColour() {
   return s != nullptr && s != reinterpret_cast<char*>(-1);
 }
 
-// The terminal's colour number for PC colour `pc` (8 to 15 only where the
-// terminal has 16 colours or more).  With 256 colours, the palette colour
+// The terminal's colour number for PC colour `pc` on a terminal of 16
+// colours or more (`bright`) or of 8.  With 256 colours, the palette colour
 // nearest to the PC's own, whatever the theme makes of the first 16; with
 // direct colour, the PC's own (black is 0, which such terminals leave to their
 // own palette, as they do 1 to 7); otherwise the base colour in ANSI order
@@ -97,20 +97,20 @@ int refuseUnusableTerminal(std::FILE* out) {
   return colours;
 }
 
-// Where a terminal draws more colours than its description names: the
+// For a terminal that draws 256 colours under a description of fewer: the
 // description of the same name, or of its family (the name up to its first
-// '-'), with that many colours ("xterm" gives "xterm-256color"), if this
-// system has one.  Looked up before curses starts.
-std::string richerDescription(const std::string& term, int fd, const char* suffix) {
-  std::vector<std::string> names = {term + suffix};
+// '-'), with 256 colours ("xterm" gives "xterm-256color"), if this system
+// has one.  Looked up before curses starts.
+std::string with256Colours(const std::string& term, int fd) {
+  std::vector<std::string> names = {term + "-256color"};
   if (const auto dash = term.find('-'); dash != std::string::npos)
-    names.push_back(term.substr(0, dash) + suffix);
+    names.push_back(term.substr(0, dash) + "-256color");
   for (const std::string& name : names) {
     int error = 0;
     if (setupterm(name.c_str(), fd, &error) != OK) continue;
-    const bool richer = tigetnum("colors") > 8;
+    const bool enough = tigetnum("colors") >= 256;
     del_curterm(cur_term);
-    if (richer) return name;
+    if (enough) return name;
   }
   return {};
 }
@@ -147,23 +147,19 @@ CursesTerminal::CursesTerminal(std::FILE* out) : out_(out) {
   const std::string name = term != nullptr ? term : "";
   brownIsColour3_ = linuxConsole(name);
   const bool ask = described >= 8 && described < 256 && !brownIsColour3_;
-  const std::string with256 = ask ? richerDescription(name, fileno(out), "-256color") : "";
+  const std::string with256 = ask ? with256Colours(name, fileno(out)) : "";
   if (ask && colourTermSaysTrueColour() && !with256.empty()) {
     takeTerminal(with256.c_str());
   } else {
     takeTerminal(nullptr);
     const int drawn = ask ? askColours() : 0;
-    std::string richer;
-    if (drawn >= 256) richer = with256;
-    if (richer.empty() && drawn >= 16 && described < 16)
-      richer = richerDescription(name, fileno(out), "-16color");
-    if (!richer.empty()) {
+    if (drawn >= 256 && !with256.empty()) {
       // The keys typed meanwhile are held; the terminal is taken again from
       // the modes it was given in.
       reset_shell_mode();
       delscreen(screenOf(screen_));
       screen_ = nullptr;
-      takeTerminal(richer.c_str());
+      takeTerminal(with256.c_str());
     }
   }
   pairs_.fill(-1);

@@ -21,7 +21,7 @@ int nearestXterm256(int rgb);
 // colour 3 is the PC's brown on the Linux console (`colour3IsBrown`) but a
 // yellow elsewhere (xterm's #CDCD00, under its #FFFF00 for yellow text, 1.6:1);
 // there brown is drawn as red, the nearest of their colours to the PC's brown
-// (xterm's #CD0000, 5.5:1 under that yellow).
+// (xterm's #CD0000, 5.4:1 under that yellow).
 int ansiColour(int pc, bool colour3IsBrown);
 
 }  // namespace con

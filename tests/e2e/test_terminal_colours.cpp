@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/tmux_session.h"
 #include "tests/support/pty_program.h"
 
 namespace {
@@ -26,11 +27,7 @@ const std::string kColour255 = "\x1b]4;255;rgb:eeee/eeee/eeee\x1b\\";
 
 class TerminalColours : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/cadent-colours-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder_ = name;
-  }
+  void SetUp() override { folder_ = e2e::makeTempFolder("cadent-colours"); }
   void TearDown() override {
     stop();
     std::filesystem::remove_all(folder_);
@@ -52,12 +49,15 @@ class TerminalColours : public ::testing::Test {
     child_ = pty::spawnInPty({std::string(CADENT_BIN_DIR) + "/cadent"}, folder_, env_);
     ASSERT_GT(child_.pid, 0);
   }
-  void read(std::chrono::milliseconds wait) {
+  // What the program has written within `wait`; false once there is nothing
+  // more to read.
+  bool read(std::chrono::milliseconds wait) {
     pollfd p{child_.fd, POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(wait.count())) <= 0) return;
+    if (poll(&p, 1, static_cast<int>(wait.count())) <= 0) return false;
     char buf[8192];
     const ssize_t n = ::read(child_.fd, buf, sizeof buf);
     if (n > 0) output_.append(buf, static_cast<std::size_t>(n));
+    return n > 0;
   }
   // Reads the program's output until `text` has come; false when it does not
   // come in time.
@@ -78,6 +78,8 @@ class TerminalColours : public ::testing::Test {
     while (Clock::now() < deadline) {
       int status = 0;
       if (waitpid(child_.pid, &status, WNOHANG) == child_.pid) {
+        while (read(100ms)) {
+        }
         child_.pid = -1;
         close(child_.fd);
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -87,7 +89,7 @@ class TerminalColours : public ::testing::Test {
     return std::nullopt;
   }
 
-  std::string folder_;
+  std::filesystem::path folder_;
   std::vector<std::string> env_;
   pty::Child child_;
   std::string output_;

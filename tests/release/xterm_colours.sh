@@ -13,7 +13,7 @@ cd "$(dirname "$0")/../.."
 build=${1:-build}
 fail() { echo "xterm colours: $*" >&2; exit 1; }
 
-for tool in Xvfb:xvfb xterm:xterm xdotool:xdotool import:imagemagick convert:imagemagick; do
+for tool in Xvfb:xvfb xterm:xterm xdotool:xdotool import:imagemagick; do
   command -v "${tool%%:*}" >/dev/null || {
     echo "xterm colours: skipped, ${tool%%:*} is missing (sudo apt-get install ${tool#*:})"
     exit 0
@@ -40,13 +40,16 @@ for _ in $(seq 1 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(cat "$work/display")
 
+# The window's pixels, as ImageMagick's import lists them ("x,y: (r,g,b)  #RRGGBB ...").
+pixels() { import -window "$1" -depth 8 txt:-; }
+
 # Each cell of the 80 x 25 screenshot: its most frequent colour is its
 # background, the next its text.  The row of the speed question is the row
 # above the status line where at least 75 cells share a background other
 # than the screen's own;
 # prints that row's text and background colours and their contrast.
 measure() {
-  convert "$1" -depth 8 txt:- | awk -v width="$2" -v height="$3" '
+  pixels "$1" | awk -v width="$2" -v height="$3" '
     function linear(hex, i,   c) {
       c = index("0123456789ABCDEF", substr(hex, 2 + 2 * i, 1)) * 16 - 16
       c = (c + index("0123456789ABCDEF", substr(hex, 3 + 2 * i, 1)) - 1) / 255
@@ -90,7 +93,7 @@ measure() {
 }
 
 check() {
-  local label=$1 shot="$work/shot.png" result=none window size
+  local label=$1 result=none window size
   shift
   xterm -tn xterm -b 0 -geometry 80x25 "$@" -e sh -c "cd '$work' && exec '$program'" &
   xterm_pid=$!
@@ -99,17 +102,16 @@ check() {
   size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
   # The title screen is up once white, xterm's own background, has gone.
   for _ in $(seq 1 100); do
-    import -window "$window" "$shot"
-    convert "$shot" -format '%[fx:mean]\n' info: | awk '{ exit !($1 < 0.7) }' && break
+    pixels "$window" | awk 'NR > 1 { all++; white += $3 == "#FFFFFF" } END { exit !(white < all / 2) }' &&
+      break
     sleep 0.1
   done
   xdotool type --delay 20 q
   xdotool type --delay 20 D && xdotool key Return
   xdotool type --delay 20 SONNETC && xdotool key Return Return
   for _ in $(seq 1 100); do
-    import -window "$window" "$shot"
     # shellcheck disable=SC2086
-    result=$(measure "$shot" $size)
+    result=$(measure "$window" $size)
     [[ $result != none ]] && break
     sleep 0.2
   done
