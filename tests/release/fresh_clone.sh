@@ -19,14 +19,8 @@ git clone -q "$top" "$work/clone"
 cd "$work/clone"
 
 # Waits up to 120 s for a text in the tmux pane.
-wait_for() {
-  for _ in $(seq 1 1200); do
-    tmux -L "$server" capture-pane -p -t run 2>/dev/null | grep -qF "$1" && return 0
-    sleep 0.1
-  done
-  tmux -L "$server" capture-pane -p -t run >&2 || true
-  fail "no \"$1\" on the screen"
-}
+. "$top/tests/release/pane.sh"
+wait_for() { pane_wait "$server" run "$1"; }
 
 status=0
 make run </dev/null >"$work/run.log" 2>&1 || status=$?
