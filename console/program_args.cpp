@@ -7,8 +7,31 @@
 #include <iostream>
 #include <ostream>
 #include <string_view>
+#include <system_error>
 
 namespace con {
+
+std::string samplesNote(const std::filesystem::path& program) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path path = fs::canonical(program, error);
+  const fs::path samples = path.parent_path().parent_path() / "share" / "cadent" / "samples";
+  const std::string what =
+      "The samples (the cipher files SECRET, HIDDEN and SONNETC, and SONNET18,\n"
+      "a text for the converter) ";
+  if (!error && fs::is_directory(samples, error)) {
+    return what + "are in " + samples.string() +
+           ".\n"
+           "The programs use the current folder; copy them into one of your own:\n"
+           "  mkdir -p ~/cadent && cp " +
+           samples.string() + "/* ~/cadent && cd ~/cadent\n";
+  }
+  return what +
+         "are installed in PREFIX/share/cadent/samples\n"
+         "beside the programs in PREFIX/bin (/usr/share/cadent/samples for the\n"
+         "Debian package); in the source tree they are in samples/, which\n"
+         "make run copies into ./run.\n";
+}
 
 std::string usageLine(const ProgramDescription& d) {
   return "Usage: " + d.command + " [--help | --version]";
@@ -24,6 +47,7 @@ std::optional<int> handleProgramArguments(int argc, char** argv, const ProgramDe
       out << '\n' << d.details;
       if (d.details.back() != '\n') out << '\n';
     }
+    out << '\n' << samplesNote();
     out << "\nOptions:\n"
            "  --help     show this text and exit\n"
            "  --version  show the version and exit\n"

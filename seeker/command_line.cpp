@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "console/program_args.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
 #include "seeker/diskfile.h"
@@ -121,7 +122,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ost
                                   std::ostream& err) {
   if (args.empty()) return std::nullopt;
   if (args.size() == 1 && args[0] == "--help") {
-    out << helpText() << std::flush;
+    out << helpText() << '\n' << con::samplesNote() << std::flush;
     return 0;
   }
   if (args.size() == 1 && args[0] == "--version") {
