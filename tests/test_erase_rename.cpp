@@ -1,9 +1,11 @@
+// The quit sequence: the last-file report, the erase and rename offers, and whole quitting runs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "test_recovery_rig.h"
+#include "support/cadent_run.h"
+#include "support/cadent_state_run.h"
 
 namespace {
 
@@ -11,7 +13,7 @@ using cadent::State;
 using testing_support::errorOf;
 
 // The quit sequence's file steps, after the screen was cleared and a line ended.
-struct Quitting : files_testing::Steps {
+struct Quitting : testing_support::CadentStateRun {
   Quitting() {
     folder.write("TEST", "CBA");
     folder.write("OTHER", "XYZ");
@@ -158,7 +160,7 @@ const std::string kQuit =
     "\r";  // readout, menu, "Are you sure?"
 
 TEST(QuitRun, ATakenNewNameAfterReadingAsksAgainAndReturnEndsNormally) {
-  files_testing::WholeRun r;
+  testing_support::CadentRun r;
   r.folder.write("SONNET", "SHALLICOMPARETHEE");
   r.folder.write("OTHER", "XYZ");
   r.keys.type("q").type("D\r").type("SONNET\r").type("\r").type(kQuit);
@@ -177,7 +179,7 @@ TEST(QuitRun, ATakenNewNameAfterReadingAsksAgainAndReturnEndsNormally) {
 }
 
 TEST(QuitRun, ATakenNewNameWithoutAFileReadIsFatal) {
-  files_testing::WholeRun r;
+  testing_support::CadentRun r;
   r.folder.write("OTHER", "XYZ");
   // No letters typed (Escape), A runs the after-entry step: M, a name, a key.
   r.keys.type("q").type("\r").press(con::charKey(27)).type("A\r");
@@ -191,7 +193,7 @@ TEST(QuitRun, ATakenNewNameWithoutAFileReadIsFatal) {
 }
 
 TEST(QuitRun, XAtTheEraseOfferDeletesTheFileAndTheProgramEnds) {
-  files_testing::WholeRun r;
+  testing_support::CadentRun r;
   r.folder.write("SONNET", "SHALLICOMPARETHEE");
   r.folder.write("KEEP", "ABC");
   r.keys.type("q").type("D\r").type("sonnet\r").type("\r").type(kQuit).type("x");

@@ -1,13 +1,11 @@
-// The index program as built: the command line for scripts prints and exits
-// with its status without touching the terminal; without arguments it is
-// the screen program.
+// The index program as built: its command line for scripts, and its screens without arguments.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "tmux_session.h"
+#include "support/tmux_session.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
+// A program under test in a detached tmux session on a tmux server of its own.
 #pragma once
-// A program under test in a detached tmux session on a tmux server of its
-// own.  The pane runs the command through sh, then prints "EXIT:<status>" and
-// the terminal's main modes ("MODES: icanon echo ..."), and stays open
-// (remain-on-exit) so that the test can read them.
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,14 +30,6 @@ inline long numberAfter(const std::string& text, const std::string& label, bool 
   return found;
 }
 
-// A new empty folder under /tmp whose name starts with `prefix`; the caller
-// removes it.
-inline std::filesystem::path makeTempFolder(const std::string& prefix) {
-  std::string name = "/tmp/" + prefix + "-XXXXXX";
-  if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  return name;
-}
-
 inline std::string shellQuote(const std::string& s) {
   std::string q = "'";
   for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -67,6 +56,9 @@ struct SessionOptions {
   std::string term = "screen";
 };
 
+// The pane runs the command through sh, then prints "EXIT:<status>" and the
+// terminal's main modes ("MODES: icanon echo ..."), and stays open
+// (remain-on-exit) so that the test can read them.
 class TmuxSession {
  public:
   using Clock = std::chrono::steady_clock;

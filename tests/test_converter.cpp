@@ -1,3 +1,4 @@
+// The text converter run whole: its screens, the new cipher file and the errors of its source.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +8,7 @@
 #include "convert/converter.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
-#include "support/rig.h"
+#include "support/console_rig.h"
 #include "support/watched_keyboard.h"
 
 namespace {

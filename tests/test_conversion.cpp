@@ -1,3 +1,4 @@
+// The converter's rule for a text: the letters kept, folded and counted, and its code table.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,23 +1,18 @@
+// The samples: cipher files of alphabet letters under short names, and the prepared sonnet.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "convert/conversion.h"
 #include "core/alphabet.h"
+#include "support/text.h"
 
 namespace {
 
 const std::filesystem::path kSamples = std::filesystem::path(CADENT_SOURCE_DIR) / "samples";
 
-std::string readSample(const std::string& name) {
-  std::ifstream in(kSamples / name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string readSample(const std::string& name) { return testing_support::slurp(kSamples / name); }
 
 TEST(Samples, CipherFilesHoldAlphabetLettersUnderShortCapitalNames) {
   for (const std::string name : {"SECRET", "SONNETC", "HIDDEN"}) {

@@ -1,4 +1,5 @@
-#include "console/scripted_terminal.h"
+// The scripted keyboard: each key of the script in turn, and the break.
+#include "doubles/scripted_terminal.h"
 
 #include "console/signals.h"
 

@@ -1,13 +1,12 @@
-// The manual pages: each renders without a warning and documents the
-// command line, the exit statuses and the environment its program reads.
+// The manual pages: each renders without a warning and documents its command line.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/text.h"
 
 namespace {
 
@@ -29,10 +28,7 @@ const std::vector<Page>& pages() {
   return all;
 }
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing_support::slurp;
 
 // Runs a shell command; gives its exit status and what it wrote.
 int capture(const std::string& command, std::string& output) {

@@ -1,15 +1,16 @@
-// Reading a cipher file in the printer program: items into pieces, forward
-// and reversed, shown and printed, and read out piece by piece.
+// Reading a cipher file in the printer program: items into pieces, shown, printed and read out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 
-#include "test_printer_program_rig.h"
+#include "support/cadentlp_run.h"
+#include "support/text.h"
 
 using testing_support::alphabetRun;
 using testing_support::kToModeChoice;
 using testing_support::LpRun;
+using testing_support::padded;
 
 namespace {
 
@@ -46,8 +47,7 @@ TEST(PrinterFileReading, ItemsIntoPiecesForwardAndReversed) {
     const bool reversed = std::string(c.answer) == "D" || std::string(c.answer) == "d";
     const std::string heading = reversed ? "Ciphertext reversed is:" : "Ciphertext is:";
     const std::string status = " Pause-Break to stop scrolling, Esc to exit. Diskfile is two";
-    EXPECT_EQ(r.row(25), status + (reversed ? " reversed." : "") +
-                             std::string(80 - status.size() - (reversed ? 10 : 0), ' '));
+    EXPECT_EQ(r.row(25), padded(status + (reversed ? " reversed." : "")));
     EXPECT_EQ(r.rowStarting("Diskfile = two:"), 2) << r.screen();
     EXPECT_EQ(r.rowStarting(heading), 3);
     EXPECT_EQ(r.rowStarting(c.shown), 4);

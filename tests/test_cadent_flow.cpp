@@ -1,15 +1,11 @@
+// The screen program's flow run whole: title screen, mode choice, end-of-run menu, a typical run.
 #include <gtest/gtest.h>
 
 #include "support/cadent_run.h"
-#include "test_printer_program_rig.h"
 
 using testing_support::CadentRun;
 
 namespace {
-
-const con::Cell& cell(const CadentRun& r, int row, int column) {
-  return r.console.model().at(row, column);
-}
 
 TEST(TitleScreen, RowByRowInItsColours) {
   CadentRun r;
@@ -19,19 +15,19 @@ TEST(TitleScreen, RowByRowInItsColours) {
   EXPECT_EQ(r.row(2).substr(21, 33), ">>>     This is CADENT.EXE    <<<");
   EXPECT_EQ(r.row(24).substr(22, 33), ">>>    To begin, hit a key    <<<");
   for (int c : {1, 40, 80}) {
-    EXPECT_EQ(cell(r, 2, c).bg, 0);
-    EXPECT_EQ(cell(r, 24, c).bg, 0);
-    EXPECT_EQ(cell(r, 3, c).bg, 1);
+    EXPECT_EQ(r.cell(2, c).bg, 0);
+    EXPECT_EQ(r.cell(24, c).bg, 0);
+    EXPECT_EQ(r.cell(3, c).bg, 1);
   }
-  EXPECT_EQ(cell(r, 15, 10).fg, 11);
-  EXPECT_EQ(cell(r, 16, 10).fg, 11);
-  EXPECT_EQ(cell(r, 14, 10).fg, 14);
+  EXPECT_EQ(r.cell(15, 10).fg, 11);
+  EXPECT_EQ(r.cell(16, 10).fg, 11);
+  EXPECT_EQ(r.cell(14, 10).fg, 14);
   // Row 25: blue at both ends, black on grey between, blinking stars on red.
   EXPECT_EQ(r.row(25).substr(2, 17), " More info: hit M");
   EXPECT_EQ(r.row(25).substr(32, 13), " *    *    * ");
-  for (int c : {1, 2, 79, 80}) EXPECT_EQ(cell(r, 25, c).bg, 1) << c;
-  for (int c : {3, 32, 46, 78}) EXPECT_EQ(cell(r, 25, c).bg, 7) << c;
-  for (int c = 33; c <= 45; ++c) EXPECT_EQ(cell(r, 25, c).fg, 31) << c;
+  for (int c : {1, 2, 79, 80}) EXPECT_EQ(r.cell(25, c).bg, 1) << c;
+  for (int c : {3, 32, 46, 78}) EXPECT_EQ(r.cell(25, c).bg, 7) << c;
+  for (int c = 33; c <= 45; ++c) EXPECT_EQ(r.cell(25, c).fg, 31) << c;
   EXPECT_NE(r.row(25).substr(64, 14), std::string(14, ' ')) << "the author credit";
 }
 
@@ -42,15 +38,15 @@ TEST(ModeChoice, TextsColoursAndEchoFromColumn66) {
   EXPECT_EQ(r.row(1), std::string(80, ' '));
   EXPECT_EQ(r.row(2).substr(0, 65),
             " .   .   .   .   .   .   .   .   .  To read a disk file, enter D:");
-  EXPECT_EQ(cell(r, 2, 1).fg, 27);
-  EXPECT_EQ(cell(r, 2, 37).fg, 10);
-  EXPECT_EQ(cell(r, 2, 37).bg, 4);
-  EXPECT_EQ(cell(r, 2, 63).fg, 30);
+  EXPECT_EQ(r.cell(2, 1).fg, 27);
+  EXPECT_EQ(r.cell(2, 37).fg, 10);
+  EXPECT_EQ(r.cell(2, 37).bg, 4);
+  EXPECT_EQ(r.cell(2, 63).fg, 30);
   EXPECT_EQ(r.row(3), std::string(80, ' '));
   EXPECT_EQ(r.row(4).substr(0, 67),
             "Or, to enter letters WITH OPTION TO MAKE A DISK FILE, hit Return:dd");
-  EXPECT_EQ(cell(r, 4, 66).fg, 30);
-  EXPECT_EQ(cell(r, 4, 66).bg, 0);
+  EXPECT_EQ(r.cell(4, 66).fg, 30);
+  EXPECT_EQ(r.cell(4, 66).bg, 0);
 }
 
 TEST(ModeChoice, TheAnswerIsReadVerbatim) {
@@ -82,7 +78,7 @@ TEST(EndOfRunMenu, ShowsItsLinesAfterEscape) {
             "    To run letters entered again, reverse or make diskfile, hit A.");
   EXPECT_EQ(r.row(row + 2).substr(0, 67),
             "                       To quit enter X, or to start over enter S.? ");
-  EXPECT_EQ(cell(r, row, 1).bg, 0);
+  EXPECT_EQ(r.cell(row, 1).bg, 0);
 }
 
 TEST(EndOfRunMenu, AnUnknownAnswerShowsTheMenuAgain) {
@@ -103,8 +99,8 @@ TEST(EndOfRunMenu, BlanksAroundTheAnswerAreDroppedAndNoQuits) {
   EXPECT_EQ(r.status, 0);
   int row = r.rowStarting("CADENT.EXE terminated.");
   ASSERT_GT(row, 0);
-  EXPECT_EQ(cell(r, row, 1).fg, 14);
-  EXPECT_EQ(cell(r, row, 1).bg, 6);
+  EXPECT_EQ(r.cell(row, 1).fg, 14);
+  EXPECT_EQ(r.cell(row, 1).bg, 6);
   EXPECT_EQ(r.keys.beeps, 1);
 }
 
@@ -114,7 +110,7 @@ TEST(EndOfRunMenu, SpaceRIsRAndReadsAgainWithNoName) {
   r.run();
   int row = r.rowStarting("To read your diskfile , enter the name again.");
   ASSERT_EQ(row, 2);
-  EXPECT_EQ(cell(r, 2, 1).bg, 4);
+  EXPECT_EQ(r.cell(2, 1).bg, 4);
   EXPECT_EQ(r.rowStarting("Files available are"), 4);
 }
 
@@ -223,81 +219,6 @@ TEST(TypicalRun, KeyByKey) {
   EXPECT_EQ(whole.status, 0);
   EXPECT_GT(whole.rowStarting("CADENT.EXE terminated."), 0);
   EXPECT_GT(whole.rowStarting("S E C R E T M E S S A G (Last 12 letters)"), 0);
-}
-
-}  // namespace
-
-namespace {
-
-using testing_support::LpRun;
-
-TEST(PrinterTitleScreen, ItsOwnRowsInTheirColours) {
-  LpRun r;
-  r.run();
-  ASSERT_TRUE(r.outOfKeys);
-  testing_support::expectGolden(r.console.model(), "lp_title");
-  // 82 characters on row 2: the last two blanks wrapped onto row 3.
-  EXPECT_EQ(r.row(2),
-            std::string(23, ' ') + ">>>     This is CADENTLP.EXE    <<<" + std::string(22, ' '));
-  for (int c : {1, 80}) EXPECT_EQ(cell(r, 2, c).bg, 0) << c;
-  for (int c : {1, 2}) EXPECT_EQ(cell(r, 3, c).bg, 0) << c;
-  for (int c : {3, 80}) EXPECT_EQ(cell(r, 3, c).bg, 1) << c;
-  EXPECT_EQ(r.row(4).substr(0, 10), "     This ");
-  EXPECT_EQ(r.row(20).substr(0, 21), " or read a disk file.");
-  EXPECT_EQ(r.row(21),
-            " This program should only be run in its COMPILED .EXE form to avoid errors." +
-                std::string(5, ' '));
-  EXPECT_EQ(r.row(22), std::string(80, ' '));
-  EXPECT_EQ(r.row(23),
-            std::string(22, ' ') + ">>>    To begin, hit a key    <<<" + std::string(25, ' '));
-  for (int c : {1, 80}) EXPECT_EQ(cell(r, 23, c).bg, 0) << c;
-  EXPECT_EQ(r.row(24), std::string(80, ' '));
-  for (int c : {1, 80}) EXPECT_EQ(cell(r, 24, c).bg, 1) << c;
-  // Row 25: blue but for the stars; the credit ends at column 77.
-  EXPECT_EQ(r.row(25).substr(0, 33), "  More info: hit M" + std::string(15, ' '));
-  EXPECT_EQ(r.row(25).substr(33, 13), " *    *    * ");
-  EXPECT_EQ(r.row(25).substr(46, 18), std::string(18, ' '));
-  EXPECT_NE(r.row(25)[64], ' ') << "the credit starts at column 65";
-  EXPECT_NE(r.row(25)[76], ' ') << "and ends at column 77";
-  EXPECT_EQ(r.row(25).substr(77), "   ");
-  for (int c = 1; c <= 80; ++c) {
-    bool star = c >= 34 && c <= 46;
-    EXPECT_EQ(cell(r, 25, c).bg, star ? 4 : 1) << c;
-    EXPECT_EQ(cell(r, 25, c).fg, star ? 31 : 14) << c;
-  }
-}
-
-TEST(PrinterWarning, FollowsTheTitleAndTheModeChoiceStandsBelowIt) {
-  LpRun r;
-  r.keys.type("q");
-  r.run();
-  EXPECT_EQ(r.keys.beeps, 1);
-  EXPECT_EQ(r.row(1), std::string(80, ' '));
-  EXPECT_EQ(r.row(2).substr(0, 78),
-            "  This program prints out your entries or diskfile so be sure printer is on.  ");
-  EXPECT_EQ(cell(r, 2, 3).fg, 10);
-  EXPECT_EQ(cell(r, 2, 3).bg, 4);
-  EXPECT_EQ(r.row(3), std::string(80, ' '));
-  EXPECT_EQ(r.row(4), std::string(80, ' '));
-  EXPECT_EQ(r.row(5).substr(0, 53), "            Hit a key to continue or Escape to exit. ");
-  EXPECT_EQ(cell(r, 5, 13).fg, 14);
-  EXPECT_EQ(cell(r, 5, 13).bg, 1);
-  EXPECT_EQ(r.printed(), "") << "nothing printed before the mode choice";
-
-  LpRun mode;
-  mode.keys.type("qq");
-  mode.run();
-  EXPECT_EQ(mode.rowStarting("  This program prints out your entries"), 2) << "not cleared";
-  EXPECT_EQ(mode.row(7).substr(0, 65),
-            " .   .   .   .   .   .   .   .   .  To read a disk file, enter D:");
-  EXPECT_EQ(mode.rowStarting("Or, to enter letters WITH OPTION TO MAKE A DISK FILE, hit Return:"),
-            9);
-
-  // Any key but Escape goes on, an extended key included.
-  LpRun function;
-  function.keys.type("q").press(con::extendedKey(con::scan::F1));
-  function.run();
-  EXPECT_GT(function.rowHolding("To read a disk file, enter D:"), 0);
 }
 
 }  // namespace

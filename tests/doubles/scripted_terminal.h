@@ -1,9 +1,9 @@
+// The scripted keyboard: a terminal that plays a script of keys and only counts what it draws.
 #pragma once
 #include <deque>
 #include <stdexcept>
 #include <string_view>
 
-#include "console/clock.h"
 #include "console/terminal.h"
 
 namespace con {
@@ -13,8 +13,6 @@ struct ScriptExhausted : std::runtime_error {
   ScriptExhausted() : std::runtime_error("the scripted keyboard has no more keys") {}
 };
 
-// The test seam: a keyboard that plays a script of keys and a renderer that
-// only counts.  Whole flows run in-process against it.
 class ScriptedTerminal final : public Terminal {
  public:
   ScriptedTerminal& type(std::string_view text);  // each character one key
@@ -41,19 +39,6 @@ class ScriptedTerminal final : public Terminal {
     bool isBreak = false;
   };
   std::deque<Entry> keys_;
-};
-
-// A clock that never sleeps: time moves only when a pause sleeps to a deadline.
-class FakeClock final : public Clock {
- public:
-  time_point now() override { return now_; }
-  void sleepUntil(time_point deadline) override {
-    if (deadline > now_) now_ = deadline;
-  }
-  void advance(std::chrono::nanoseconds by) { now_ += by; }
-
- private:
-  time_point now_{};
 };
 
 }  // namespace con

@@ -1,21 +1,19 @@
-#pragma once
 // Files and processes an end-to-end test watches from outside the pane.
+#pragma once
 #include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
+#include "support/text.h"
+
 namespace e2e {
 
-inline std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing_support::slurp;
 
 // The pid written in a file (0 when there is none).
 inline pid_t pidIn(const std::filesystem::path& p) {
