@@ -58,7 +58,8 @@ struct SessionOptions {
 
 // The pane runs the command through sh, then prints "EXIT:<status>" and the
 // terminal's main modes ("MODES: icanon echo ..."), and stays open
-// (remain-on-exit) so that the test can read them.
+// (remain-on-exit) so that the test can read them.  The server, its socket
+// and its configuration go with the session.
 class TmuxSession {
  public:
   using Clock = std::chrono::steady_clock;
@@ -73,6 +74,8 @@ class TmuxSession {
   }
   ~TmuxSession() {
     runShell("tmux -L " + socket_ + " kill-server");
+    // The server leaves its socket file behind when it is killed.
+    if (!socketPath_.empty()) std::remove(socketPath_.c_str());
     std::remove(config_.c_str());
   }
   TmuxSession(const TmuxSession&) = delete;
@@ -89,6 +92,8 @@ class TmuxSession {
                  std::to_string(o.height) + " " + shellQuote("sh -c " + shellQuote(script)),
              &status);
     if (status != 0) throw std::runtime_error("tmux new-session failed: " + out);
+    const std::string path = tmux("display -p '#{socket_path}'");
+    socketPath_ = path.substr(0, path.find('\n'));
   }
 
   // Keys by tmux's names (F1, Up, C-c, Escape, Enter) or, literally, text.
@@ -165,6 +170,7 @@ class TmuxSession {
   }
 
   std::string socket_;
+  std::string socketPath_;  // the server's socket file, once it runs
   std::string config_;
   std::string last_;
 };
