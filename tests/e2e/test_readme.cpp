@@ -48,27 +48,24 @@ std::vector<std::string> all(const std::string& text, const std::regex& pattern)
 // where that column only names the program), at most 50 letters of it.
 std::string nameOf(const Row& row, std::string what) {
   what = std::regex_replace(what, std::regex("(with )?`(cadent|cadentlp|seeker)`"), "");
-  const bool byKeys = what.find_first_not_of(" ") == std::string::npos;
-  std::string words;
+  const bool byKeys = what.find_first_not_of(' ') == std::string::npos;
   if (byKeys) {
-    for (const auto& key : row.keys) words += " " + key;
-  } else {
-    words = what;
+    what.clear();
+    for (const auto& key : row.keys) what += " " + key;
   }
-  std::string name;
-  std::istringstream in(std::regex_replace(words, std::regex("[^A-Za-z0-9]+"), " "));
-  std::vector<std::string> kept;
-  for (std::string word; in >> word && name.size() + word.size() <= 50; name += word) {
-    if (!byKeys) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-    if (byKeys) word = "_" + word;
-    kept.push_back(word);
+  std::vector<std::string> words;
+  std::size_t letters = 0;
+  std::istringstream in(std::regex_replace(what, std::regex("[^A-Za-z0-9]+"), " "));
+  for (std::string word; in >> word && letters + word.size() <= 50; letters += word.size()) {
+    word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    words.push_back(word);
   }
   // A name cut short ends on a word that says something.
   static const std::set<std::string> small = {"A", "And", "At", "In", "Of", "The", "Then", "To"};
-  while (!byKeys && !kept.empty() && small.count(kept.back())) kept.pop_back();
-  name.clear();
-  for (const auto& word : kept) name += word;
-  return row.program + (byKeys ? "" : "_") + name;
+  while (!byKeys && !words.empty() && small.count(words.back())) words.pop_back();
+  std::string name = row.program;
+  for (std::size_t i = 0; i < words.size(); ++i) name += (byKeys || i == 0 ? "_" : "") + words[i];
+  return name;
 }
 
 // The rows of every table whose second column is "Keys", in the sections
