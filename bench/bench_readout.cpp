@@ -6,8 +6,9 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/scripted_terminal.h"
 #include "core/alphabet.h"
+#include "doubles/fake_clock.h"
+#include "doubles/scripted_terminal.h"
 #include "screen/profiles.h"
 #include "screen/readout.h"
 

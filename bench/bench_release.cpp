@@ -24,7 +24,7 @@
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/terminal.h"
-#include "tests/support/pty_program.h"
+#include "support/pty_program.h"
 
 namespace {
 

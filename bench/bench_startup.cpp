@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/pty_program.h"
+#include "support/pty_program.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/scripted_terminal.h"
+#include "doubles/fake_clock.h"
+#include "doubles/scripted_terminal.h"
 #include "fuzz/check.h"
 #include "fuzz/check_screen_invariants.h"
 

@@ -1,3 +1,4 @@
+// The after-entry step: the ciphertext shown and counted, the save question, MYFILE and the names.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,22 +6,19 @@
 
 #include "devices/device_error.h"
 #include "screen/program.h"
-#include "test_recovery_rig.h"
+#include "support/cadent_run.h"
+#include "support/cadent_state_run.h"
+#include "support/text.h"
 
 namespace {
 
 using cadent::State;
+using testing_support::alphabetRun;
 
 // The after-entry step run on its own, with letters already in the slots.
-struct AfterEntry : files_testing::Steps {
+struct AfterEntry : testing_support::CadentStateRun {
   AfterEntry() { folder.write("OLDFILE", "ABC"); }  // something for the listing
 };
-
-std::string letters(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "ABCDEFGHIKLMNOPQRSTVY"[i % 21];
-  return s;
-}
 
 // "A B C ..." as the display shows it.
 std::string spaced(const std::string& s) {
@@ -31,10 +29,10 @@ std::string spaced(const std::string& s) {
 
 TEST(AfterEntry, With252LettersAsksAndShowsEveryLetterAndTheCount) {
   AfterEntry t;
-  t.typed(letters(252));
+  t.typed(alphabetRun(252));
   t.keys.type("\r").type("q");  // no file; no reversal
   EXPECT_EQ(cadent::afterEntry(t.p), State::Readout);
-  EXPECT_EQ(t.p.values.ciphertext, letters(252));
+  EXPECT_EQ(t.p.values.ciphertext, alphabetRun(252));
   EXPECT_EQ(t.files(), std::vector<std::string>{"OLDFILE"});
   EXPECT_EQ(t.row(25).substr(28, 14), " Hit X to exit");
   EXPECT_EQ(t.row(1), std::string(80, ' '));
@@ -42,7 +40,7 @@ TEST(AfterEntry, With252LettersAsksAndShowsEveryLetterAndTheCount) {
   // 252 letters with their blanks fill six rows and 24 columns of a seventh.
   std::string shown;
   for (int r = 3; r <= 9; ++r) shown += t.row(r);
-  EXPECT_EQ(shown.substr(0, 504), spaced(letters(252)));
+  EXPECT_EQ(shown.substr(0, 504), spaced(alphabetRun(252)));
   EXPECT_EQ(t.row(9).substr(24, 21), " 252 Letters entered.");
   EXPECT_EQ(t.console.model().at(9, 26).bg, 6);
   EXPECT_EQ(t.keys.keysLeft(), 0u);
@@ -57,7 +55,7 @@ TEST(AfterEntry, TheCountLineFollowsTheLettersWhereItFits) {
       {30, 3, 61, 3, 65}, {31, 3, 63, 4, 1}, {38, 3, 77, 4, 1}, {39, 4, 1, 4, 5}, {40, 4, 1, 4, 5}};
   for (const auto& c : cases) {
     AfterEntry t;
-    t.typed(letters(c.letters));
+    t.typed(alphabetRun(c.letters));
     t.keys.type("\r").type("q");
     EXPECT_EQ(cadent::afterEntry(t.p), State::Readout);
     const std::string number = " " + std::to_string(c.letters) + " ";
@@ -123,10 +121,10 @@ TEST(AfterEntry, SaveQuestionAndReversalOfferInTheirColours) {
 
 TEST(AfterEntry, From253LettersMyfileIsWrittenWithoutAQuestionAndReadBack) {
   AfterEntry t;
-  t.folder.write("MYFILE", letters(600));  // overwritten
-  t.typed(letters(253));
+  t.folder.write("MYFILE", alphabetRun(600));  // overwritten
+  t.typed(alphabetRun(253));
   EXPECT_EQ(cadent::afterEntry(t.p), State::FileReading);  // no key was read
-  EXPECT_EQ(t.folder.read("MYFILE"), letters(253));
+  EXPECT_EQ(t.folder.read("MYFILE"), alphabetRun(253));
   EXPECT_EQ(t.p.values.fileName, "MYFILE");
   EXPECT_EQ(t.row(2).substr(0, 33), "Diskfile MYFILE has been created ");
   EXPECT_EQ(t.row(3), std::string(80, ' '));  // no letters, no count line
@@ -135,7 +133,7 @@ TEST(AfterEntry, From253LettersMyfileIsWrittenWithoutAQuestionAndReadBack) {
   EXPECT_EQ(t.row(3).substr(0, 55), "To reverse ciphertext enter D, otherwise hit Return  ? ");
   t.keys.type("\r");
   EXPECT_EQ(cadent::fileReading(t.p), State::Readout);
-  EXPECT_EQ(t.p.values.ciphertext, letters(253));
+  EXPECT_EQ(t.p.values.ciphertext, alphabetRun(253));
   EXPECT_EQ(t.row(25).substr(0, 62),
             " Pause-Break to stop scrolling, X to exit. Diskfile is MYFILE ");
 }
@@ -171,7 +169,7 @@ TEST(AfterEntry, TheNameScreenListsTheFilesAndWarns) {
 }
 
 TEST(AfterEntry, TheFirstFileCanBeSavedIntoAnEmptyFolder) {
-  files_testing::Steps t;
+  testing_support::CadentStateRun t;
   t.typed("ABC");
   t.keys.type("M\r").type("FIRST\r").type("\r");
   EXPECT_EQ(cadent::afterEntry(t.p), State::Readout);
@@ -261,7 +259,7 @@ TEST(AfterEntryRun, TypedLettersReachTheirFiles) {
       {std::string(252, 'e'), "\rq", "", ""},
   };
   for (const auto& c : cases) {
-    files_testing::WholeRun r;
+    testing_support::CadentRun r;
     r.folder.write("OLD", "ABC");
     r.keys.type("q\r").type(c.typed).type("\r").type(c.keys).type("x");
     r.run();
@@ -288,7 +286,7 @@ TEST(AfterEntryRun, ARefusedSaveNameIsFatalUntilAFileWasNamedForReading) {
       {"read, then A", "qD\rOLD\r\rxA\r", true},
   };
   for (const auto& c : cases) {
-    files_testing::WholeRun r;
+    testing_support::CadentRun r;
     r.folder.write("OLD", "ABC");
     r.keys.type(c.toAfterEntry).type("M\r").type("../OUT\r").type("q").type("k");
     r.run();

@@ -1,11 +1,16 @@
+// Child programs through the command interpreter: COMSPEC, the index program found, the errors.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "devices/child_program.h"
 #include "devices/device_error.h"
-#include "support/rig.h"
+#include "support/console_rig.h"
+#include "support/scratch_folder.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
+// The screen model's DOS console rules and the console's asking, reading and pausing.
 #include <gtest/gtest.h>
 
 #include "console/program_end.h"
-#include "support/rig.h"
+#include "support/console_rig.h"
+#include "support/text.h"
 
 using testing_support::ConsoleRig;
+using testing_support::padded;
 
 namespace {
 
@@ -205,8 +208,7 @@ TEST(Console, AskNumbers) {
     EXPECT_EQ(rig.console.askNumber(""), c.value) << c.typed;
     for (int i = 0; i < 4; ++i) {
       std::string text = c.below[i];
-      EXPECT_EQ(rig.row(2 + i), text + std::string(80 - text.size(), ' '))
-          << c.typed << " row " << 2 + i;
+      EXPECT_EQ(rig.row(2 + i), padded(text)) << c.typed << " row " << 2 + i;
     }
   }
 }

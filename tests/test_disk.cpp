@@ -1,3 +1,4 @@
+// The disk: files written whole or not at all, the name rules, numbered errors, no link followed.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -5,45 +6,31 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 
 #include "devices/device_error.h"
 #include "devices/disk.h"
-#include "support/rig.h"
+#include "support/console_rig.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using dev::Disk;
 using testing_support::errorOf;
+using testing_support::ScratchFolder;
 
 class DiskTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/disk_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  void put(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
-  }
-  std::string contents(const std::string& name) {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
+  void put(const std::string& name, const std::string& bytes) { scratch_.write(name, bytes); }
+  std::string contents(const std::string& name) { return scratch_.read(name); }
   std::set<std::string> names() {
-    std::set<std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder_)) found.insert(entry.path().filename());
-    return found;
+    const auto all = scratch_.names();
+    return {all.begin(), all.end()};
   }
-  fs::path folder_;
+  ScratchFolder scratch_;
+  const fs::path folder_ = scratch_.path();
 };
 
 TEST_F(DiskTest, WritesExactlyTheBytes) {
@@ -242,16 +229,14 @@ TEST_F(DiskTest, ReadsAWholeFileByTheNameRulesWithoutFollowingALink) {
 }
 
 TEST(HostFile, ReadsAPathFollowingLinksButNeverAFifo) {
-  char pattern[] = "/tmp/host_file_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const fs::path folder = pattern;
-  std::ofstream(folder / "words", std::ios::binary) << "alpha\nbeta\n";
+  const ScratchFolder scratch;
+  const fs::path folder = scratch.path();
+  scratch.write("words", "alpha\nbeta\n");
   fs::create_symlink(folder / "words", folder / "link");
   ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
   EXPECT_EQ(dev::readHostFile(folder / "link"), "alpha\nbeta\n");
   EXPECT_EQ(errorOf([&] { dev::readHostFile(folder / "pipe"); }), dev::err::PathFileAccess);
   EXPECT_EQ(errorOf([&] { dev::readHostFile(folder / "none"); }), dev::err::FileNotFound);
-  fs::remove_all(folder);
 }
 
 }  // namespace

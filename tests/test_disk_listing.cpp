@@ -1,3 +1,4 @@
+// The disk's listing of cipher files: four names a row, then the free space.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -5,17 +6,16 @@
 
 #include "devices/device_error.h"
 #include "devices/disk.h"
-#include "support/rig.h"
+#include "support/console_rig.h"
+#include "support/scratch_folder.h"
+#include "support/text.h"
 
 namespace {
 
 using testing_support::ConsoleRig;
+using testing_support::padded;
 using testing_support::ScratchFolder;
 
-std::string padded(std::string s) {
-  s.resize(80, ' ');
-  return s;
-}
 std::string entry(const std::string& name, bool directory = false) {
   std::string s = name;
   s.resize(12, ' ');

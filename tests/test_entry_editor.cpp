@@ -1,3 +1,4 @@
+// The entry editor: letters typed, refused, wrapped and taken back, the limit, the printer's copy.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,11 +7,14 @@
 #include "core/letter_slots.h"
 #include "devices/disk.h"
 #include "devices/printer_format.h"
+#include "doubles/memory_printer.h"
 #include "printer/profiles.h"
 #include "screen/entry_editor.h"
 #include "screen/profiles.h"
 #include "screen/program.h"
-#include "support/rig.h"
+#include "support/console_rig.h"
+#include "support/scratch_folder.h"
+#include "support/text.h"
 
 using testing_support::ConsoleRig;
 
@@ -43,11 +47,7 @@ struct EditorRig : ConsoleRig {
   std::string runningNumber() const { return row(1).substr(30, 6); }
 };
 
-std::string letters(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "ABCDEFGHIKLMNOPQRSTVY"[i % 21];
-  return s;
-}
+using testing_support::alphabetRun;
 
 TEST(EntryEditor, TypedRunIsStoredShownAndCounted) {
   EditorRig rig;
@@ -62,6 +62,7 @@ TEST(EntryEditor, TypedRunIsStoredShownAndCounted) {
 }
 
 struct KeyCase {
+  const char* name;
   const char* keys;
   const char* stored;
   int beeps;
@@ -78,9 +79,12 @@ TEST_P(EditorKeyRule, StoresOrRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EditorKeyRule,
-                         testing::Values(KeyCase{"ajuwJUW", "AIVVIVV", 0}, KeyCase{"xXzZ", "", 4},
-                                         KeyCase{"5 [{`~@", "", 7}, KeyCase{",\"", "", 2},
-                                         KeyCase{"y", "Y", 0}));
+                         testing::Values(KeyCase{"JUAndWFoldedToIAndV", "ajuwJUW", "AIVVIVV", 0},
+                                         KeyCase{"XAndZRefused", "xXzZ", "", 4},
+                                         KeyCase{"DigitBlankAndSignsRefused", "5 [{`~@", "", 7},
+                                         KeyCase{"QuoteAndCommaRefused", ",\"", "", 2},
+                                         KeyCase{"LowerCaseYKept", "y", "Y", 0}),
+                         [](const testing::TestParamInfo<KeyCase>& p) { return p.param.name; });
 
 TEST(EntryEditor, FirstKeyShowsOneAndAFunctionKeyBeepsOnce) {
   EditorRig before;
@@ -110,25 +114,25 @@ TEST(EntryEditor, BackspaceWithNothingHeldBeepsAndKeepsTheArrow) {
 }
 
 TEST(EntryEditor, LettersWrapAtColumn80AndBackspaceReturnsOverIt) {
-  const char letter79 = letters(79).back(), letter80 = letters(80).back();
+  const char letter79 = alphabetRun(79).back(), letter80 = alphabetRun(80).back();
   EditorRig typed;
-  typed.keys.type(letters(80));
+  typed.keys.type(alphabetRun(80));
   EXPECT_EQ(typed.run(), std::nullopt);
   EXPECT_EQ(typed.cell(3, 80), letter79);
   EXPECT_EQ(typed.cell(4, 1), letter80);
   EXPECT_EQ(typed.runningNumber(), " 80   ");
 
   EditorRig once;
-  once.keys.type(letters(80)).press(con::charKey(8));
+  once.keys.type(alphabetRun(80)).press(con::charKey(8));
   EXPECT_EQ(once.run(), std::nullopt);
   EXPECT_EQ(once.cell(4, 1), ' ');
   EXPECT_EQ(once.cell(3, 80), letter79);
 
   EditorRig twice;
-  twice.keys.type(letters(80)).press(con::charKey(8)).press(con::charKey(8));
+  twice.keys.type(alphabetRun(80)).press(con::charKey(8)).press(con::charKey(8));
   EXPECT_EQ(twice.run(), std::nullopt);
   EXPECT_EQ(twice.cell(3, 80), ' ');
-  EXPECT_EQ(twice.cell(3, 79), letters(78).back());
+  EXPECT_EQ(twice.cell(3, 79), alphabetRun(78).back());
   EXPECT_EQ(twice.console.model().row(), 3);
   EXPECT_EQ(twice.console.model().column(), 80);
   EXPECT_EQ(twice.letters.count(), 78.0f);
@@ -136,7 +140,7 @@ TEST(EntryEditor, LettersWrapAtColumn80AndBackspaceReturnsOverIt) {
   EXPECT_EQ(twice.runningNumber(), " 80   ");  // Backspace does not refresh it
 
   EditorRig refused;
-  refused.keys.type(letters(80)).press(con::charKey(8)).press(con::charKey(8)).type("?");
+  refused.keys.type(alphabetRun(80)).press(con::charKey(8)).press(con::charKey(8)).type("?");
   EXPECT_EQ(refused.run(), std::nullopt);
   EXPECT_EQ(refused.runningNumber(), " 79   ");
 }
@@ -166,10 +170,10 @@ class EditorLimit : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(EditorLimit, AsksAndEndsTheLineTwiceOnlyWhenEmpty) {
   EditorRig rig;
-  rig.keys.type(letters(1000)).type(GetParam().answer).type("\rQ");
+  rig.keys.type(alphabetRun(1000)).type(GetParam().answer).type("\rQ");
   EXPECT_EQ(rig.run(), EntryEnd::Limit);
   EXPECT_EQ(rig.letters.count(), 1000.0f);
-  EXPECT_EQ(rig.cell(15, 41), letters(1000).back());
+  EXPECT_EQ(rig.cell(15, 41), alphabetRun(1000).back());
   EXPECT_EQ(rig.keys.beeps, 1);
   EXPECT_EQ(rig.row(16).substr(0, 58),
             "Limit of 1000 characters has been reached -- hit RETURN.? ");
@@ -179,7 +183,10 @@ TEST_P(EditorLimit, AsksAndEndsTheLineTwiceOnlyWhenEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, EditorLimit,
-                         testing::Values(LimitCase{"", 19}, LimitCase{"ok", 17}));
+                         testing::Values(LimitCase{"", 19}, LimitCase{"ok", 17}),
+                         [](const testing::TestParamInfo<LimitCase>& p) {
+                           return *p.param.answer ? "AnAnswer" : "NoAnswer";
+                         });
 
 TEST(PrinterEditor, LettersGoToPaperAsTypedWhileBackspaceOnlyLeavesTheSlots) {
   EditorRig rig;
@@ -204,14 +211,14 @@ TEST(PrinterEditor, QuoteAndCommaOnlyRefreshTheNumberEvenBeforeEscape) {
 
 TEST(PrinterEditor, LimitIsPrintedWithoutAQuestion) {
   EditorRig rig;
-  rig.keys.type(letters(1000)).type("Q");
+  rig.keys.type(alphabetRun(1000)).type("Q");
   EXPECT_EQ(rig.runPrinter(), EntryEnd::Limit);
   EXPECT_EQ(rig.row(16).substr(0, 43), "Limit of 1000 characters has been reached. ");
   EXPECT_EQ(rig.console.cursorRow(), 19);
   EXPECT_EQ(rig.keys.keysLeft(), 1u);
   std::string paper;  // 80 letters to a printed line
   for (std::size_t i = 0; i < 1000; i += 80)
-    paper += letters(1000).substr(i, 80) + (i + 80 <= 1000 ? "\r\n" : "");
+    paper += alphabetRun(1000).substr(i, 80) + (i + 80 <= 1000 ? "\r\n" : "");
   EXPECT_EQ(rig.paper.bytes(), paper);
   EXPECT_EQ(rig.menuAnswer, "");
 }

@@ -1,10 +1,12 @@
+// The quit sequence: the last-file report, the erase and rename offers, and whole quitting runs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "files/erase_rename.h"
-#include "test_recovery_rig.h"
+#include "support/cadent_run.h"
+#include "support/cadent_state_run.h"
 
 namespace {
 
@@ -12,7 +14,7 @@ using cadent::State;
 using testing_support::errorOf;
 
 // The quit sequence's file steps, after the screen was cleared and a line ended.
-struct Quitting : files_testing::Steps {
+struct Quitting : testing_support::CadentStateRun {
   Quitting() {
     folder.write("TEST", "CBA");
     folder.write("OTHER", "XYZ");
@@ -159,7 +161,7 @@ const std::string kQuit =
     "\r";  // readout, menu, "Are you sure?"
 
 TEST(QuitRun, ATakenNewNameAfterReadingAsksAgainAndReturnEndsNormally) {
-  files_testing::WholeRun r;
+  testing_support::CadentRun r;
   r.folder.write("SONNET", "SHALLICOMPARETHEE");
   r.folder.write("OTHER", "XYZ");
   r.keys.type("q").type("D\r").type("SONNET\r").type("\r").type(kQuit);
@@ -178,7 +180,7 @@ TEST(QuitRun, ATakenNewNameAfterReadingAsksAgainAndReturnEndsNormally) {
 }
 
 TEST(QuitRun, ATakenNewNameWithoutAFileReadIsFatal) {
-  files_testing::WholeRun r;
+  testing_support::CadentRun r;
   r.folder.write("OTHER", "XYZ");
   // No letters typed (Escape), A runs the after-entry step: M, a name, a key.
   r.keys.type("q").type("\r").press(con::charKey(27)).type("A\r");
@@ -192,7 +194,7 @@ TEST(QuitRun, ATakenNewNameWithoutAFileReadIsFatal) {
 }
 
 TEST(QuitRun, XAtTheEraseOfferDeletesTheFileAndTheProgramEnds) {
-  files_testing::WholeRun r;
+  testing_support::CadentRun r;
   r.folder.write("SONNET", "SHALLICOMPARETHEE");
   r.folder.write("KEEP", "ABC");
   r.keys.type("q").type("D\r").type("sonnet\r").type("\r").type(kQuit).type("x");

@@ -1,17 +1,15 @@
+// The fatal report: the error's text, a key, and status 1.
 #include <gtest/gtest.h>
 
 #include "console/program_end.h"
 #include "devices/fatal_report.h"
-#include "support/rig.h"
+#include "support/console_rig.h"
+#include "support/text.h"
 
 namespace {
 
 using testing_support::ConsoleRig;
-
-std::string padded(std::string s) {
-  s.resize(80, ' ');
-  return s;
-}
+using testing_support::padded;
 
 TEST(FatalReport, TextThenTheKeyThenStatusOne) {
   ConsoleRig rig;

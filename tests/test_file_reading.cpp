@@ -1,3 +1,4 @@
+// The name step and reading a cipher file: the first item folded, shown and counted; the errors.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,14 +6,15 @@
 
 #include "devices/device_error.h"
 #include "screen/program.h"
-#include "test_recovery_rig.h"
+#include "support/cadent_run.h"
+#include "support/cadent_state_run.h"
 
 namespace {
 
 using cadent::State;
 
 // The name step and the file-reading step run on their own.
-struct Reading : files_testing::Steps {
+struct Reading : testing_support::CadentStateRun {
   // Reads `name` with the reversal answer typed; gives the state handed over
   // to, or the number of the error raised as -number.
   int read(const std::string& name, const std::string& answer = "") {
@@ -217,7 +219,7 @@ TEST(NameStep, AnEmptyNameArmsTheTrapAsksTheQuestionThenTellsAndListsAgain) {
 
 // Whole runs from the mode choice, up to the point where they wait.
 TEST(FileReadingRun, AnEmptyNameShowsTheQuestionThenTheMessageAndTheListing) {
-  files_testing::WholeRun r;
+  testing_support::CadentRun r;
   r.folder.write("SONNET", "ABC");
   r.keys.type("q").type("D\r").type("\r").type("\r");
   r.run();
@@ -231,7 +233,7 @@ TEST(FileReadingRun, AnEmptyNameShowsTheQuestionThenTheMessageAndTheListing) {
 // Letters saved reversed and read again with R and Return: the file's order
 // (reversed against the typing), and both notices say so.
 TEST(FileReadingRun, AFileSavedReversedIsReadAsStoredWithTheReversedNotices) {
-  files_testing::WholeRun r;
+  testing_support::CadentRun r;
   r.folder.write("OLD", "ABC");
   r.keys.type("q\r").type("abcd\r").type("M\r").type("SAVE\r").type("d").type("x");
   r.keys.type("R\r").type("save\r").type("\r");
@@ -250,7 +252,7 @@ TEST(FileReadingRun, RefusedNamesEndInTheCatchAllAndTouchNothingOutside) {
   for (const std::string& bad :
        {std::string("../ESCAPE"), std::string("SUB/X"), std::string("A\\B"), std::string(".."),
         std::string("A=B"), tooLong}) {
-    files_testing::WholeRun r;
+    testing_support::CadentRun r;
     std::filesystem::create_directory(r.folder / "SUB");
     r.folder.write("SONNET", "ABC");
     r.keys.type("q").type("D\r").type(bad + "\r").type("\r");

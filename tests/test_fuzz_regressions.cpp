@@ -1,13 +1,9 @@
-// The fuzz targets' properties as ordinary tests: every seed and every input
-// that once broke a property is replayed, and the statements of the rules the
-// fuzz targets compare against are themselves pinned to known cases.
+// The fuzz targets' properties as ordinary tests: their seeds, known inputs and rules replayed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +13,7 @@
 #include "fuzz/check_keys.h"
 #include "fuzz/check_names.h"
 #include "fuzz/check_screen.h"
+#include "support/text.h"
 
 namespace {
 
@@ -36,10 +33,7 @@ void run(const std::string& target, const std::string& bytes) {
   targets().at(target)(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing_support::slurp;
 
 TEST(FuzzRegressions, EveryTargetHasSeedsAndEverySeedAndRegressionKeepsItsProperties) {
   const fs::path root = fs::path(CADENT_SOURCE_DIR) / "fuzz";

@@ -1,3 +1,4 @@
+// Code page 437: the glyph of every code, its ASCII stand-in, and typed Unicode back to its code.
 #include <gtest/gtest.h>
 
 #include <set>

@@ -1,3 +1,4 @@
+// The information screen of both programs: its rows, and the converter and index program it starts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +8,7 @@
 #include <string>
 
 #include "support/cadent_run.h"
-#include "test_printer_program_rig.h"
+#include "support/cadentlp_run.h"
 
 using testing_support::CadentRun;
 using testing_support::LpRun;

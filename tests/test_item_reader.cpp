@@ -1,3 +1,4 @@
+// The cipher-file item reader: commas, line ends, quotes, Ctrl+Z and the longest item.
 #include <gtest/gtest.h>
 
 #include <string>

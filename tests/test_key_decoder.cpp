@@ -1,3 +1,4 @@
+// Curses input decoded to the PC's keys: characters, and 0 with a scan code for the others.
 #include <gtest/gtest.h>
 
 #define NCURSES_WIDECHAR 1

@@ -1,3 +1,4 @@
+// The PC's 16 colours and their nearest colours of a 256-colour terminal.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// The real printer destination: what it follows, and what the closing line
-// and the command's own messages say after a printer command has run.
+// The printer destination: what it follows, and what is said after a printer command has run.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,7 +7,8 @@
 #include <string>
 
 #include "devices/printer_port.h"
-#include "support/rig.h"
+#include "support/console_rig.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -111,6 +111,14 @@ TEST(PrinterCommand, ItsStandardErrorIsKeptForAfterTheProgram) {
   EXPECT_EQ(errorOf([&] { printer->close(); }), 57);
   EXPECT_EQ(printer->messages(), "lp: first\nlp: second\n");
   EXPECT_EQ(folder.read("out"), "AB\r\n");
+}
+
+TEST(PrinterDestination, FromTheEnvironmentElseLpt1) {
+  unsetenv("CADENTLP_PRINTER");
+  EXPECT_EQ(dev::printerDestination(), (dev::PrinterDestination{"LPT1.PRN", false}));
+  setenv("CADENTLP_PRINTER", "|lp", 1);
+  EXPECT_EQ(dev::printerDestination(), (dev::PrinterDestination{"|lp", true}));
+  unsetenv("CADENTLP_PRINTER");
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-// The printer program's end-of-run menu: its three lines where the cursor
-// stands, and every answer with what it shows, beeps and prints.
+// The printer program's end-of-run menu: its lines, and every answer's screen, beeps and paper.
 #include <gtest/gtest.h>
 
-#include "test_printer_program_rig.h"
+#include "support/cadentlp_run.h"
+#include "support/text.h"
 
 using testing_support::alphabetRun;
 using testing_support::LpRun;
+using testing_support::padded;
 using testing_support::typing;
 
 namespace {
@@ -22,8 +23,6 @@ const std::string kModeChoiceLine =
 // Typing AB and Escape: the editor clears the screen and ends the line, so
 // the menu starts on row 2.
 const std::string kToMenu = typing("AB").substr(0, typing("AB").size() - 1) + "\x1b";
-
-std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 TEST(PrinterEndOfRunMenu, ThreeLinesFromWhereTheCursorStands) {
   LpRun r;

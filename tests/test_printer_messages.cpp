@@ -16,7 +16,7 @@
 #include <string>
 
 #include "devices/printer_port.h"
-#include "support/rig.h"
+#include "support/console_rig.h"
 
 namespace {
 

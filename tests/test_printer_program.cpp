@@ -1,12 +1,14 @@
-// The printer program run whole, in-process: what it shows, what it prints
-// and what it saves, from typing to the end of the run.
+// The printer program run whole in-process: what it shows, prints and saves.
 #include <gtest/gtest.h>
 
-#include "test_printer_program_rig.h"
+#include "support/cadentlp_run.h"
+#include "support/golden.h"
+#include "support/text.h"
 
 using testing_support::alphabetRun;
 using testing_support::kToModeChoice;
 using testing_support::LpRun;
+using testing_support::padded;
 using testing_support::typing;
 
 namespace {
@@ -20,7 +22,7 @@ TEST(PrinterProgram, TheTwelveLetterExampleOnPaperAndScreen) {
   r.run();
   ASSERT_TRUE(r.outOfKeys);
   // All of the printout but the form feed that quitting adds.
-  EXPECT_EQ(r.printed() + "\f\r\n", testing_support::goldenText("lp_example_printout"));
+  testing_support::expectGoldenText(r.printed() + "\f\r\n", "lp_example_printout", "printout");
   testing_support::expectGolden(r.console.model(), "lp_example");
 }
 
@@ -67,7 +69,7 @@ TEST(PrinterProgram, TypedLettersOnPaperAsTypedAndOnScreenAsHeld) {
     r.run();
     ASSERT_TRUE(r.outOfKeys);
     EXPECT_EQ(r.row(2).substr(0, 15), "Ciphertext is: ");
-    EXPECT_EQ(r.row(3), c.shown + std::string(80 - c.shown.size(), ' '));
+    EXPECT_EQ(r.row(3), padded(c.shown));
     EXPECT_EQ(r.printed(), c.printed);
     EXPECT_EQ(r.keys.beeps, 1);  // the printer warning's: nothing typed was refused
     EXPECT_EQ(r.row(25).substr(28, 43), "Hit Escape to exit." + std::string(24, ' '));

@@ -1,20 +1,51 @@
-// A printer that fails ends the printer program with the fatal report, and
-// never costs the user the cipher file being written.
+// A printer that fails: the fatal report, and the cipher file written all the same.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <thread>
 
-#include "test_printer_program_rig.h"
+#include "devices/device_error.h"
+#include "devices/printer_format.h"
+#include "support/cadentlp_run.h"
+#include "support/text.h"
 
 using testing_support::alphabetRun;
-using testing_support::FailingSink;
 using testing_support::LpRun;
 using testing_support::typing;
 
 namespace {
+
+// Bytes that stop going anywhere after the first `room` of them; or that
+// all go, and the destination fails when it is closed.
+class FailingSink final : public dev::ByteSink {
+ public:
+  explicit FailingSink(std::size_t room) : room_(room) {}
+  static FailingSink atClose() {
+    FailingSink sink(std::string::npos);
+    sink.failAtClose_ = true;
+    return sink;
+  }
+  void write(std::string_view more) override {
+    if (more.size() > room_) throw dev::DeviceError(dev::err::DeviceIO);
+    room_ -= more.size();
+  }
+  void close() override {
+    if (failAtClose_) throw dev::DeviceError(dev::err::DeviceIO);
+  }
+
+ private:
+  std::size_t room_;
+  bool failAtClose_ = false;
+};
+
+std::unique_ptr<dev::PrinterPort> printerOn(FailingSink sink) {
+  return std::make_unique<dev::FormattingPrinter>(std::make_unique<FailingSink>(sink));
+}
 
 // Waits, with a time limit, until a child process has ended, leaving it to
 // be reaped by its owner.
@@ -42,8 +73,7 @@ TEST(PrinterFaults, EndInTheFatalReport) {
       {"a command that fails", [](LpRun&) { return dev::openPrinter("|false"); },
        typing("AB") + "\rqq\x1bX\r\r", "Device I/O error"},
       {"a destination that fails when it is closed at the end",
-       [](LpRun&) { return testing_support::printerOn(FailingSink::atClose()); }, "q\x1b",
-       "Device I/O error"},
+       [](LpRun&) { return printerOn(FailingSink::atClose()); }, "q\x1b", "Device I/O error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
@@ -76,12 +106,11 @@ TEST(PrinterFaults, TheCipherFileIsWrittenAllTheSame) {
          return printer;
        },
        "AB", "M\rKEEP\rq", dev::err::DeviceIO},
-      {"paper that runs out among the letters",
-       [](LpRun&) { return testing_support::printerOn(FailingSink(19)); }, "ABC", "M\rKEEP\rq",
-       dev::err::DeviceIO},
+      {"paper that runs out among the letters", [](LpRun&) { return printerOn(FailingSink(19)); },
+       "ABC", "M\rKEEP\rq", dev::err::DeviceIO},
       {"paper that runs out at the count of a forced disk file",
-       [](LpRun&) { return testing_support::printerOn(FailingSink(0)); }, alphabetRun(253),
-       "m\rKEEP\r", dev::err::DeviceIO},
+       [](LpRun&) { return printerOn(FailingSink(0)); }, alphabetRun(253), "m\rKEEP\r",
+       dev::err::DeviceIO},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);

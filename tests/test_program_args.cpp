@@ -1,3 +1,4 @@
+// The command line of the screen programs: --help, --version and usage errors.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// The readout: plaintext and skip series, one skip or 2 to 10, its pace, on screen and on paper.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,13 +9,17 @@
 #include "core/series.h"
 #include "devices/disk.h"
 #include "devices/printer_format.h"
+#include "doubles/memory_printer.h"
 #include "printer/profiles.h"
 #include "screen/profiles.h"
 #include "screen/program.h"
 #include "screen/readout.h"
-#include "support/rig.h"
+#include "support/console_rig.h"
+#include "support/scratch_folder.h"
+#include "support/text.h"
 
 using testing_support::ConsoleRig;
+using testing_support::padded;
 
 namespace {
 
@@ -58,16 +63,8 @@ struct ReadoutRig : ConsoleRig {
   }
 
   std::string screen() const { return console.model().dumpText(); }
-  // The first row, counted from the top, that starts with `text`; 0 if none.
-  int rowStarting(const std::string& text) const {
-    for (int r = 1; r <= con::kRows; ++r)
-      if (row(r).rfind(text, 0) == 0) return r;
-    return 0;
-  }
   const con::Cell& at(int r, int c) const { return console.model().at(r, c); }
 };
-
-std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 // The ciphertext whose plaintext is the given letters.
 std::string cipherOf(const std::string& plaintext) { return core::encodeText(plaintext); }
@@ -134,9 +131,13 @@ TEST_P(SpeedQuestion, OnlyAbove320Characters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, SpeedQuestion,
-                         testing::Values(LengthCase{320, false}, LengthCase{321, true}));
+                         testing::Values(LengthCase{320, false}, LengthCase{321, true}),
+                         [](const testing::TestParamInfo<LengthCase>& p) {
+                           return "Letters" + std::to_string(p.param.length);
+                         });
 
 struct SpeedCase {
+  const char* name;
   const char* answer;
   int speedNumber;
   long stepsPerLetter;
@@ -154,8 +155,11 @@ TEST_P(Pace, TwentyStepsPerSpeedUnitBeforeEveryLetter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, Pace,
-                         testing::Values(SpeedCase{"3", 3, 60}, SpeedCase{"0", 0, 0},
-                                         SpeedCase{"-5", -5, 0}, SpeedCase{"", 0, 0}));
+                         testing::Values(SpeedCase{"Speed3", "3", 3, 60},
+                                         SpeedCase{"Speed0", "0", 0, 0},
+                                         SpeedCase{"SpeedMinus5", "-5", -5, 0},
+                                         SpeedCase{"NoAnswer", "", 0, 0}),
+                         [](const testing::TestParamInfo<SpeedCase>& p) { return p.param.name; });
 
 TEST(Readout, PauseIsTheSixteenBitProduct) {
   EXPECT_EQ(cadent::pauseStepsPerLetter(1), 20);
@@ -191,7 +195,10 @@ TEST_P(WrongSkip, BeepsSaysErrorAndAsksAgainOnTheSameRow) {
   EXPECT_EQ(rig.values.skipNumber, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, WrongSkip, testing::Values("0", "11", ""));
+INSTANTIATE_TEST_SUITE_P(Answers, WrongSkip, testing::Values("0", "11", ""),
+                         [](const testing::TestParamInfo<const char*>& p) {
+                           return *p.param ? "Skip" + std::string(p.param) : "EmptyAnswer";
+                         });
 
 TEST(Readout, OneAtTheSkipQuestionGoesStraightToTheMenu) {
   ReadoutRig rig;
@@ -275,7 +282,10 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ReversedNotice,
                                          // 27 letters leave just the 26 columns
                                          NoticeCase{270, 0, 55},
                                          // 28 letters leave 24: the next row
-                                         NoticeCase{280, 1, 1}));
+                                         NoticeCase{280, 1, 1}),
+                         [](const testing::TestParamInfo<NoticeCase>& p) {
+                           return "Letters" + std::to_string(p.param.letters);
+                         });
 
 TEST(Readout, NineLettersAtSkipTenGiveNineOneLetterSeriesAndAnEmptyTenth) {
   ReadoutRig rig;
@@ -351,7 +361,11 @@ INSTANTIATE_TEST_SUITE_P(Where, ContinuousLeave,
                          testing::Values(LeaveCase{2, 1, ReadoutEnd::LeaveKey},
                                          LeaveCase{7, 5, ReadoutEnd::LeaveKey},
                                          LeaveCase{10, 9, ReadoutEnd::LeaveKey},
-                                         LeaveCase{10, 10, ReadoutEnd::Finished}));
+                                         LeaveCase{10, 10, ReadoutEnd::Finished}),
+                         [](const testing::TestParamInfo<LeaveCase>& p) {
+                           return "Skip" + std::to_string(p.param.skip) + "Series" +
+                                  std::to_string(p.param.series);
+                         });
 
 TEST(Readout, ContinuousModeWritesEachFirstHeadingOverTheRowAbove) {
   ReadoutRig rig;
@@ -456,6 +470,7 @@ TEST(PrintedReadout, SkipQuestionStandsOnTheWipedReadModeRowAndErrorsFollowOnIt)
 }
 
 struct EscapeCase {
+  const char* name;
   const char* script;
   ReadoutEnd end;
 };
@@ -470,13 +485,14 @@ TEST_P(PrintedEscape, LeavesAtTheTestedKeysOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PrintedEscape,
-    testing::Values(EscapeCase{"\x1b", ReadoutEnd::LeaveKey},                 // after the plaintext
-                    EscapeCase{"k\x1b", ReadoutEnd::LeaveKey},                // read-mode key
-                    EscapeCase{"kk10\r\x1b", ReadoutEnd::LeaveKey},           // after series 1
-                    EscapeCase{"kk10\r        \x1b", ReadoutEnd::LeaveKey},   // after series 9
-                    EscapeCase{"kk10\r         \x1b", ReadoutEnd::Finished},  // after series 10
-                    EscapeCase{"kc  \x1b", ReadoutEnd::LeaveKey},             // continuous, skip 3
-                    EscapeCase{"kX2\r  ", ReadoutEnd::Finished}));            // X is no leave key
+    testing::Values(EscapeCase{"AfterThePlaintext", "\x1b", ReadoutEnd::LeaveKey},
+                    EscapeCase{"AsTheReadModeKey", "k\x1b", ReadoutEnd::LeaveKey},
+                    EscapeCase{"AfterSeries1", "kk10\r\x1b", ReadoutEnd::LeaveKey},
+                    EscapeCase{"AfterSeries9", "kk10\r        \x1b", ReadoutEnd::LeaveKey},
+                    EscapeCase{"AfterSeries10", "kk10\r         \x1b", ReadoutEnd::Finished},
+                    EscapeCase{"ContinuousAtSkip3", "kc  \x1b", ReadoutEnd::LeaveKey},
+                    EscapeCase{"XIsNoLeaveKey", "kX2\r  ", ReadoutEnd::Finished}),
+    [](const testing::TestParamInfo<EscapeCase>& p) { return p.param.name; });
 
 TEST(PrintedReadout, ReversedNoticeStandsOnItsOwnRowOnScreenAndPaper) {
   ReadoutRig rig;

@@ -1,8 +1,10 @@
+// The recovery block: the file-not-found line, the taken new name, and the catch-all screen.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "test_recovery_rig.h"
+#include "support/cadent_run.h"
+#include "support/cadent_state_run.h"
 
 namespace {
 
@@ -10,7 +12,7 @@ using cadent::State;
 
 // A program in the middle of its work: letters typed, a file named for
 // reading and open, the trap armed, a reversal answered.
-struct Recovery : files_testing::Steps {
+struct Recovery : testing_support::CadentStateRun {
   explicit Recovery(int number, const std::string& name = "SONNET") {
     typed("ABCDE");
     folder.write("SONNET", "ABC");
@@ -88,8 +90,8 @@ TEST(Recovery, CatchAllScreen) {
 }
 
 // Whole runs: reading a file from the mode choice.
-files_testing::WholeRun& readFile(files_testing::WholeRun& r, const std::string& name,
-                                  const std::string& then = "") {
+testing_support::CadentRun& readFile(testing_support::CadentRun& r, const std::string& name,
+                                     const std::string& then = "") {
   r.folder.write("SONNET", "SHALL");
   r.keys.type("q").type("D\r").type(name + "\r").type("\r").type(then);
   r.run();
@@ -97,7 +99,7 @@ files_testing::WholeRun& readFile(files_testing::WholeRun& r, const std::string&
 }
 
 TEST(RecoveryRun, AMissingFileIsToldBelowTheHeadingThenTheTitleComes) {
-  files_testing::WholeRun r;
+  testing_support::CadentRun r;
   readFile(r, "NOPE");
   ASSERT_TRUE(r.outOfKeys);
   int heading = r.rowStarting("Ciphertext is:");
@@ -105,7 +107,7 @@ TEST(RecoveryRun, AMissingFileIsToldBelowTheHeadingThenTheTitleComes) {
   EXPECT_EQ(r.rowStarting("The file NOPE was not found, so enter a corrected file name."),
             heading + 1);
 
-  files_testing::WholeRun again;
+  testing_support::CadentRun again;
   readFile(again, "NOPE", "q");
   ASSERT_TRUE(again.outOfKeys);
   EXPECT_EQ(again.row(2).substr(21, 33), ">>>     This is CADENT.EXE    <<<");
@@ -113,7 +115,7 @@ TEST(RecoveryRun, AMissingFileIsToldBelowTheHeadingThenTheTitleComes) {
 
 TEST(RecoveryRun, EmptyAndShortFilesGetTheCatchAllWithTheirName) {
   for (std::string bytes : {"", "AB", ",ABC", "\x1a"}) {
-    files_testing::WholeRun r;
+    testing_support::CadentRun r;
     r.folder.write("SHORT", bytes);
     readFile(r, "short");
     ASSERT_TRUE(r.outOfKeys);
@@ -121,7 +123,7 @@ TEST(RecoveryRun, EmptyAndShortFilesGetTheCatchAllWithTheirName) {
     EXPECT_EQ(r.row(23).substr(0, 24), "Hit a key to start over.");
     EXPECT_EQ(r.folder.read("SHORT"), bytes);
 
-    files_testing::WholeRun again;  // a key, and the program starts over
+    testing_support::CadentRun again;  // a key, and the program starts over
     again.folder.write("SHORT", bytes);
     readFile(again, "short", "q");
     ASSERT_TRUE(again.outOfKeys);
@@ -131,13 +133,13 @@ TEST(RecoveryRun, EmptyAndShortFilesGetTheCatchAllWithTheirName) {
 }
 
 TEST(RecoveryRun, ADirectoryNameAndAnOversizedFileEndInTheCatchAll) {
-  files_testing::WholeRun r;
+  testing_support::CadentRun r;
   std::filesystem::create_directory(r.folder / "FOLDER");
   readFile(r, "FOLDER");
   EXPECT_EQ(r.row(21).substr(0, 15), "The file FOLDER");
   EXPECT_TRUE(std::filesystem::is_directory(r.folder / "FOLDER"));
 
-  files_testing::WholeRun big;
+  testing_support::CadentRun big;
   big.folder.write("BIG", std::string(40000, 'A'));
   readFile(big, "BIG");
   EXPECT_EQ(big.row(21).substr(0, 12), "The file BIG");

@@ -1,13 +1,10 @@
-// The index against a reference that reads every series letter by letter,
-// and the figure expected by chance.
+// The index program's matcher against a reference reading letter by letter, and the chance figure.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +13,7 @@
 #include "seeker/diskfile.h"
 #include "seeker/series_matcher.h"
 #include "seeker/word_index.h"
+#include "support/text.h"
 
 namespace seeker {
 void PrintTo(const Occurrence& o, std::ostream* os) {
@@ -145,11 +143,9 @@ TEST(SeekerIndex, TheReversedTextIsTheCiphertextReadFromItsEnd) {
 }
 
 TEST(SeekerIndex, TheHiddenSampleHoldsVelsoAtSkip4Series3) {
-  std::ifstream in(std::filesystem::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN",
-                   std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  EXPECT_EQ(seeker::findWord(seeker::plaintextOf(s.str(), false), "VELSO"),
+  const std::string hidden =
+      testing_support::slurp(std::filesystem::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN");
+  EXPECT_EQ(seeker::findWord(seeker::plaintextOf(hidden, false), "VELSO"),
             (std::vector<Occurrence>{{4, 3, 23, Direction::Forwards}}));
 }
 

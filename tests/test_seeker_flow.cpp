@@ -13,7 +13,7 @@
 #include "seeker/command_line.h"
 #include "seeker/index_pages.h"
 #include "seeker/seeker_flow.h"
-#include "support/rig.h"
+#include "support/console_rig.h"
 #include "support/watched_keyboard.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "seeker/index_run.h"
 #include "seeker/screen_rows.h"
 #include "seeker/word_index.h"
-#include "support/rig.h"
-#include "support/text_lines.h"
+#include "support/console_rig.h"
+#include "support/text.h"
 #include "support/watched_keyboard.h"
 
 namespace {

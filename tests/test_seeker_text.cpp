@@ -1,6 +1,4 @@
-// The index as plain text (the find in its series line, the figures, the
-// fields of the place and totals lines, the order by ratio) and the command
-// line that prints it, run in-process on string streams.
+// The index as plain text and the command line that prints it, run on string streams.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +11,9 @@
 #include "seeker/command_line.h"
 #include "seeker/index_run.h"
 #include "seeker/index_text.h"
-#include "support/rig.h"
-#include "support/text_lines.h"
+#include "support/console_rig.h"
+#include "support/scratch_folder.h"
+#include "support/text.h"
 
 namespace {
 

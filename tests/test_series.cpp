@@ -1,3 +1,4 @@
+// Skip series: their positions, headings and lines, reversal, and pieces of typed letters.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,6 +6,7 @@
 
 #include "core/alphabet.h"
 #include "core/series.h"
+#include "support/text.h"
 
 namespace {
 
@@ -99,8 +101,7 @@ TEST(Pieces, TypedLettersSplitAt252504And756) {
   for (const auto& c : {Case{1, 1}, Case{252, 1}, Case{253, 2}, Case{504, 2}, Case{505, 3},
                         Case{756, 3}, Case{757, 4}, Case{1000, 4}})
     EXPECT_EQ(core::pieceOfLetter(c.i), c.piece) << c.i;
-  std::string letters;
-  for (int i = 0; i < 1000; ++i) letters += core::kAlphabet[static_cast<std::size_t>(i % 21)];
+  const std::string letters = testing_support::alphabetRun(1000);
   const auto pieces = core::splitIntoPieces(letters);
   EXPECT_EQ(pieces[0], letters.substr(0, 252));
   EXPECT_EQ(pieces[1], letters.substr(252, 252));

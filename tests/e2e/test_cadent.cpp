@@ -1,184 +1,43 @@
-// CADENT end to end in a real terminal (tmux, 80 x 25): its screens with their
-// colours, whole runs by the keys a user presses, and every way out.
+// CADENT end to end in tmux: its screens with their colours, whole runs by keys, every way out.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <string>
+#include <thread>
 #include <vector>
 
-#include "tmux_session.h"
+#include "support/pane.h"
+#include "support/process_watch.h"
+#include "support/scratch_folder.h"
+#include "support/tmux_session.h"
+#include "support/tmux_steps.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::goldenRows;
+using e2e::modesRestored;
+using e2e::play;
+using e2e::Row;
 using e2e::SessionOptions;
 using e2e::shellQuote;
+using e2e::showsRows;
 using e2e::TmuxSession;
+using testing_support::ScratchFolder;
 
 const std::string kCadent = std::string(CADENT_BIN_DIR) + "/cadent";
 const std::string kNotice = "Please enlarge the terminal to at least 80 columns and 25 rows.";
 
 // ---------------------------------------------------------------------------
-// Reading the pane cell by cell.
-
-struct Cell {
-  std::string ch;  // its UTF-8 bytes
-  int fg = -1;     // PC colour, + 16 when blinking; -1 the terminal's default
-  int bg = -1;
-};
-
-// The rows of a capture with SGR sequences (TERM=screen: bright is bold).
-std::vector<std::vector<Cell>> parseCells(const std::string& capture) {
-  static constexpr int kPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI colour order to the PC's
-  std::vector<std::vector<Cell>> rows(1);
-  int fg = -1, bg = -1;
-  bool bold = false, blink = false;
-  for (std::size_t i = 0; i < capture.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(capture[i]);
-    if (c == '\n') {
-      rows.emplace_back();
-    } else if (c == 0x1b && capture.compare(i, 2, "\x1b[") == 0) {
-      const std::size_t end = capture.find_first_of("ABCDHJKm", i + 2);
-      std::vector<int> ps;
-      std::istringstream params(capture.substr(i + 2, end - i - 2));
-      for (std::string p; std::getline(params, p, ';');) ps.push_back(p.empty() ? 0 : std::stoi(p));
-      if (ps.empty()) ps.push_back(0);
-      for (std::size_t k = 0; capture[end] == 'm' && k < ps.size(); ++k) {
-        const int p = ps[k];
-        if (p == 0)
-          fg = bg = -1, bold = blink = false;
-        else if (p == 1 || p == 22)
-          bold = p == 1;
-        else if (p == 5 || p == 25)
-          blink = p == 5;
-        else if (p >= 30 && p <= 37)
-          fg = kPc[p - 30];
-        else if (p >= 40 && p <= 47)
-          bg = kPc[p - 40];
-        else if (p >= 90 && p <= 97)
-          fg = 8 + kPc[p - 90];
-        else if (p >= 100 && p <= 107)
-          bg = 8 + kPc[p - 100];
-        else if (p == 39 || p == 49)
-          (p == 39 ? fg : bg) = -1;
-      }
-      i = end;
-    } else if ((c & 0xC0) == 0x80 && !rows.back().empty()) {
-      rows.back().back().ch += static_cast<char>(c);
-    } else {
-      int f = fg;
-      if (f >= 0 && f < 8 && bold) f += 8;
-      if (f >= 0 && blink) f += 16;
-      rows.back().push_back({std::string(1, static_cast<char>(c)), f, bg});
-    }
-  }
-  return rows;
-}
-
-using Colours = std::vector<std::pair<int, int>>;  // fg, bg of columns 1 to 80
-
-// "1-2 14/1 3-32 0/7 ..." to one pair per column, and back.
-Colours expand(const std::string& runs) {
-  Colours columns;
-  std::istringstream in(runs);
-  for (std::string span, colour; in >> span >> colour;) {
-    const int from = std::stoi(span), to = std::stoi(span.substr(span.find('-') + 1));
-    const int fg = std::stoi(colour), bg = std::stoi(colour.substr(colour.find('/') + 1));
-    for (int c = from; c <= to; ++c) columns.emplace_back(fg, bg);
-  }
-  return columns;
-}
-std::string describe(const Colours& columns) {
-  std::string runs;
-  for (std::size_t from = 0, to; from < columns.size(); from = to) {
-    for (to = from + 1; to < columns.size() && columns[to] == columns[from];) ++to;
-    runs += (runs.empty() ? "" : " ") + std::to_string(from + 1) + "-" + std::to_string(to) + " " +
-            std::to_string(columns[from].first) + "/" + std::to_string(columns[from].second);
-  }
-  return runs;
-}
-
-// One expected row: its text ('~' stands for any character, the rest of the
-// 80 columns are blank) and, unless empty, its colours as runs.
-struct Row {
-  int row;
-  std::string text;
-  std::string colours;
-};
-
-// What differs between the pane (screen(true)) and the rows; empty when
-// nothing does.  The foreground of a blank cell cannot be seen and is not
-// compared.
-std::string screenDiff(const std::string& capture, const std::vector<Row>& want) {
-  const auto rows = parseCells(capture);
-  std::string diff;
-  for (const Row& w : want) {
-    const std::vector<Cell> none;
-    const auto& got = w.row <= static_cast<int>(rows.size()) ? rows[w.row - 1] : none;
-    const std::string pattern =
-        w.text + std::string(80 - std::min<std::size_t>(80, w.text.size()), ' ');
-    std::string text;
-    bool same = got.size() == 80;
-    for (std::size_t c = 0; c < got.size(); ++c) {
-      text += got[c].ch;
-      if (c < 80 && pattern[c] != '~' && got[c].ch != std::string(1, pattern[c])) same = false;
-    }
-    if (!same)
-      diff +=
-          "row " + std::to_string(w.row) + "\n  got  |" + text + "|\n  want |" + pattern + "|\n";
-    if (w.colours.empty()) continue;
-    const Colours wanted = expand(w.colours);
-    Colours seen;
-    for (std::size_t c = 0; c < got.size(); ++c)
-      seen.emplace_back(got[c].ch == " " && c < wanted.size() ? wanted[c].first : got[c].fg,
-                        got[c].bg);
-    if (describe(seen) != describe(wanted))
-      diff += "row " + std::to_string(w.row) + " colours\n  got  " + describe(seen) + "\n  want " +
-              describe(wanted) + "\n";
-  }
-  return diff;
-}
-
-// A screen dump of the model kept with the unit tests: rows "NN|text|" and
-// colour lines "NN: runs".
-std::vector<Row> golden(const std::string& name) {
-  std::vector<Row> rows;
-  for (int r = 1; r <= 25; ++r) rows.push_back({r, "", ""});
-  std::ifstream in(std::string(CADENT_SOURCE_DIR) + "/tests/golden/" + name + ".txt");
-  for (std::string line; std::getline(in, line);) {
-    if (line.size() < 4 || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
-    Row& row = rows.at(static_cast<std::size_t>(std::stoi(line.substr(0, 2)) - 1));
-    if (line[2] == '|') row.text = line.substr(3, line.size() - 4);
-    if (line[2] == ':') row.colours = line.substr(4);
-  }
-  return rows;
-}
-
-// Waits until the pane shows the rows; a failure shows what differs.
-testing::AssertionResult showsRows(TmuxSession& tmux, const std::vector<Row>& rows) {
-  if (tmux.waitForScreen([&](const std::string& s) { return screenDiff(s, rows).empty(); }))
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure() << screenDiff(tmux.lastScreen(), rows);
-}
-
-// ---------------------------------------------------------------------------
 // The program in a pane of its own, working in a fresh folder.
 
-struct TempRoot {
-  TempRoot() {
-    path = e2e::makeTempFolder("cadent-e2e");
-    fs::create_directory(path / "work");
-  }
-  ~TempRoot() { fs::remove_all(path); }
-  fs::path path;
-};
-
 struct Cadent {
+  Cadent() { fs::create_directory(work()); }
+
   // `env` (NAME=value ...) is given to the program only; its pid goes to
   // root/pid.
   void start(const std::string& env = "", const SessionOptions& o = {},
@@ -187,57 +46,22 @@ struct Cadent {
                    " /bin/sh -c 'echo $$ >../pid; exec \"$0\"' " + shellQuote(program),
                o);
   }
-  fs::path work() const { return root.path / "work"; }
+  fs::path work() const { return root / "work"; }
   void put(const std::string& name, const std::string& bytes) const {
     std::ofstream(work() / name, std::ios::binary) << bytes;
   }
   // The working folder's files by name, with their bytes.
   std::map<std::string, std::string> files() const {
     std::map<std::string, std::string> all;
-    for (const auto& e : fs::directory_iterator(work())) {
-      std::ifstream in(e.path(), std::ios::binary);
-      all[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    for (const auto& e : fs::directory_iterator(work()))
+      all[e.path().filename().string()] = testing_support::slurp(e.path());
     return all;
   }
-  pid_t pid() const {
-    std::ifstream in(root.path / "pid");
-    long pid = 0;
-    in >> pid;
-    return static_cast<pid_t>(pid);
-  }
+  pid_t pid() const { return e2e::pidIn(root / "pid"); }
 
-  TempRoot root;
+  ScratchFolder root;
   TmuxSession tmux;  // ends before its folder goes
 };
-
-// One step of a run: text typed literally, then keys by tmux's names, then
-// the text that must be on the pane before the next step.
-struct Step {
-  std::string type, press, until;
-};
-
-testing::AssertionResult play(TmuxSession& tmux, const std::vector<Step>& steps) {
-  for (const Step& s : steps) {
-    if (!s.type.empty()) tmux.sendText(s.type);
-    if (!s.press.empty()) tmux.sendKeys(s.press);
-    if (!tmux.waitFor(s.until))
-      return testing::AssertionFailure() << "after '" << s.type << "' " << s.press << " no\n"
-                                         << s.until << "\nin\n"
-                                         << tmux.lastScreen();
-  }
-  return testing::AssertionSuccess();
-}
-
-// The shell's modes that curses had turned off, when they are not back.
-std::string modesNotRestored(TmuxSession& tmux) {
-  const std::string modes = tmux.modes();
-  std::string missing;
-  for (const char* mode : {"icanon", "echo", "isig", "icrnl", "ixon", "opost"})
-    if (modes.find(std::string(" ") + mode + " ") == std::string::npos)
-      missing += std::string(mode) + " ";
-  return missing;
-}
 
 const std::string kTitleKey = " To begin, hit a key ";
 const std::string kModeChoice = "Or, to enter letters WITH OPTION TO MAKE A DISK FILE, hit Return:";
@@ -248,7 +72,7 @@ const std::string kAreYouSure = "Are you sure?...............Enter N to stop  ?\
 // Screens
 
 TEST(CadentScreens, TitleScreenRowByRowWithItsColours) {
-  const auto title = golden("spine_title");
+  const auto title = goldenRows("spine_title");
   ASSERT_EQ(title[24].text.size(), 80u) << "golden dump not read";
   // Rows as the title table has them, not only as the dump does.
   EXPECT_EQ(title[1].text,
@@ -292,7 +116,7 @@ TEST(CadentScreens, SmallTerminalShowsTheNoticeThenTheTitleIntact) {
   ASSERT_TRUE(run.tmux.waitFor(kNotice)) << run.tmux.lastScreen();
   EXPECT_EQ(run.tmux.lastScreen().find("CADENT"), std::string::npos) << run.tmux.lastScreen();
   run.tmux.resize(80, 25);
-  EXPECT_TRUE(showsRows(run.tmux, golden("spine_title")));
+  EXPECT_TRUE(showsRows(run.tmux, goldenRows("spine_title")));
 }
 
 std::vector<Row> informationScreen() {
@@ -353,7 +177,7 @@ TEST(CadentScreens, InformationScreenThenSeekerFromTheWorkingFolderThenTheTitle)
   ASSERT_TRUE(run.tmux.waitFor("SEEKER here, hit Enter")) << run.tmux.lastScreen();
   EXPECT_EQ(run.files()["seeker.ran"], "0\n");  // ran here, with no arguments
   run.tmux.sendKeys("Enter");
-  EXPECT_TRUE(showsRows(run.tmux, golden("spine_title")));
+  EXPECT_TRUE(showsRows(run.tmux, goldenRows("spine_title")));
   run.tmux.sendKeys("m");
   EXPECT_TRUE(run.tmux.waitFor(" To run TEXTPREP program hit A")) << run.tmux.lastScreen();
 }
@@ -361,11 +185,11 @@ TEST(CadentScreens, InformationScreenThenSeekerFromTheWorkingFolderThenTheTitle)
 TEST(CadentScreens, NoSeekerAnywhereLeavesTheShellsMessageReadable) {
   Cadent run;
   // A copy with nothing beside it, an empty PATH: no SEEKER to be found.
-  fs::create_directory(run.root.path / "bin");
-  fs::create_directory(run.root.path / "empty");
-  const fs::path copy = run.root.path / "bin" / "cadent";
+  fs::create_directory(run.root / "bin");
+  fs::create_directory(run.root / "empty");
+  const fs::path copy = run.root / "bin" / "cadent";
   fs::copy_file(kCadent, copy);
-  run.start("PATH=" + shellQuote((run.root.path / "empty").string()) + " COMSPEC=/bin/sh", {},
+  run.start("PATH=" + shellQuote((run.root / "empty").string()) + " COMSPEC=/bin/sh", {},
             copy.string());
   ASSERT_TRUE(run.tmux.waitFor(kTitleKey)) << run.tmux.lastScreen();
   run.tmux.sendKeys("m");
@@ -375,7 +199,7 @@ TEST(CadentScreens, NoSeekerAnywhereLeavesTheShellsMessageReadable) {
   EXPECT_NE(run.tmux.lastScreen().find("not found"), std::string::npos) << run.tmux.lastScreen();
   EXPECT_EQ(run.tmux.lastScreen().find("CADENT.EXE"), std::string::npos) << run.tmux.lastScreen();
   run.tmux.sendKeys("z");
-  EXPECT_TRUE(showsRows(run.tmux, golden("spine_title")));
+  EXPECT_TRUE(showsRows(run.tmux, goldenRows("spine_title")));
 }
 
 // ---------------------------------------------------------------------------
@@ -426,7 +250,7 @@ TEST(CadentRuns, TypicalRunKeyByKey) {
                 "\nS E C R E T M E S S A G (Last 12 letters)\n\nCADENT.EXE terminated.\n"),
             std::string::npos)
       << run.tmux.lastScreen();
-  EXPECT_EQ(modesNotRestored(run.tmux), "");
+  EXPECT_TRUE(modesRestored(run.tmux.modes()));
 }
 
 // From start-up to the entry editor holding the letters ABC.
@@ -533,22 +357,22 @@ TEST(CadentEnds, BreakAndTerminationSignalsRestoreTheTerminal) {
       ASSERT_EQ(kill(run.pid(), c.signal), 0);
     }
     EXPECT_EQ(run.tmux.exitStatus(), c.status) << run.tmux.lastScreen();
-    EXPECT_EQ(modesNotRestored(run.tmux), "");
+    EXPECT_TRUE(modesRestored(run.tmux.modes()));
   }
 }
 
 TEST(CadentEnds, StandardInputNotATerminalGivesOneLineAndStatus2) {
-  TempRoot root;
+  ScratchFolder root;
+  fs::create_directory(root / "work");
   int status = -1;
   // Standard error only; standard output stays empty.
-  const std::string err =
-      e2e::runShell("cd " + shellQuote((root.path / "work").string()) + " && { " +
-                        shellQuote(kCadent) + " </dev/null 2>&1 >/dev/null; }",
-                    &status);
+  const std::string err = e2e::runShell("cd " + shellQuote((root / "work").string()) + " && { " +
+                                            shellQuote(kCadent) + " </dev/null 2>&1 >/dev/null; }",
+                                        &status);
   EXPECT_EQ(status, 2);
   EXPECT_GT(err.size(), 1u);
   EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
-  EXPECT_EQ(e2e::runShell("cd " + shellQuote((root.path / "work").string()) + " && { " +
+  EXPECT_EQ(e2e::runShell("cd " + shellQuote((root / "work").string()) + " && { " +
                           shellQuote(kCadent) + " </dev/null 2>/dev/null; }"),
             "");
 }

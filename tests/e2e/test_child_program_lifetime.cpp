@@ -1,6 +1,4 @@
-// The index program (any child through the interpreter) under the screen
-// program: it starts on a cleared screen, and a termination signal to the
-// program ends it too, so that nothing of it is left to read the terminal.
+// The index program under the screen program: a cleared screen, and it ends with the program.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -13,8 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "process_watch.h"
-#include "tmux_session.h"
+#include "support/process_watch.h"
+#include "support/scratch_folder.h"
+#include "support/tmux_session.h"
 
 namespace {
 
@@ -26,29 +25,21 @@ const std::string kCadent = std::string(CADENT_BIN_DIR) + "/cadent";
 
 using e2e::alive;
 using e2e::endsWithin;
+using e2e::lastLine;
 using e2e::pidIn;
-
-// The pane's last line, without trailing blanks.
-std::string lastLine(const std::string& pane) {
-  const auto end = pane.find_last_not_of("\n ");
-  if (end == std::string::npos) return {};
-  const auto from = pane.rfind('\n', end);
-  return pane.substr(from == std::string::npos ? 0 : from + 1,
-                     end - (from == std::string::npos ? 0 : from + 1) + 1);
-}
 
 class IndexProgramChild : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = e2e::makeTempFolder("cadent-child"); }
   void TearDown() override {
     for (const char* f : {"seeker.pid", "reader.pid"})
       if (const pid_t pid = pidIn(dir_ / f); alive(pid)) kill(pid, SIGKILL);
-    fs::remove_all(dir_);
   }
   // A new folder and a new tmux server, for a second case in one test.
   void afresh() {
     TearDown();
-    SetUp();
+    session_.reset();
+    folder_.emplace();
+    dir_ = folder_->path();
     session_.emplace();
   }
 
@@ -68,8 +59,9 @@ class IndexProgramChild : public ::testing::Test {
   }
   e2e::TmuxSession& tmux() { return *session_; }
 
-  fs::path dir_;
-  std::optional<e2e::TmuxSession> session_{std::in_place};
+  std::optional<testing_support::ScratchFolder> folder_{std::in_place};
+  fs::path dir_ = folder_->path();
+  std::optional<e2e::TmuxSession> session_{std::in_place};  // ends before its folder goes
 };
 
 TEST_F(IndexProgramChild, StartsOnAClearedScreen) {

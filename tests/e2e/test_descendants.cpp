@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "process_watch.h"
-#include "tmux_session.h"
+#include "support/process_watch.h"
+#include "support/scratch_folder.h"
+#include "support/tmux_session.h"
 
 namespace {
 
@@ -25,11 +26,9 @@ const std::string kTitleKey = " To begin, hit a key ";
 
 class Descendants : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = e2e::makeTempFolder("cadent-below"); }
   void TearDown() override {
     for (pid_t pid : watched_)
       if (e2e::alive(pid)) kill(pid, SIGKILL);
-    fs::remove_all(dir_);
   }
 
   // The index program is a script that starts `sleep` as a job of its own
@@ -75,7 +74,8 @@ class Descendants : public ::testing::Test {
 
   e2e::TmuxSession& tmux() { return *session_; }
 
-  fs::path dir_;
+  testing_support::ScratchFolder scratch_;
+  const fs::path dir_ = scratch_.path();
   std::optional<e2e::TmuxSession> session_{std::in_place};
   pid_t program_ = -1;
   std::vector<pid_t> watched_;

@@ -8,7 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "tmux_session.h"
+#include "support/scratch_folder.h"
+#include "support/tmux_session.h"
 
 namespace {
 
@@ -43,10 +44,8 @@ std::size_t widest(const std::string& screen) {
 class EnlargeNotice : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = e2e::makeTempFolder("cadent-notice");
     fs::copy_file(fs::path(CADENT_SOURCE_DIR) / "samples" / "SECRET", dir_ / "SECRET");
   }
-  void TearDown() override { fs::remove_all(dir_); }
   void start(int width = 80, int height = 25) {
     SessionOptions o;
     o.width = width;
@@ -61,7 +60,8 @@ class EnlargeNotice : public ::testing::Test {
     }
   }
   TmuxSession& tmux() { return *session_; }
-  fs::path dir_;
+  testing_support::ScratchFolder scratch_;
+  const fs::path dir_ = scratch_.path();
   std::optional<TmuxSession> session_{std::in_place};
 };
 

@@ -6,14 +6,16 @@
 #include <filesystem>
 #include <string>
 
-#include "tmux_session.h"
+#include "support/scratch_folder.h"
+#include "support/tmux_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(InstalledPrograms, HelpSaysWhereTheSamplesAreAndHowToCopyThem) {
-  const fs::path prefix = e2e::makeTempFolder("cadent-installed");
+  const testing_support::ScratchFolder scratch;
+  const fs::path prefix = scratch.path();
   const fs::path samples = prefix / "share" / "cadent" / "samples";
   fs::create_directories(samples);
   fs::create_directories(prefix / "bin");
@@ -29,7 +31,6 @@ TEST(InstalledPrograms, HelpSaysWhereTheSamplesAreAndHowToCopyThem) {
               std::string::npos)
         << help;
   }
-  fs::remove_all(prefix);
 }
 
 }  // namespace

@@ -14,8 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "process_watch.h"
-#include "tmux_session.h"
+#include "support/process_watch.h"
+#include "support/scratch_folder.h"
+#include "support/tmux_session.h"
 
 namespace {
 
@@ -59,13 +60,11 @@ bool within(std::chrono::milliseconds limit, Pred pred) {
 class JobControl : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = e2e::makeTempFolder("cadent-jobs");
     fs::copy_file(fs::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN", dir_ / "HIDDEN");
   }
   void TearDown() override {
     for (pid_t pid : leftovers_)
       if (e2e::alive(pid)) kill(pid, SIGKILL);
-    fs::remove_all(dir_);
   }
 
   // An interactive bash in the folder, then `cadent` from it and, from its
@@ -109,7 +108,8 @@ class JobControl : public ::testing::Test {
     EXPECT_EQ(foregroundOf(shell_), shell_);
   }
 
-  fs::path dir_;
+  testing_support::ScratchFolder scratch_;
+  const fs::path dir_ = scratch_.path();
   e2e::TmuxSession tmux_;
   pid_t shell_ = -1, cadent_ = -1;
   std::vector<pid_t> leftovers_;  // the job's processes: the program and what it started

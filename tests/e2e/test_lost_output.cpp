@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "tmux_session.h"
+#include "support/scratch_folder.h"
+#include "support/tmux_session.h"
 
 extern char** environ;
 
@@ -112,10 +113,9 @@ TEST(LostOutput, AFullDeviceOrAClosedDescriptorIsStatusOneAndOneLine) {
 class FullFilesystem : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = e2e::makeTempFolder("cadent-full");
+    dir_ = scratch_.path();
     if (mount("tmpfs", dir_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) {
       const std::string why = std::strerror(errno);
-      fs::remove_all(dir_);
       dir_.clear();
       GTEST_SKIP() << "cannot mount a small filesystem here (" << why
                    << "); /dev/full stands for it in the test above";
@@ -128,8 +128,8 @@ class FullFilesystem : public ::testing::Test {
   void TearDown() override {
     if (dir_.empty()) return;
     umount2(dir_.c_str(), MNT_DETACH);
-    fs::remove_all(dir_);
   }
+  testing_support::ScratchFolder scratch_;
   fs::path dir_;
 };
 
@@ -150,7 +150,8 @@ TEST(LostOutput, AClosingLineThatCannotBeWrittenIsNoNormalEnd) {
   };
   for (const Case& c : {Case{"/dev/null", 0}, Case{"/dev/full", 1}}) {
     SCOPED_TRACE(c.errors);
-    const fs::path dir = e2e::makeTempFolder("cadent-lost");
+    const testing_support::ScratchFolder scratch;
+    const fs::path dir = scratch.path();
     {
       e2e::TmuxSession tmux;
       tmux.start("cd " + e2e::shellQuote(dir.string()) + " && " + kBin + "/cadentlp 2>" + c.errors);
@@ -160,7 +161,6 @@ TEST(LostOutput, AClosingLineThatCannotBeWrittenIsNoNormalEnd) {
       tmux.sendKeys("Escape");
       EXPECT_EQ(tmux.exitStatus(), c.status) << tmux.lastScreen();
     }
-    fs::remove_all(dir);
   }
 }
 

@@ -1,6 +1,4 @@
-// The printer program and printer destinations that are slow, stuck or
-// failing: nothing hangs out of sight or deaf to the break, and what a printer
-// command says reaches the user.
+// Printer destinations that are slow, stuck or failing: no hidden hang, and their messages shown.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
@@ -16,8 +14,11 @@
 #include <thread>
 #include <vector>
 
-#include "process_watch.h"
-#include "tmux_session.h"
+#include "support/process_watch.h"
+#include "support/scratch_folder.h"
+#include "support/text.h"
+#include "support/tmux_session.h"
+#include "support/tmux_steps.h"
 
 namespace {
 
@@ -29,37 +30,31 @@ const std::string kCadentLp = std::string(CADENT_BIN_DIR) + "/cadentlp";
 
 using e2e::alive;
 using e2e::pidIn;
+using e2e::play;
 using e2e::slurp;
+using e2e::Step;
 
-// A key (tmux names, or literal text) and what the pane shows after it.
-struct Step {
-  std::string keys;
-  bool literal;
-  std::string shown;
-};
-
-const std::vector<Step> kToTheEditor = {{"", false, " To begin, hit a key "},
-                                        {"q", true, "Hit a key to continue or Escape to exit."},
-                                        {"q", true, "MAKE A DISK FILE, hit Return:"},
-                                        {"Enter", false, "(ESCAPE AT ANY TIME to abort)"}};
+const std::vector<Step> kToTheEditor = {{"", "", " To begin, hit a key "},
+                                        {"q", "", "Hit a key to continue or Escape to exit."},
+                                        {"q", "", "MAKE A DISK FILE, hit Return:"},
+                                        {"", "Enter", "(ESCAPE AT ANY TIME to abort)"}};
 // Two letters typed: the first bytes for the printer.
-const std::vector<Step> kTwoLetters = {{"AB", true, "AB"},
-                                       {"Enter", false, "Otherwise hit Return     ?"}};
+const std::vector<Step> kTwoLetters = {{"AB", "", "AB"},
+                                       {"", "Enter", "Otherwise hit Return     ?"}};
 const std::vector<Step> kToTheQuestion = {
-    {"Enter", false, "hit a key for each series."},
-    {"q", true, "2 Letters entered."},
-    {"q", true, "Plaintext, +4 is:"},
-    {"Escape", false, "To quit enter X, or to start over enter S.?"},
-    {"X", true, "S.? X"},
-    {"Enter", false, "Are you sure?"}};
+    {"", "Enter", "hit a key for each series."},
+    {"q", "", "2 Letters entered."},
+    {"q", "", "Plaintext, +4 is:"},
+    {"", "Escape", "To quit enter X, or to start over enter S.?"},
+    {"X", "", "S.? X"},
+    {"", "Enter", "Are you sure?"}};
 
 class PrinterWaits : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = e2e::makeTempFolder("cadentlp-waits"); }
   void TearDown() override {
     if (const pid_t pid = commandPid(); alive(pid)) kill(pid, SIGKILL);
     if (reader_ >= 0) close(reader_);
-    fs::remove_all(dir_);
+    reader_ = -1;
   }
   // The program in the pane with `printer` as CADENTLP_PRINTER (none: the
   // default), its standard error in the file err.
@@ -67,30 +62,6 @@ class PrinterWaits : public ::testing::Test {
     const std::string env = printer.empty() ? "" : "CADENTLP_PRINTER=" + shellQuote(printer) + " ";
     tmux().start("cd " + shellQuote(dir_.string()) + " && " + env + shellQuote(kCadentLp) +
                  " 2>err");
-  }
-  void send(const Step& s) {
-    if (s.keys.empty()) return;
-    if (s.literal) {
-      tmux().sendText(s.keys);
-    } else {
-      tmux().sendKeys(s.keys);
-    }
-  }
-  // The steps in turn; with `until`, only until the pane shows that text.
-  void play(const std::vector<Step>& steps, const std::string& until = "") {
-    for (const Step& s : steps) {
-      send(s);
-      ASSERT_TRUE(tmux().waitUntil([&](const std::string& pane) {
-        return pane.find(s.shown) != std::string::npos ||
-               (!until.empty() && pane.find(until) != std::string::npos);
-      })) << s.shown
-          << "\n"
-          << tmux().lastScreen();
-      if (!until.empty() && tmux().lastScreen().find(until) != std::string::npos) return;
-    }
-    if (!until.empty()) {
-      ASSERT_TRUE(tmux().waitFor(until)) << tmux().lastScreen();
-    }
   }
   // The fatal report drops keys that come in its first moment: a key until
   // the program has ended.
@@ -113,14 +84,17 @@ class PrinterWaits : public ::testing::Test {
   // A new folder and a new tmux server, for a second case in one test.
   void afresh() {
     TearDown();
-    SetUp();
+    session_.reset();
+    folder_.emplace();
+    dir_ = folder_->path();
     session_.emplace();
   }
   e2e::TmuxSession& tmux() { return *session_; }
 
-  fs::path dir_;
+  std::optional<testing_support::ScratchFolder> folder_{std::in_place};
+  fs::path dir_ = folder_->path();
   int reader_ = -1;
-  std::optional<e2e::TmuxSession> session_{std::in_place};
+  std::optional<e2e::TmuxSession> session_{std::in_place};  // ends before its folder goes
 };
 
 // A FIFO that nothing reads would block the first print for good.
@@ -130,7 +104,7 @@ TEST_F(PrinterWaits, AFifoNothingReadsIsDeviceUnavailable) {
     afresh();
     ASSERT_EQ(mkfifo((dir_ / (named ? "fifo" : "LPT1.PRN")).c_str(), 0600), 0);
     start(named ? (dir_ / "fifo").string() : "");
-    ASSERT_NO_FATAL_FAILURE(play(kToTheEditor));
+    ASSERT_TRUE(play(tmux(), kToTheEditor));
     tmux().sendText("AB");
     tmux().sendKeys("Enter");
     ASSERT_TRUE(tmux().waitFor("Device unavailable")) << tmux().lastScreen();
@@ -146,18 +120,17 @@ TEST_F(PrinterWaits, TheBreakWorksWhileTheProgramWaitsOnThePrinter) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   reader_ = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader_, 0);
-  std::string letters;
-  for (int i = 0; i < 20000; ++i) letters += "ABCDEFGHIKLMNOPQRSTVY"[i % 21];
+  const std::string letters = testing_support::alphabetRun(20000);
   std::ofstream(dir_ / "BIG") << letters << "," << letters << "\r\n";
   start(fifo.string());
-  ASSERT_NO_FATAL_FAILURE(play({kToTheEditor[0],
-                                kToTheEditor[1],
-                                {"q", true, "To read a disk file"},
-                                {"D", true, ""},
-                                {"Enter", false, "Enter name of file to read"},
-                                {"BIG", true, "BIG"},
-                                {"Enter", false, "To reverse ciphertext enter D"},
-                                {"Enter", false, ""}}));
+  ASSERT_TRUE(play(tmux(), {kToTheEditor[0],
+                            kToTheEditor[1],
+                            {"q", "", "To read a disk file"},
+                            {"D", "", ""},
+                            {"", "Enter", "Enter name of file to read"},
+                            {"BIG", "", "BIG"},
+                            {"", "Enter", "To reverse ciphertext enter D"},
+                            {"", "Enter", ""}}));
   // The reader's buffer full: the program now waits for room.
   ASSERT_TRUE(tmux().waitUntil([&](const std::string&) {
     int pending = 0;
@@ -184,9 +157,9 @@ TEST_F(PrinterWaits, AtTheEndAWaitForTheCommandIsShownAndTheBreakEndsIt) {
     SCOPED_TRACE(c.command);
     afresh();
     start(recordedCommand(c.command));
-    ASSERT_NO_FATAL_FAILURE(play(kToTheEditor));
-    ASSERT_NO_FATAL_FAILURE(play(kTwoLetters));
-    ASSERT_NO_FATAL_FAILURE(play(kToTheQuestion));
+    ASSERT_TRUE(play(tmux(), kToTheEditor));
+    ASSERT_TRUE(play(tmux(), kTwoLetters));
+    ASSERT_TRUE(play(tmux(), kToTheQuestion));
     tmux().sendKeys("Enter");
     ASSERT_TRUE(tmux().waitUntil([](const std::string& s) {
       return s.find("CADENTLP.EXE terminated.") != std::string::npos &&
@@ -202,8 +175,8 @@ TEST_F(PrinterWaits, AtTheEndAWaitForTheCommandIsShownAndTheBreakEndsIt) {
 
 TEST_F(PrinterWaits, AfterABreakTheProgramDoesNotWaitForTheCommand) {
   start(recordedCommand("sleep 30"));
-  ASSERT_NO_FATAL_FAILURE(play(kToTheEditor));
-  ASSERT_NO_FATAL_FAILURE(play(kTwoLetters));
+  ASSERT_TRUE(play(tmux(), kToTheEditor));
+  ASSERT_TRUE(play(tmux(), kTwoLetters));
   ASSERT_TRUE(alive(commandPid()));
   tmux().sendKeys("C-c");
   expectEndsWithin(5s, 130);
@@ -219,11 +192,11 @@ TEST_F(PrinterWaits, TheCommandsMessagesAndItsFailureReachTheUser) {
     SCOPED_TRACE(reading);
     afresh();
     start("|" + reading + "echo '" + message + "' >&2; exit 3");
-    ASSERT_NO_FATAL_FAILURE(play(kToTheEditor));
+    ASSERT_TRUE(play(tmux(), kToTheEditor));
     std::vector<Step> steps = kTwoLetters;
     steps.insert(steps.end(), kToTheQuestion.begin(), kToTheQuestion.end());
-    steps.push_back({"Enter", false, "Device I/O error"});
-    ASSERT_NO_FATAL_FAILURE(play(steps, "Device I/O error"));
+    steps.push_back({"", "Enter", "Device I/O error"});
+    ASSERT_TRUE(play(tmux(), steps, "Device I/O error"));
     ASSERT_NO_FATAL_FAILURE(answerTheReport());
     EXPECT_EQ(tmux().exitStatus(), 1) << tmux().lastScreen();
     const std::string err = errors();

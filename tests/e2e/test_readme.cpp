@@ -1,17 +1,18 @@
-// The README's key sequences, run as a newcomer would type them: every row of
-// its tables of keys is started afresh in a folder holding the samples, the
-// keys are typed, and what the row says is shown must be on the screen.
+// The README's tables of keys, typed as a newcomer would, each row showing what it says.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "tmux_session.h"
+#include "support/scratch_folder.h"
+#include "support/tmux_session.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ using e2e::shellQuote;
 using e2e::TmuxSession;
 
 struct Row {
+  std::string name;  // its test's name: the program and what the row does
   std::string section;
   std::string program;
   std::vector<std::string> keys;      // as written between backticks
@@ -40,6 +42,30 @@ std::vector<std::string> all(const std::string& text, const std::regex& pattern)
   for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
     out.push_back((*it)[1]);
   return out;
+}
+
+// A row's name: its program and what it does (the first column, or its keys
+// where that column only names the program), at most 50 letters of it.
+std::string nameOf(const Row& row, std::string what) {
+  what = std::regex_replace(what, std::regex("(with )?`(cadent|cadentlp|seeker)`"), "");
+  const bool byKeys = what.find_first_not_of(' ') == std::string::npos;
+  if (byKeys) {
+    what.clear();
+    for (const auto& key : row.keys) what += " " + key;
+  }
+  std::vector<std::string> words;
+  std::size_t letters = 0;
+  std::istringstream in(std::regex_replace(what, std::regex("[^A-Za-z0-9]+"), " "));
+  for (std::string word; in >> word && letters + word.size() <= 50; letters += word.size()) {
+    word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    words.push_back(word);
+  }
+  // A name cut short ends on a word that says something.
+  static const std::set<std::string> small = {"A", "And", "At", "In", "Of", "The", "Then", "To"};
+  while (!byKeys && !words.empty() && small.count(words.back())) words.pop_back();
+  std::string name = row.program;
+  for (std::size_t i = 0; i < words.size(); ++i) name += (byKeys || i == 0 ? "_" : "") + words[i];
+  return name;
 }
 
 // The rows of every table whose second column is "Keys", in the sections
@@ -63,14 +89,21 @@ std::vector<Row> readmeRows() {
       continue;
     }
     if (!inKeysTable || c[1].find('`') == std::string::npos) continue;
-    Row row{section, "cadent", all(c[1], std::regex("`([^`]+)`")),
-            all(c[2], std::regex("\"([^\"]+)\"")), line};
+    Row row{"",
+            section,
+            "cadent",
+            all(c[1], std::regex("`([^`]+)`")),
+            all(c[2], std::regex("\"([^\"]+)\"")),
+            line};
     for (const char* program : {"cadentlp", "seeker", "cadent"}) {
       if (c[0].find(std::string("`") + program + "`") != std::string::npos) {
         row.program = program;
         break;
       }
     }
+    row.name = nameOf(row, c[0]);
+    for (const Row& earlier : rows)
+      if (earlier.name == row.name) row.name += "_" + std::to_string(rows.size());
     rows.push_back(row);
   }
   return rows;
@@ -86,14 +119,13 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.said; }
 class Readme : public ::testing::TestWithParam<Row> {
  protected:
   void SetUp() override {
-    folder_ = e2e::makeTempFolder("cadent-readme");
     for (const auto& sample : fs::directory_iterator(fs::path(CADENT_SOURCE_DIR) / "samples"))
       fs::copy_file(sample.path(), folder_ / sample.path().filename());
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
-  fs::path folder_;
-  TmuxSession tmux_;
+  testing_support::ScratchFolder scratch_;
+  const fs::path folder_ = scratch_.path();
+  TmuxSession tmux_;  // ends before its folder goes
 };
 
 TEST(ReadmeKeys, TheSectionsGiveKeySequencesForEveryProgram) {
@@ -114,6 +146,7 @@ TEST(ReadmeKeys, TheSectionsGiveKeySequencesForEveryProgram) {
 
 TEST_P(Readme, TheKeysDoWhatTheRowSays) {
   const Row& row = GetParam();
+  SCOPED_TRACE(row.said);
   const std::regex statusNamed("\\(status ([0-9]+)");
   ASSERT_TRUE(!row.expected.empty() || std::regex_search(row.said, statusNamed))
       << "a row with neither a quoted text to see nor a status: " << row.said;
@@ -143,10 +176,7 @@ TEST_P(Readme, TheKeysDoWhatTheRowSays) {
     EXPECT_TRUE(fs::exists(folder_ / made)) << made << " was not made";
 }
 
-std::string rowName(const ::testing::TestParamInfo<Row>& info) {
-  std::string name = info.param.program + "_" + std::to_string(info.index);
-  return name;
-}
+std::string rowName(const ::testing::TestParamInfo<Row>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Readme, ::testing::ValuesIn(readmeRows()), rowName);
 

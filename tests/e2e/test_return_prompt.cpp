@@ -8,8 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "process_watch.h"
-#include "tmux_session.h"
+#include "support/process_watch.h"
+#include "support/scratch_folder.h"
+#include "support/tmux_session.h"
 
 namespace {
 
@@ -23,11 +24,9 @@ const std::string kTitleKey = " To begin, hit a key ";
 class ReturnPrompt : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = e2e::makeTempFolder("cadent-prompt");
     std::ofstream(dir_ / "SEEKER") << "#!/bin/sh\necho 'SEEKER failed here' >&2\nexit 3\n";
     fs::permissions(dir_ / "SEEKER", fs::perms::owner_all);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // From an interactive bash, `cadent > out.txt`, the index program from the
   // information screen, and its failure.
@@ -50,7 +49,8 @@ class ReturnPrompt : public ::testing::Test {
   }
   void expectNothingInTheFile() { EXPECT_EQ(e2e::slurp(dir_ / "out.txt"), ""); }
 
-  fs::path dir_;
+  testing_support::ScratchFolder scratch_;
+  const fs::path dir_ = scratch_.path();
   e2e::TmuxSession tmux_;
 };
 

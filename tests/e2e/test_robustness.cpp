@@ -1,7 +1,4 @@
-// The programs under the things a terminal user does to them: a resize in the
-// middle of a readout, suspending and resuming from a shell, SIGTERM and
-// SIGHUP at a prompt and while text is written, and the hold key.  Every case
-// ends with the terminal back in a shell's modes and no file left half-written.
+// Resizes, suspends, termination signals and the hold key, at prompts and during readouts.
 #include <gtest/gtest.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -12,12 +9,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 
-#include "tmux_session.h"
+#include "core/alphabet.h"
+#include "support/process_watch.h"
+#include "support/scratch_folder.h"
+#include "support/text.h"
+#include "support/tmux_session.h"
+#include "support/tmux_steps.h"
 
 namespace {
 
@@ -60,12 +61,8 @@ const Program kCadentLp{"cadentlp",
 
 std::string binary(const Program& p) { return std::string(CADENT_BIN_DIR) + "/" + p.name; }
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-const std::string kAlphabet = "ABCDEFGHIKLMNOPQRSTVY";
+using core::kAlphabet;
+using testing_support::slurp;
 
 // `letters` letters in an order that does not repeat from row to row (so
 // that a scrolling readout always changes the pane).
@@ -103,17 +100,15 @@ std::string lastReadoutRows(const std::string& letters, std::size_t rows) {
   return shown;
 }
 
+// Every case ends with the terminal back in a shell's modes and no file left
+// half-written.
 class Robustness : public ::testing::TestWithParam<Program> {
  protected:
   void SetUp() override {
     if (!fs::exists(binary(GetParam()))) GTEST_SKIP() << GetParam().name << " is not built";
-    dir_ = e2e::makeTempFolder("cadent-robust");
     letters_ = cipherLetters(GetParam().cipherLetters);
     cipher_ = cipherFile(letters_);
     std::ofstream(dir_ / "BIG", std::ios::binary) << cipher_;
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
   }
 
   // The program in the pane, through a shell that records its pid and then
@@ -144,7 +139,7 @@ class Robustness : public ::testing::TestWithParam<Program> {
   }
   pid_t programPid() {
     EXPECT_TRUE(tmux().waitUntil([&](const std::string&) { return fs::exists(dir_ / "pid"); }));
-    return static_cast<pid_t>(std::atol(slurp(dir_ / "pid").c_str()));
+    return e2e::pidIn(dir_ / "pid");
   }
 
   // Runs the program from the interactive shell, then stops it as the shell's
@@ -177,7 +172,7 @@ class Robustness : public ::testing::TestWithParam<Program> {
     const std::string screen = tmux().lastScreen();
     const auto end = screen.rfind(" END-OF-MODES");
     const auto start = screen.rfind('\n', end);
-    expectShellModes(screen.substr(start + 1, end - start - 1));
+    EXPECT_TRUE(e2e::modesRestored(screen.substr(start + 1, end - start - 1)));
     tmux().sendText("fg");
     tmux().sendKeys("Enter");
   }
@@ -307,39 +302,17 @@ class Robustness : public ::testing::TestWithParam<Program> {
                             window);
   }
 
-  void expectShellModes(const std::string& modes) {
-    for (const char* mode : {"icanon", "echo", "isig", "icrnl", "ixon", "opost"})
-      EXPECT_NE((" " + modes + " ").find(std::string(" ") + mode + " "), std::string::npos)
-          << mode << " not restored: " << modes;
-  }
-  // The line of modes printed once the pane's command has ended, waited for
-  // until every mode is on it (on or off).
-  std::string modesAfterExit() {
-    static const char* const kModes[] = {"icanon", "echo", "isig", "icrnl", "ixon", "opost"};
-    std::string line;
-    tmux().waitUntil([&](const std::string& screen) {
-      const auto at = screen.find("MODES:");
-      if (at == std::string::npos) return false;
-      line = " " + screen.substr(at + 6, screen.find('\n', at) - at - 6) + " ";
-      for (const char* mode : kModes)
-        if (line.find(std::string(" ") + mode + " ") == std::string::npos &&
-            line.find(std::string(" -") + mode + " ") == std::string::npos)
-          return false;
-      return true;
-    });
-    return line;
-  }
   void expectEnded(int status) {
     EXPECT_EQ(tmux().exitStatus(), std::optional<int>(status)) << tmux().lastScreen();
-    expectShellModes(modesAfterExit());
+    EXPECT_TRUE(e2e::modesRestored(tmux().modes()));
   }
   // The cipher file as it was, and nothing in the folder but what the run
   // may leave: its pid, the printed output and the file that lets the slow
   // printer go.
   void expectFilesIntact() {
     EXPECT_EQ(slurp(dir_ / "BIG"), cipher_);
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename());
+    const auto all = folder_->names();
+    std::set<std::string> names(all.begin(), all.end());
     names.erase("pid");
     names.erase("printed");
     names.erase("GO");
@@ -348,16 +321,19 @@ class Robustness : public ::testing::TestWithParam<Program> {
 
   // A new folder and a new tmux server, for a second case in one test.
   void afresh() {
-    TearDown();
+    session_.reset();
+    folder_.emplace();
+    dir_ = folder_->path();
     SetUp();
     session_.emplace();
   }
   TmuxSession& tmux() { return *session_; }
 
-  fs::path dir_;
+  std::optional<testing_support::ScratchFolder> folder_{std::in_place};
+  fs::path dir_ = folder_->path();
   std::string letters_;  // those of BIG
   std::string cipher_;
-  std::optional<TmuxSession> session_{std::in_place};
+  std::optional<TmuxSession> session_{std::in_place};  // ends before its folder goes
 };
 
 TEST_P(Robustness, TerminationSignalsAtAPromptRestoreTheTerminal) {

@@ -1,6 +1,4 @@
-// The index program as built: the command line for scripts prints and exits
-// with its status without touching the terminal; without arguments it is
-// the screen program.
+// The index program as built: its command line for scripts, and its screens without arguments.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "tmux_session.h"
+#include "support/scratch_folder.h"
+#include "support/tmux_session.h"
 
 namespace {
 
@@ -65,7 +64,8 @@ TEST(SeekerBinary, WithoutArgumentsTheScreenProgramIndexesAWord) {
 // given by its path refused, and the program said to end on a cleared
 // screen where the terminal's earlier text comes back.
 TEST(SeekerBinary, AListByItsPathShowsLongFindsWholeAndTheEarlierTextComesBack) {
-  const fs::path folder = e2e::makeTempFolder("seeker-screens");
+  const testing_support::ScratchFolder scratch;
+  const fs::path folder = scratch.path();
   fs::copy_file(fs::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN", folder / "HIDDEN");
   std::ofstream(folder / "W.TXT") << "velso\nsveealostoeo\n";
   {
@@ -99,7 +99,6 @@ TEST(SeekerBinary, AListByItsPathShowsLongFindsWholeAndTheEarlierTextComesBack) 
     EXPECT_NE(after.find("EARLIER TEXT\nEXIT:0"), std::string::npos) << after;
     EXPECT_EQ(after.find("SEEKER:"), std::string::npos) << after;
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/tmux_session.h"
-#include "tests/support/pty_program.h"
+#include "support/pty_program.h"
+#include "support/scratch_folder.h"
+#include "support/tmux_session.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ const std::string kColour255 = "\x1b]4;255;rgb:eeee/eeee/eeee\x1b\\";
 
 class TerminalColours : public ::testing::Test {
  protected:
-  void SetUp() override { folder_ = e2e::makeTempFolder("cadent-colours"); }
-  void TearDown() override {
-    stop();
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { stop(); }
 
   void stop() {
     if (child_.pid > 0) {
@@ -89,7 +86,8 @@ class TerminalColours : public ::testing::Test {
     return std::nullopt;
   }
 
-  std::filesystem::path folder_;
+  testing_support::ScratchFolder scratch_;
+  const std::filesystem::path folder_ = scratch_.path();
   std::vector<std::string> env_;
   pty::Child child_;
   std::string output_;

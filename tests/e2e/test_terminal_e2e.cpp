@@ -1,5 +1,4 @@
-// The terminal layer end to end: a small demo program in a real terminal
-// (tmux), driven by keys and read back from the pane.
+// The terminal layer end to end: the demo program in tmux, driven by keys, read back from the pane.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,7 +10,10 @@
 #include <sstream>
 #include <vector>
 
-#include "tmux_session.h"
+#include "support/pane.h"
+#include "support/scratch_folder.h"
+#include "support/tmux_session.h"
+#include "support/tmux_steps.h"
 
 namespace {
 
@@ -20,14 +22,6 @@ using e2e::TmuxSession;
 
 const std::string kDemo = std::string(CADENT_BIN_DIR) + "/terminal_demo";
 const std::string kNotice = "Please enlarge the terminal to at least 80 columns and 25 rows.";
-
-// The pane's terminal is back in the modes a shell uses (curses had them off).
-void expectModesRestored(TmuxSession& session) {
-  const std::string modes = session.modes();
-  for (const char* mode : {"icanon", "echo", "isig", "icrnl", "ixon", "opost"})
-    EXPECT_NE(modes.find(std::string(" ") + mode + " "), std::string::npos)
-        << mode << " not restored: " << modes;
-}
 
 class Terminal : public ::testing::Test {
  protected:
@@ -59,54 +53,22 @@ TEST_F(Terminal, DrawsTheScreenWithCodePage437Glyphs) {
   }
 }
 
-// The SGR state in force at a sample of the demo's colours screen.
-struct Shown {
-  std::string fg, bg;  // the codes that set them: "33", "93", "38;5;130", "38;2;170;85;0"
-  bool bold = false, blink = false;
-  bool operator==(const Shown&) const = default;
-};
+using Shown = e2e::Sgr;
 
-std::ostream& operator<<(std::ostream& out, const Shown& s) {
-  return out << "fg " << s.fg << " bg " << s.bg << (s.bold ? " bold" : "")
-             << (s.blink ? " blink" : "");
-}
-
-// Each " f<n>" and " b<n>" sample of a capture with SGR sequences, by name.
+// The SGR state in force at each " f<n>" and " b<n>" sample of the demo's
+// colours screen, by name.
 std::map<std::string, Shown> samples(const std::string& capture) {
   std::map<std::string, Shown> found;
-  Shown now;
-  for (std::size_t i = 0; i < capture.size(); ++i) {
-    if (capture.compare(i, 2, "\x1b[") == 0) {
-      const std::size_t end = capture.find('m', i);
-      if (end == std::string::npos) break;
-      std::vector<std::string> ps;
-      std::istringstream params(capture.substr(i + 2, end - i - 2));
-      for (std::string p; std::getline(params, p, ';');) ps.push_back(p);
-      if (ps.empty()) ps.push_back("0");
-      for (std::size_t k = 0; k < ps.size(); ++k) {
-        const std::string& p = ps[k];
-        if (p == "0" || p.empty()) {
-          now = {};
-        } else if (p == "1" || p == "22") {
-          now.bold = p == "1";
-        } else if (p == "5" || p == "25") {
-          now.blink = p == "5";
-        } else if ((p == "38" || p == "48") && k + 1 < ps.size()) {
-          std::string code = p;
-          for (std::size_t n = ps[k + 1] == "5" ? 2 : 4; n > 0 && k + 1 < ps.size(); --n)
-            code += ";" + ps[++k];
-          (p == "38" ? now.fg : now.bg) = code;
-        } else {
-          (p[0] == '3' || p[0] == '9' ? now.fg : now.bg) = p;
-        }
-      }
-      i = end;
-    } else if (capture[i] == ' ' && i + 2 < capture.size() &&
-               (capture[i + 1] == 'f' || capture[i + 1] == 'b') &&
-               std::isdigit(static_cast<unsigned char>(capture[i + 2]))) {
-      std::size_t j = i + 2;
-      while (j < capture.size() && std::isdigit(static_cast<unsigned char>(capture[j]))) ++j;
-      found[capture.substr(i + 1, j - i - 1)] = now;
+  for (const auto& row : e2e::paneCells(capture)) {
+    const auto digit = [&](std::size_t i) {
+      return i < row.size() && std::isdigit(static_cast<unsigned char>(row[i].ch[0]));
+    };
+    for (std::size_t i = 0; i + 2 < row.size(); ++i) {
+      if (row[i].ch != " " || (row[i + 1].ch != "f" && row[i + 1].ch != "b") || !digit(i + 2))
+        continue;
+      std::string name = row[i + 1].ch;
+      for (std::size_t j = i + 2; digit(j); ++j) name += row[j].ch;
+      found[name] = row[i].sgr;
     }
   }
   return found;
@@ -157,8 +119,8 @@ TEST_F(Terminal, ShowsThePcColours) {
                         : (bg ? "48;2;" : "38;2;") + std::string(kRgb[pc]);
        }},
   };
-  const std::string terminfo =
-      std::filesystem::temp_directory_path() / ("cadent-terminfo-" + std::to_string(getpid()));
+  const testing_support::ScratchFolder scratch;
+  const std::string terminfo = scratch.path().string();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.term);
     std::string command = kDemo + " colours";
@@ -188,7 +150,6 @@ TEST_F(Terminal, ShowsThePcColours) {
     for (int n = 0; n < 8; ++n)
       EXPECT_EQ(shown["b" + std::to_string(n)], expect(14, n, false)) << "b" << n;
   }
-  std::filesystem::remove_all(terminfo);
 }
 
 TEST_F(Terminal, KeysArriveAsPcKeys) {
@@ -289,7 +250,7 @@ TEST_F(Terminal, EveryEndingRestoresTheTerminal) {
     session.sendKeys(c.key);
     EXPECT_EQ(session.exitStatus(), c.status) << session.lastScreen();
     EXPECT_NE(session.lastScreen().find(c.after), std::string::npos) << session.lastScreen();
-    expectModesRestored(session);
+    EXPECT_TRUE(e2e::modesRestored(session.modes()));
   }
 }
 
@@ -303,7 +264,7 @@ TEST_F(Terminal, TerminationSignalsRestoreTheTerminal) {
     ASSERT_GT(pid, 1) << session.lastScreen();
     ASSERT_EQ(kill(static_cast<pid_t>(pid), sig), 0);
     EXPECT_EQ(session.exitStatus(), 128 + sig) << session.lastScreen();
-    expectModesRestored(session);
+    EXPECT_TRUE(e2e::modesRestored(session.modes()));
   }
 }
 

@@ -1,5 +1,4 @@
-// Keys typed faster than the program takes them (a paste) are all kept: the
-// output written meanwhile looks for the hold key without dropping the rest.
+// Keys typed faster than the program takes them (a paste) are all kept.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,7 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/pty_program.h"
+#include "support/pty_program.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ using namespace std::chrono_literals;
 class PastedKeys : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/cadent-paste-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder_ = name;
-    child_ = pty::spawnInPty({std::string(CADENT_BIN_DIR) + "/cadent"}, folder_);
+    child_ = pty::spawnInPty({std::string(CADENT_BIN_DIR) + "/cadent"}, folder_.path().string());
     ASSERT_GT(child_.pid, 0);
   }
   void TearDown() override {
@@ -32,7 +29,6 @@ class PastedKeys : public ::testing::Test {
       waitpid(child_.pid, nullptr, 0);
       close(child_.fd);
     }
-    std::filesystem::remove_all(folder_);
   }
 
   // Reads the program's output until `text` has come and then nothing more
@@ -58,7 +54,7 @@ class PastedKeys : public ::testing::Test {
     ASSERT_EQ(write(child_.fd, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   }
 
-  std::string folder_;
+  testing_support::ScratchFolder folder_;
   pty::Child child_;
   std::string output_;
 };

@@ -1,7 +1,4 @@
-// Terminals that go away or cannot be used.  A terminal that vanishes without
-// a hangup signal (the program in a session of its own, the tmux server
-// killed) ends the program as a hangup does, whatever it is waiting for; a
-// terminal that cannot place the cursor is refused before anything is drawn.
+// Terminals that go away or cannot be used: the program ends as a hangup does, or refuses.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,9 +14,11 @@
 #include <thread>
 #include <vector>
 
-#include "process_watch.h"
-#include "tests/support/pty_program.h"
-#include "tmux_session.h"
+#include "support/process_watch.h"
+#include "support/pty_program.h"
+#include "support/scratch_folder.h"
+#include "support/tmux_session.h"
+#include "support/tmux_steps.h"
 
 namespace {
 
@@ -32,50 +31,38 @@ std::string binary(const std::string& name) { return std::string(CADENT_BIN_DIR)
 
 using e2e::slurp;
 
-struct Folder {
-  Folder() { path = e2e::makeTempFolder("cadent-vanish"); }
-  ~Folder() { fs::remove_all(path); }
-  fs::path path;
-};
-
-// One wait the program can be in when its terminal goes: the keys (tmux
-// names, or literal text when `literal`) that lead there and what the pane
-// then shows.
-struct Step {
-  std::string keys;
-  bool literal;
-  std::string shown;
-};
-
+// One wait the program can be in when its terminal goes: the steps that lead
+// there.
 struct WaitCase {
   const char* what;
   std::string program;
-  std::vector<Step> steps;
+  std::vector<e2e::Step> steps;
   int width = 80, height = 25;
 };
 
 class VanishedTerminal : public ::testing::TestWithParam<WaitCase> {};
 
-// The pane runs a shell in a session of its own (so no hangup reaches it or
-// the program when the terminal goes), which records the program's pid and
-// then its exit status.
+// A terminal that vanishes without a hangup signal ends the program as a
+// hangup does, whatever it is waiting for.  The pane runs a shell in a
+// session of its own (so no hangup reaches it or the program when the
+// terminal goes: the tmux server is killed), which records the program's pid
+// and then its exit status.
 TEST_P(VanishedTerminal, EndsTheProgramAsAHangupDoes) {
   const WaitCase& c = GetParam();
-  Folder folder;
+  const testing_support::ScratchFolder folder;
   // 1000 letters: at the slowest pace (8 s a letter) the readout lasts for hours.
-  std::ofstream(folder.path / "BIG") << std::string(1000, 'A') << "\r\n";
-  std::ofstream(folder.path / "run.sh") << "sh -c 'echo $$ > pid; exec \"$0\"' "
-                                        << shellQuote(binary(c.program)) << "\necho $? > status\n";
+  folder.write("BIG", std::string(1000, 'A') + "\r\n");
+  folder.write("run.sh", "sh -c 'echo $$ > pid; exec \"$0\"' " + shellQuote(binary(c.program)) +
+                             "\necho $? > status\n");
   std::optional<e2e::TmuxSession> tmux(std::in_place);
   e2e::SessionOptions o;
   o.width = c.width;
   o.height = c.height;
-  tmux->start(
-      "cd " + shellQuote(folder.path.string()) + " && CADENTLP_PRINTER=printed setsid -w sh run.sh",
-      o);
-  ASSERT_TRUE(
-      tmux->waitUntil([&](const std::string&) { return !slurp(folder.path / "pid").empty(); }));
-  const pid_t pid = e2e::pidIn(folder.path / "pid");
+  tmux->start("cd " + shellQuote(folder.path().string()) +
+                  " && CADENTLP_PRINTER=printed setsid -w sh run.sh",
+              o);
+  ASSERT_TRUE(tmux->waitUntil([&](const std::string&) { return !slurp(folder / "pid").empty(); }));
+  const pid_t pid = e2e::pidIn(folder / "pid");
   ASSERT_GT(pid, 1);
   // Whatever happens, the program does not stay behind spinning.
   struct Reaper {
@@ -84,22 +71,14 @@ TEST_P(VanishedTerminal, EndsTheProgramAsAHangupDoes) {
     ~Reaper() {
       if (slurp(status).empty()) kill(pid, SIGKILL);
     }
-  } reaper{pid, folder.path / "status"};
-  for (const Step& s : c.steps) {
-    if (s.literal) {
-      tmux->sendText(s.keys);
-    } else if (!s.keys.empty()) {
-      tmux->sendKeys(s.keys);
-    }
-    ASSERT_TRUE(tmux->waitFor(s.shown)) << s.shown << "\n" << tmux->lastScreen();
-  }
+  } reaper{pid, folder / "status"};
+  ASSERT_TRUE(e2e::play(*tmux, c.steps));
   tmux.reset();  // kills the tmux server, and with it the terminal
 
   const auto deadline = Clock::now() + 10s;
-  while (slurp(folder.path / "status").empty() && Clock::now() < deadline)
+  while (slurp(folder / "status").empty() && Clock::now() < deadline)
     std::this_thread::sleep_for(20ms);
-  EXPECT_EQ(slurp(folder.path / "status"), "129\n")
-      << "the program did not end when its terminal went";
+  EXPECT_EQ(slurp(folder / "status"), "129\n") << "the program did not end when its terminal went";
 }
 
 void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.what; }
@@ -108,30 +87,27 @@ const std::string kTitle = " To begin, hit a key ";
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, VanishedTerminal,
-    ::testing::Values(WaitCase{"cadent_key_wait", "cadent", {{"", false, kTitle}}},
-                      WaitCase{"cadentlp_key_wait", "cadentlp", {{"", false, kTitle}}},
-                      WaitCase{"seeker_question", "seeker", {{"", false, "(Return to exit)"}}},
-                      WaitCase{"cadent_editor_poll",
-                               "cadent",
-                               {{"", false, kTitle},
-                                {" ", true, "hit Return:"},
-                                {"Enter", false, "(Hit Escape to abort)"}}},
-                      WaitCase{"cadent_paced_pause",
-                               "cadent",
-                               {{"", false, kTitle},
-                                {" ", true, "To read a disk file"},
-                                {"D", true, "To read a disk file"},
-                                {"Enter", false, "Enter name of file to read"},
-                                {"BIG", true, "BIG"},
-                                {"Enter", false, "To reverse ciphertext enter D"},
-                                {"Enter", false, "To set lower printout speed"},
-                                {"1600", true, "1600"},
-                                {"Enter", false, "Plaintext, +4 is:"}}},
-                      WaitCase{"cadent_enlarge_notice",
-                               "cadent",
-                               {{"", false, "Please enlarge the terminal"}},
-                               60,
-                               20}),
+    ::testing::Values(
+        WaitCase{"cadent_key_wait", "cadent", {{"", "", kTitle}}},
+        WaitCase{"cadentlp_key_wait", "cadentlp", {{"", "", kTitle}}},
+        WaitCase{"seeker_question", "seeker", {{"", "", "(Return to exit)"}}},
+        WaitCase{
+            "cadent_editor_poll",
+            "cadent",
+            {{"", "", kTitle}, {" ", "", "hit Return:"}, {"", "Enter", "(Hit Escape to abort)"}}},
+        WaitCase{"cadent_paced_pause",
+                 "cadent",
+                 {{"", "", kTitle},
+                  {" ", "", "To read a disk file"},
+                  {"D", "", "To read a disk file"},
+                  {"", "Enter", "Enter name of file to read"},
+                  {"BIG", "", "BIG"},
+                  {"", "Enter", "To reverse ciphertext enter D"},
+                  {"", "Enter", "To set lower printout speed"},
+                  {"1600", "", "1600"},
+                  {"", "Enter", "Plaintext, +4 is:"}}},
+        WaitCase{
+            "cadent_enlarge_notice", "cadent", {{"", "", "Please enlarge the terminal"}}, 60, 20}),
     [](const ::testing::TestParamInfo<WaitCase>& p) { return std::string(p.param.what); });
 
 // ---------------------------------------------------------------------------
@@ -169,6 +145,7 @@ Finished runToTheEnd(const std::string& program, const std::string& term) {
   return f;
 }
 
+// A terminal that cannot place the cursor is refused before anything is drawn.
 TEST(UnusableTerminal, IsRefusedWithOneLineAndStatus2BeforeTheScreenIsTouched) {
   for (const char* program : {"cadent", "cadentlp", "seeker"}) {
     for (const char* term : {"dumb", "no-such-terminal"}) {

@@ -12,7 +12,9 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 server="cadent-fresh-$$"
-trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+# A killed tmux server leaves its socket behind: it goes too.
+socket="${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$server"
+trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -f "$socket"; rm -rf "$work"' EXIT
 fail() { echo "fresh clone: $*" >&2; exit 1; }
 
 git clone -q "$top" "$work/clone"

@@ -1,13 +1,17 @@
+// The whole screen program run in-process on a scripted keyboard over a scratch folder.
 #pragma once
-// Runs the whole screen program in-process on a scripted keyboard and a
-// scratch folder, until it ends or the script runs out of keys.
+#include <string>
+#include <vector>
+
 #include "console/program_end.h"
 #include "devices/disk.h"
 #include "screen/program.h"
-#include "support/rig.h"
+#include "support/console_rig.h"
+#include "support/scratch_folder.h"
 
 namespace testing_support {
 
+// Runs until the program ends or the script runs out of keys.
 struct CadentRun : ConsoleRig {
   ScratchFolder folder;
   dev::Disk disk{folder.path()};
@@ -18,6 +22,8 @@ struct CadentRun : ConsoleRig {
     record([&] { cadent::runCadent(console, disk); });
     return *this;
   }
+  // The names in the folder, sorted.
+  std::vector<std::string> files() const { return folder.names(); }
 
  protected:
   // Runs `program` and records how it ended: status 0 when it returns, as

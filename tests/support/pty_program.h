@@ -1,6 +1,5 @@
+// A program of ours in an 80 x 25 pseudo-terminal whose bytes the test or benchmark controls.
 #pragma once
-// A program of ours started in an 80 x 25 pseudo-terminal, for the tests and
-// figures that need the real binary and a terminal whose bytes they control.
 #include <pty.h>
 #include <unistd.h>
 

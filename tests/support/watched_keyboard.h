@@ -1,15 +1,16 @@
+// A scripted keyboard that keeps the screen of every key wait, for a test to look at afterwards.
 #pragma once
-// A scripted keyboard that keeps a copy of the screen at every key wait, so a
-// test can look at what stood there while the program waited.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
-#include "console/scripted_terminal.h"
 #include "console/terminal.h"
 #include "devices/disk.h"
-#include "support/rig.h"
+#include "doubles/fake_clock.h"
+#include "doubles/scripted_terminal.h"
+#include "support/scratch_folder.h"
+#include "support/text.h"
 
 namespace testing_support {
 
@@ -57,11 +58,5 @@ struct WatchedRig {
     return keys.screensAtKeys.at(static_cast<std::size_t>(n));
   }
 };
-
-// `line` without its trailing spaces.
-inline std::string trimmed(std::string line) {
-  line.erase(line.find_last_not_of(' ') + 1);
-  return line;
-}
 
 }  // namespace testing_support

@@ -1,13 +1,4 @@
-// A small console program for the terminal layer's end-to-end tests.  Modes:
-//   terminal_demo          a coloured screen, then every key is echoed as
-//                          "key <code> <scan>"; q ends (status 0), e ends
-//                          with status 3, c crashes, s runs a child program
-//                          that shows the terminal's modes and waits for a line
-//   terminal_demo stream N N numbered lines, 50 ms apart, then the first
-//                          key typed is shown as "first key <code>"
-//   terminal_demo colours  " f<n>" in each colour n on blue, " f31" (blinking
-//                          white) on red, " b<n>" in yellow on each background
-//                          n; then keys as in the first mode
+// A small console program for the terminal layer's end-to-end tests.
 #include <unistd.h>
 
 #include <csignal>
@@ -90,6 +81,16 @@ void stream(con::Console& console, long lines) {
 
 }  // namespace
 
+// Its modes:
+//   terminal_demo          a coloured screen, then every key is echoed as
+//                          "key <code> <scan>"; q ends (status 0), e ends
+//                          with status 3, c crashes, s runs a child program
+//                          that shows the terminal's modes and waits for a line
+//   terminal_demo stream N N numbered lines, 50 ms apart, then the first
+//                          key typed is shown as "first key <code>"
+//   terminal_demo colours  " f<n>" in each colour n on blue, " f31" (blinking
+//                          white) on red, " b<n>" in yellow on each background
+//                          n; then keys as in the first mode
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   // The demo reads its own arguments; the runner is given none.

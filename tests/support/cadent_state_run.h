@@ -1,0 +1,28 @@
+// One state of the screen program run on its own over a scratch folder, the values set by the test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "devices/disk.h"
+#include "screen/program.h"
+#include "support/console_rig.h"
+#include "support/scratch_folder.h"
+
+namespace testing_support {
+
+struct CadentStateRun : ConsoleRig {
+  ScratchFolder folder;
+  dev::Disk disk{folder.path()};
+  cadent::Program p{console, disk, {}};
+
+  // The letters in the slots, as the entry editor leaves them.
+  void typed(const std::string& letters) {
+    for (char c : letters) ASSERT_TRUE(p.values.letters.append(c));
+  }
+  // The names in the folder, sorted.
+  std::vector<std::string> files() const { return folder.names(); }
+};
+
+}  // namespace testing_support

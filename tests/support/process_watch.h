@@ -1,0 +1,57 @@
+// Files and processes an end-to-end test watches from outside the pane.
+#pragma once
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/text.h"
+
+namespace e2e {
+
+using testing_support::slurp;
+
+// The pid written in a file (0 when there is none).
+inline pid_t pidIn(const std::filesystem::path& p) {
+  return static_cast<pid_t>(std::atol(slurp(p).c_str()));
+}
+
+// Running: a process that has ended but not been reaped (a zombie, where
+// nothing reaps orphans) counts as ended.
+inline bool alive(pid_t pid) {
+  if (pid <= 1 || kill(pid, 0) != 0) return false;
+  const std::string stat = slurp("/proc/" + std::to_string(pid) + "/stat");
+  const auto close = stat.rfind(')');
+  return close == std::string::npos || stat.compare(close + 2, 1, "Z") != 0;
+}
+
+inline bool endsWithin(pid_t pid, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (alive(pid)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// Every process below `pid`, each child before its own.
+inline std::vector<pid_t> descendants(pid_t pid) {
+  std::vector<pid_t> all;
+  std::istringstream children(
+      slurp("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children"));
+  for (pid_t child; children >> child;) {
+    all.push_back(child);
+    for (pid_t below : descendants(child)) all.push_back(below);
+  }
+  return all;
+}
+
+}  // namespace e2e

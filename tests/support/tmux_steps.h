@@ -1,0 +1,52 @@
+// Keys played into a tmux pane step by step, and the check that a shell's terminal modes are back.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/tmux_session.h"
+
+namespace e2e {
+
+// One step of a run: text typed literally, then keys by tmux's names (F1, Up,
+// C-c, Escape, Enter), then the text the pane must show before the next step.
+struct Step {
+  std::string type, press, until;
+};
+
+// Plays the steps in turn; with `orUntil`, only until the pane shows that
+// text, which it must show at the end.
+inline testing::AssertionResult play(TmuxSession& tmux, const std::vector<Step>& steps,
+                                     const std::string& orUntil = "") {
+  const auto shown = [&](const std::string& pane, const std::string& text) {
+    return !text.empty() && pane.find(text) != std::string::npos;
+  };
+  for (const Step& s : steps) {
+    if (!s.type.empty()) tmux.sendText(s.type);
+    if (!s.press.empty()) tmux.sendKeys(s.press);
+    if (!tmux.waitUntil([&](const std::string& pane) {
+          return pane.find(s.until) != std::string::npos || shown(pane, orUntil);
+        }))
+      return testing::AssertionFailure() << "after '" << s.type << "' " << s.press << " no\n"
+                                         << s.until << "\nin\n"
+                                         << tmux.lastScreen();
+    if (shown(tmux.lastScreen(), orUntil)) return testing::AssertionSuccess();
+  }
+  if (!orUntil.empty() && !tmux.waitFor(orUntil))
+    return testing::AssertionFailure() << "no\n" << orUntil << "\nin\n" << tmux.lastScreen();
+  return testing::AssertionSuccess();
+}
+
+// The modes a shell uses that curses turns off: each must be on in `modes`,
+// a line of stty's words ("icanon -echo isig ...").
+inline testing::AssertionResult modesRestored(const std::string& modes) {
+  std::string missing;
+  for (const char* mode : {"icanon", "echo", "isig", "icrnl", "ixon", "opost"})
+    if ((" " + modes + " ").find(std::string(" ") + mode + " ") == std::string::npos)
+      missing += std::string(mode) + " ";
+  if (missing.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "not restored: " << missing << "in: " << modes;
+}
+
+}  // namespace e2e

@@ -1,0 +1,78 @@
+// The manual pages: each renders without a warning and documents its command line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Page {
+  const char* file;
+  std::vector<std::string> mentions;  // in the roff source
+};
+
+const std::vector<Page>& pages() {
+  static const std::vector<Page> all = {
+      {"cadent.1",
+       {".TH CADENT 1", "COMSPEC", "MYFILE", "Ctrl+S", "Ctrl+C", ".B X", ".BR seeker (1)",
+        "a closed descriptor"}},
+      {"cadentlp.1",
+       {".TH CADENTLP 1", "CADENTLP_PRINTER", "LPT1.PRN", "COMSPEC", "Ctrl+S", ".B Escape",
+        "a closed descriptor"}},
+      {"seeker.1", {".TH SEEKER 1", "VELSO", ".BR cadent (1)", "a closed descriptor"}},
+  };
+  return all;
+}
+
+using testing_support::slurp;
+
+// Runs a shell command; gives its exit status and what it wrote.
+int capture(const std::string& command, std::string& output) {
+  output.clear();
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return -1;
+  char buf[4096];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) output.append(buf, n);
+  return pclose(pipe);
+}
+
+fs::path manDir() { return fs::path(CADENT_SOURCE_DIR) / "docs" / "man"; }
+
+TEST(ManPages, EachDocumentsItsCommandLineExitStatusesAndEnvironment) {
+  for (const Page& page : pages()) {
+    SCOPED_TRACE(page.file);
+    const std::string source = slurp(manDir() / page.file);
+    ASSERT_FALSE(source.empty());
+    for (const char* always :
+         {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH KEYS", ".SH \"EXIT STATUS\"",
+          "\\-\\-help", "\\-\\-version", ".B 0\n", ".B 1\n", ".B 2\n", ".B 130\n"})
+      EXPECT_NE(source.find(always), std::string::npos) << always;
+    for (const std::string& m : page.mentions) EXPECT_NE(source.find(m), std::string::npos) << m;
+  }
+}
+
+TEST(ManPages, RenderWithoutWarnings) {
+  std::string ignored;
+  if (capture("command -v man >/dev/null 2>&1 && echo yes", ignored) != 0 || ignored.empty())
+    GTEST_SKIP() << "man is not installed";
+  for (const Page& page : pages()) {
+    SCOPED_TRACE(page.file);
+    std::string warnings;
+    const std::string path = (manDir() / page.file).string();
+    const int status =
+        capture("MANWIDTH=80 man --warnings -l '" + path + "' 2>&1 >/dev/null", warnings);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(warnings, "");
+    std::string text;
+    ASSERT_EQ(capture("MANWIDTH=80 man -l '" + path + "' 2>/dev/null", text), 0);
+    EXPECT_NE(text.find("EXIT STATUS"), std::string::npos);
+  }
+}
+
+}  // namespace
