@@ -262,11 +262,29 @@ std::string Disk::readWhole(std::string_view typed) const {
 }
 
 std::string readHostFile(const std::filesystem::path& path) {
-  const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  std::string bytes;
+  readHostFileBlocks(path, [&](std::string_view block) { bytes += block; });
+  return bytes;
+}
+
+void readHostFileBlocks(const std::filesystem::path& path,
+                        const std::function<void(std::string_view)>& take) {
+  Fd fd(-1);
+  do {
+    fd = Fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  } while (fd.get() < 0 && errno == EINTR);
   if (fd.get() < 0) fail(errno);
   struct stat st = {};
-  if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw DeviceError(err::PathFileAccess);
-  return readToTheEnd(fd.get());
+  if (fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode) || S_ISBLK(st.st_mode))
+    throw DeviceError(err::PathFileAccess);
+  char block[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail(errno);
+    if (n == 0) return;
+    take(std::string_view(block, static_cast<std::size_t>(n)));
+  }
 }
 
 void Disk::write(std::string_view text) {

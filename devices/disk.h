@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,8 +67,12 @@ class Disk {
 // The name rules: a typed name folded to capitals, the 9th-character
 // extension, the refused characters.  Throws DeviceError 64 for a bad name.
 // The whole of a file named by a host path, as a command line gives it
-// (links followed; never blocking on a FIFO), with the disk's error numbers.
+// (links followed; a pipe such as /dev/stdin or <(...) is read to its end,
+// a named FIFO once a writer opens it), with the disk's error numbers.
 std::string readHostFile(const std::filesystem::path& path);
+// The same a block at a time, each handed to `take` as it is read.
+void readHostFileBlocks(const std::filesystem::path& path,
+                        const std::function<void(std::string_view)>& take);
 
 struct DosName {
   std::string base;       // 1 to 8 characters, capitals

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "devices/device_error.h"
 #include "devices/disk.h"
@@ -241,16 +243,57 @@ TEST_F(DiskTest, ReadsAWholeFileByTheNameRulesWithoutFollowingALink) {
   EXPECT_FALSE(disk.isOpen());
 }
 
-TEST(HostFile, ReadsAPathFollowingLinksButNeverAFifo) {
+TEST(HostFile, ReadsAPathFollowingLinksAndPipes) {
   char pattern[] = "/tmp/host_file_XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const fs::path folder = pattern;
   std::ofstream(folder / "words", std::ios::binary) << "alpha\nbeta\n";
   fs::create_symlink(folder / "words", folder / "link");
-  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
   EXPECT_EQ(dev::readHostFile(folder / "link"), "alpha\nbeta\n");
-  EXPECT_EQ(errorOf([&] { dev::readHostFile(folder / "pipe"); }), dev::err::PathFileAccess);
   EXPECT_EQ(errorOf([&] { dev::readHostFile(folder / "none"); }), dev::err::FileNotFound);
+  EXPECT_EQ(errorOf([&] { dev::readHostFile(folder); }), dev::err::PathFileAccess);
+
+  auto read = [](const fs::path& path) {
+    try {
+      return dev::readHostFile(path);
+    } catch (const dev::DeviceError& e) {
+      return "error " + std::to_string(e.number());
+    }
+  };
+  // A pipe named as the shell names <(...): read to its end, more than one block.
+  const std::string many(200000, 'w');
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::thread writer([&] {
+    for (std::size_t at = 0; at < many.size();) {
+      const ssize_t n = write(ends[1], many.data() + at, many.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+    close(ends[1]);
+  });
+  const std::string got = read("/dev/fd/" + std::to_string(ends[0]));
+  EXPECT_EQ(got.size(), many.size()) << got.substr(0, 20);
+  EXPECT_TRUE(got == many);
+  close(ends[0]);
+  writer.join();
+
+  // A named FIFO is read once its writer comes.
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  std::thread fifoWriter([&] {
+    // Waits for the reader, but not for good: a reader that refused leaves no hang.
+    for (int tries = 0; tries < 500; ++tries) {
+      const int fd = open((folder / "fifo").c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        EXPECT_EQ(write(fd, "gamma\n", 6), 6);
+        close(fd);
+        return;
+      }
+      usleep(10000);
+    }
+  });
+  EXPECT_EQ(read(folder / "fifo"), "gamma\n");
+  fifoWriter.join();
   fs::remove_all(folder);
 }
 
