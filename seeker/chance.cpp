@@ -20,7 +20,7 @@ int Tally::total() const {
   return sum;
 }
 
-Tally tallyOf(const std::vector<Occurrence>& places) {
+Tally tallyOf(std::span<const Occurrence> places) {
   Tally tally;
   for (const auto& o : places) ++tally.counts[slot(o.skip)][way(o.direction)];
   return tally;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,7 @@ struct Tally {
   int at(int skip, Direction direction) const;
   int total() const;
 };
-Tally tallyOf(const std::vector<Occurrence>& places);
+Tally tallyOf(std::span<const Occurrence> places);
 
 // What chance alone would give in a text of the plaintext's length and
 // letter frequencies (a letter's frequency: its count over the length).

@@ -191,7 +191,7 @@ void SeriesAutomaton::walk(const LetterCodes& text, OnHit onHit) const {
 }
 
 void SeriesAutomaton::count(const LetterCodes& text, std::span<std::uint32_t> counts) const {
-  walk(text, [&](std::uint32_t entry, int, std::size_t) { ++counts[first_ + entry / 2]; });
+  walk(text, [&](std::uint32_t entry, int, std::size_t) { ++counts[entry / 2]; });
 }
 
 void SeriesAutomaton::find(const LetterCodes& text, std::vector<Hit>& hits) const {

@@ -42,8 +42,8 @@ class SeriesAutomaton {
   std::size_t end() const { return end_; }
   std::size_t bytes() const;
 
-  // Adds to counts[w] the number of places of each word w of this run (as findWord lists
-  // them) in the text.
+  // Adds to counts[w - first()] the number of places of each word w of this run (as
+  // findWord lists them) in the text.
   void count(const LetterCodes& text, std::span<std::uint32_t> counts) const;
 
   // Appends the places of this run's words, in no particular order, each with its word.

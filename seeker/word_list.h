@@ -44,11 +44,11 @@ class WordListReader {
 
   WordRules rules_;
   WordList list_;
-  std::string word_;        // the line so far, in the alphabet
-  std::string typed_;       // its start as typed, to name it
+  std::string word_;   // the line so far, in the alphabet
+  std::string typed_;  // its start as typed, to name it
   bool lineLostXOrZ_ = false;
   bool lineTooLong_ = false;
-  std::vector<std::uint32_t> slots_;  // the kept words by hash: their number + 1, or 0
+  std::vector<std::uint32_t> slots_;         // the kept words by hash: their number + 1, or 0
   std::unordered_set<std::string> leftOut_;  // the words left out for an X or a Z
 };
 

@@ -178,6 +178,10 @@ TEST_F(SeekerCommandLine, ExitStatusesAndMessages) {
       {{coded, "velso"}, 0, ""},
       {{"--words", path("words.txt"), coded},
        0,
+       "seeker: 1 word of the list lost an X or a Z, which the alphabet lacks, and is left out "
+       "(--keep-xz keeps them): taxi"},
+      {{"--keep-xz", "--words", path("words.txt"), coded},
+       0,
        "seeker: 1 word of the list lost an X or a Z, which the alphabet lacks."},
       {{coded, "taxi"}, 0, "seeker: taxi is sought as TAI: X and Z are not in the alphabet."},
       {{path("NOFILE"), "velso"},
@@ -255,8 +259,8 @@ TEST_F(SeekerCommandLine, TheReversedTextAndAFolderlessName) {
 
 TEST_F(SeekerCommandLine, AWordListIsReadLineByLineAndSortedByRatio) {
   // velso (twice), taxi (TAI), 1234 (no word) and LSO.
-  const auto listed = run({"--words", path("words.txt"), path("CODED")});
-  const auto sorted = run({"--by-ratio", "--words", path("words.txt"), path("CODED")});
+  const auto listed = run({"--keep-xz", "--words", path("words.txt"), path("CODED")});
+  const auto sorted = run({"--keep-xz", "--by-ratio", "--words", path("words.txt"), path("CODED")});
   auto totalsWords = [](const std::string& out) {
     const auto lines = linesOf(out);
     std::vector<std::string> words;
