@@ -57,8 +57,8 @@ void writeAgainstChance(std::ostream& out, const Listing& listing, const Shuffle
         << " at least as many: p = " << formatFigure(p) << ".\n";
   } else {
     out << "The list: " << text << " found; the controls' totals " << formatFigure(spread.mean)
-        << " on average, standard deviation " << formatFigure(spread.deviation) << "; " << atLeast
-        << " of " << n << " at least as many: p = " << formatFigure(p) << ".\n";
+        << " on average, standard deviation " << formatFigure(spread.deviation) << ";\n"
+        << atLeast << " of " << n << " at least as many: p = " << formatFigure(p) << ".\n";
     const auto& c = *listing.controls;
     const auto at = [&](double level) {
       return std::count_if(c.p.begin(), c.p.end(), [&](double v) { return v <= level; });
@@ -85,8 +85,7 @@ void writeAgainstChance(std::ostream& out, const Listing& listing, const Shuffle
         << ": p <= 0.01 cannot be reached.\n";
   if (words > 1 && least > holmNeeds)
     out << "With " << controlsPhrase(n) << " no p is below " << formatFigure(least)
-        << ", and Holm's correction for " << words
-        << " words needs p <= " << formatFigure(holmNeeds)
+        << "; Holm's correction for " << words << " words\nneeds p <= " << formatFigure(holmNeeds)
         << " to pass a word: " << formatFigure(std::ceil(1 / holmNeeds) - 1)
         << " controls or more.\n";
   out << "The controls' " << (words == 1 ? "finds" : "totals") << ", the text's marked:\n";
