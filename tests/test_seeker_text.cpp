@@ -494,11 +494,15 @@ TEST_F(SeekerCommandLine, RunningOutOfMemoryIsSaidWithStatus1NeverAnAbort) {
   if (child == 0) {
     const rlimit limit{addressSpace() + (24u << 20), addressSpace() + (24u << 20)};
     setrlimit(RLIMIT_AS, &limit);
-    std::ostringstream out, err;
-    const auto status =
-        seeker::runCommandLine({"--words", path("big.txt"), path("CODED")}, out, err);
-    std::ofstream(said) << err.str();
-    _exit(status.value_or(99));
+    try {
+      std::ostringstream out, err;
+      const auto status =
+          seeker::runCommandLine({"--words", path("big.txt"), path("CODED")}, out, err);
+      std::ofstream(said) << err.str();
+      _exit(status.value_or(99));
+    } catch (...) {
+      _exit(98);  // an exception let out: never back into the test runner
+    }
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
