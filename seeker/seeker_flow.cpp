@@ -88,11 +88,15 @@ class FileSession {
   void wordList() {
     const std::string name = c_.askString("Enter name of word list file (Return to go back)");
     if (name.empty()) return;
+    const std::string tooLarge = "Word list " + name + " is too large for the memory.";
     WordList list;
     try {
       list = parseWordList(disk_.readWhole(name));
     } catch (const dev::DeviceError& e) {
       complain(c_, unreadableWordList(name, e));
+      return;
+    } catch (const std::bad_alloc&) {
+      complain(c_, tooLarge);
       return;
     }
     if (list.words.empty()) {
@@ -106,7 +110,13 @@ class FileSession {
     if (list.repeated > 0)
       query.notes.push_back("Repeated in the list, sought once: " + countedWords(list.repeated) +
                             ".");
-    seek(query);
+    try {
+      seek(query);
+    } catch (const std::bad_alloc&) {
+      shown_.reset();
+      last_.reset();
+      complain(c_, tooLarge);
+    }
   }
 
   void seek(const Query& query) {
