@@ -161,6 +161,9 @@ class BreakWatch {
     action.sa_handler = onBreak;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &old_);
+    // A break that was ignored when the program started (a job run in the background by a
+    // shell without job control) stays ignored.
+    if (old_.sa_handler == SIG_IGN) sigaction(SIGINT, &old_, nullptr);
   }
   ~BreakWatch() { sigaction(SIGINT, &old_, nullptr); }
   BreakWatch(const BreakWatch&) = delete;

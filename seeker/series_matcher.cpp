@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint32_t kRow = 22;  // the 21 letters and kNoLetter
 // The nodes nearest the root, which most steps reach, have a whole row each: a step there
 // is one look-up.  Deeper nodes list their children and follow failure links.
-constexpr std::uint32_t kWholeRows = 8192;
+constexpr std::uint32_t kWholeRows = 32768;
 // A node's share of an automaton, beyond the rows.
 constexpr std::size_t kNodeBytes = 6 * 4;
 
@@ -43,12 +43,23 @@ LetterCodes letterCodesOf(std::string_view plaintext) {
   return text;
 }
 
-SeriesAutomaton::SeriesAutomaton(const std::vector<std::string>& words, std::size_t first,
-                                 std::size_t maxBytes)
-    : first_(first), end_(first) {
-  // The letter tree, each node's children in a list, numbered as they come.
+std::size_t SeriesAutomaton::runEnd(const std::vector<std::string>& words, std::size_t first,
+                                    std::size_t maxBytes) {
+  // A word and its reversal add at most a node a letter.
   const std::size_t maxNodes = std::max<std::size_t>(
       (maxBytes - std::min<std::size_t>(maxBytes, kWholeRows * kRow * 4)) / kNodeBytes, 2);
+  std::size_t end = first, nodes = 1;
+  for (; end < words.size(); ++end) {
+    nodes += 2 * words[end].size();
+    if (end > first && nodes > maxNodes) break;
+  }
+  return end;
+}
+
+SeriesAutomaton::SeriesAutomaton(const std::vector<std::string>& words, std::size_t first,
+                                 std::size_t end)
+    : first_(first), end_(first) {
+  // The letter tree, each node's children in a list, numbered as they come.
   struct Growing {
     std::uint32_t child = 0, sibling = 0;
     std::uint8_t letter = 0;
@@ -79,9 +90,8 @@ SeriesAutomaton::SeriesAutomaton(const std::vector<std::string>& words, std::siz
     }
     ends.emplace_back(node, entry);
   };
-  for (; end_ < words.size(); ++end_) {
+  for (; end_ < end; ++end_) {
     const std::string& word = words[end_];
-    if (end_ > first_ && tree.size() + 2 * word.size() > maxNodes) break;
     lengths_.push_back(static_cast<std::uint32_t>(word.size()));
     if (!inAlphabet(word)) continue;
     const auto entry = static_cast<std::uint32_t>(end_ - first_) * 2;
@@ -207,18 +217,15 @@ void SeriesAutomaton::find(const LetterCodes& text, std::vector<Hit>& hits) cons
 }
 
 SeriesMatcher::SeriesMatcher(const std::vector<std::string>& words, std::size_t runBytes)
-    : words_(&words), runBytes_(runBytes) {
-  std::size_t kept = 0;
+    : words_(&words) {
   for (std::size_t start = 0; start < words.size();) {
-    auto run = std::make_unique<SeriesAutomaton>(words, start, runBytes);
-    starts_.push_back(start);
-    start = run->end();
-    kept += run->bytes();
-    if (starts_.size() == kept_.size() + 1 && kept <= kKeptBytes)
-      kept_.push_back(std::move(run));
-    else
-      kept_.clear();
+    const std::size_t end = SeriesAutomaton::runEnd(words, start, runBytes);
+    runs_.emplace_back(start, end);
+    start = end;
   }
+  // A short list's one run is built once and kept; the runs of a long one are built as
+  // they are used, one at a time.
+  if (runs_.size() == 1) kept_ = std::make_unique<SeriesAutomaton>(words, 0, words.size());
 }
 
 PlaceTable SeriesMatcher::findAll(std::string_view plaintext) const {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "seeker/word_index.h"
@@ -34,9 +35,13 @@ struct PlaceTable {
 // letter tree node, so that a step is one look-up.
 class SeriesAutomaton {
  public:
-  // Takes words from `first` on while the automaton stays within `maxBytes` (at least one
-  // word).  A word that is empty or holds a character outside the alphabet is never found.
-  SeriesAutomaton(const std::vector<std::string>& words, std::size_t first, std::size_t maxBytes);
+  // Over the words from `first` up to `end`.  A word that is empty or holds a character
+  // outside the alphabet is never found.
+  SeriesAutomaton(const std::vector<std::string>& words, std::size_t first, std::size_t end);
+  // Where a run from `first` ends so that its automaton stays within `maxBytes` (it holds
+  // one word at least).
+  static std::size_t runEnd(const std::vector<std::string>& words, std::size_t first,
+                            std::size_t maxBytes);
 
   std::size_t first() const { return first_; }
   std::size_t end() const { return end_; }
@@ -84,13 +89,12 @@ class SeriesAutomaton {
 class SeriesMatcher {
  public:
   static constexpr std::size_t kRunBytes = std::size_t{24} << 20;
-  static constexpr std::size_t kKeptBytes = std::size_t{48} << 20;
 
   // The words are referred to, not copied: they must outlive the matcher.
   explicit SeriesMatcher(const std::vector<std::string>& words, std::size_t runBytes = kRunBytes);
 
   std::size_t words() const { return words_->size(); }
-  std::size_t runs() const { return starts_.size(); }
+  std::size_t runs() const { return runs_.size(); }
 
   // For each word, in the order given, its occurrences in the order of findWord: skip,
   // series, then the forward finds before the backward ones, each by position.  A word
@@ -101,18 +105,14 @@ class SeriesMatcher {
   // Calls `use` with the automaton of each run in turn.
   template <class Use>
   void forEachRun(Use use) const {
-    if (!kept_.empty()) {
-      for (const auto& run : kept_) use(*run);
-      return;
-    }
-    for (std::size_t start : starts_) use(SeriesAutomaton(*words_, start, runBytes_));
+    if (kept_) return use(*kept_);
+    for (const auto& [first, end] : runs_) use(SeriesAutomaton(*words_, first, end));
   }
 
  private:
   const std::vector<std::string>* words_;
-  std::size_t runBytes_;
-  std::vector<std::size_t> starts_;
-  std::vector<std::unique_ptr<SeriesAutomaton>> kept_;
+  std::vector<std::pair<std::size_t, std::size_t>> runs_;  // first and end of each
+  std::unique_ptr<SeriesAutomaton> kept_;
 };
 
 }  // namespace seeker

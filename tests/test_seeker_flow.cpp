@@ -1,11 +1,6 @@
 // The index program's screens, on a scripted keyboard over a scratch folder.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -279,52 +274,6 @@ TEST(SeekerFlow, TheIndexIsSavedAsTheCommandLinesPlainTextUnderAnExtension) {
   EXPECT_EQ(rig.folder.read("VELSO.IDX"), expected);
   // Never among the cipher files.
   for (const auto& entry : rig.disk.listedEntries()) EXPECT_EQ(entry.name, "CODED");
-}
-
-}  // namespace
-
-namespace {
-
-TEST(SeekerFlow, AWordListTooLargeForTheMemoryIsSaidAndTheProgramGoesOn) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer's shadow memory cannot live under an address-space limit";
-#endif
-  SeekerRig rig;
-  rig.folder.write("CODED", velsoFile());
-  {
-    std::string list;
-    const std::string letters = "ABCDEFGHIKLMNOPQRSTVY";
-    for (std::uint32_t w = 0, x = 1; w < 1000000; ++w) {
-      for (int c = 0; c < 10; ++c) list += letters[(x = x * 1103515245 + 12345) >> 16 & 15];
-      list += '\n';
-    }
-    rig.folder.write("WORDS.LST", list);
-  }
-  rig.type("coded\r");
-  const int listed = rig.type("1\rwords.lst\r");
-  rig.type("\r\r\r");  // VELSO after all, another file, the end
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    try {
-      std::ifstream statm("/proc/self/statm");
-      std::size_t pages = 0;
-      statm >> pages;
-      const rlim_t now = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-      const rlimit limit{now + (24u << 20), now + (24u << 20)};
-      setrlimit(RLIMIT_AS, &limit);
-      const int status = rig.run();
-      const bool said =
-          shows(rig.screenAtKey(listed + 12), "Word list words.lst is too large for the memory.");
-      _exit(status == 0 && said ? 0 : 97);
-    } catch (...) {
-      _exit(98);
-    }
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // fields of the place and totals lines, the order by ratio) and the command
 // line that prints it, run in-process on string streams.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -458,58 +456,6 @@ TEST_F(SeekerCommandLine, AWordListFromAPipe) {
   close(ends[0]);
   ASSERT_EQ(o.status, 0) << o.err;
   EXPECT_NE(o.out.find("Seeking 2 words of /dev/fd/"), std::string::npos) << o.out;
-}
-
-}  // namespace
-
-namespace {
-
-// The virtual memory the process holds now, in bytes.
-std::size_t addressSpace() {
-  std::ifstream statm("/proc/self/statm");
-  std::size_t pages = 0;
-  statm >> pages;
-  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
-TEST_F(SeekerCommandLine, RunningOutOfMemoryIsSaidWithStatus1NeverAnAbort) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer's shadow memory cannot live under an address-space limit";
-#endif
-  // A million words of ten letters: far more than the 24 MiB the child may take beyond
-  // what it holds.
-  {
-    std::ofstream list(path("big.txt"), std::ios::binary);
-    std::mt19937 draw(2);
-    const std::string letters = "ABCDEFGHIKLMNOPQRSTVY";
-    for (int w = 0; w < 1000000; ++w) {
-      std::string word(10, 'A');
-      for (auto& c : word) c = letters[draw() % letters.size()];
-      list << word << '\n';
-    }
-  }
-  const std::string said = path("said.txt");
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const rlimit limit{addressSpace() + (24u << 20), addressSpace() + (24u << 20)};
-    setrlimit(RLIMIT_AS, &limit);
-    try {
-      std::ostringstream out, err;
-      const auto status =
-          seeker::runCommandLine({"--words", path("big.txt"), path("CODED")}, out, err);
-      std::ofstream(said) << err.str();
-      _exit(status.value_or(99));
-    } catch (...) {
-      _exit(98);  // an exception let out: never back into the test runner
-    }
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(folder.read("said.txt"),
-            "seeker: out of memory: the words and texts need more memory than there is.\n");
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 // the screen program.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 
 #include "tmux_session.h"
@@ -58,6 +61,90 @@ TEST(SeekerBinary, WithoutArgumentsTheScreenProgramIndexesAWord) {
   ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();
   tmux.sendKeys("Enter");
   EXPECT_EQ(tmux.exitStatus(), 0) << tmux.lastScreen();
+}
+
+}  // namespace
+
+namespace {
+
+// A folder with the sample HIDDEN, a cipher file of the longest text and a word list of a
+// million words of 20 letters (some 60 MB once held).
+struct BigFolder {
+  fs::path path = e2e::makeTempFolder("seeker-big");
+  BigFolder() {
+    fs::copy_file(fs::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN", path / "HIDDEN");
+    const std::string letters = "ABCDEFGHIKLMNOPQRSTVY";
+    std::string text, list;
+    std::mt19937 draws(7);
+    auto draw = [&] { return letters[draws() % letters.size()]; };
+    for (int i = 0; i < 32767; ++i) text += draw();
+    std::ofstream(path / "LONGEST") << text;
+    for (int w = 0; w < 1000000; ++w) {
+      for (int c = 0; c < 20; ++c) list += draw();
+      list += '\n';
+    }
+    std::ofstream(path / "BIG.LST") << list;
+  }
+  ~BigFolder() { fs::remove_all(path); }
+  std::string cd() const { return "cd " + shellQuote(path.string()) + " && "; }
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLimitsAddressSpace = false;  // AddressSanitizer's shadow needs it all
+#else
+constexpr bool kLimitsAddressSpace = true;
+#endif
+
+TEST(SeekerBinary, OutOfMemoryIsSaidWithStatus1NeverAnAbort) {
+  if (!kLimitsAddressSpace) GTEST_SKIP() << "no address-space limit under the sanitizers";
+  const BigFolder folder;
+  int status = -1;
+  const std::string said = runShell(
+      folder.cd() + "(ulimit -v 65536 && " + seeker() + " --words BIG.LST HIDDEN >/dev/null)",
+      &status);
+  EXPECT_EQ(status, 1) << said;
+  EXPECT_EQ(said, "seeker: out of memory: the words and texts need more memory than there is.\n");
+}
+
+TEST(SeekerBinary, TheScreenProgramSaysAListTooLargeForTheMemoryAndGoesOn) {
+  if (!kLimitsAddressSpace) GTEST_SKIP() << "no address-space limit under the sanitizers";
+  const BigFolder folder;
+  e2e::TmuxSession tmux;
+  tmux.start(folder.cd() + "ulimit -v 65536 && " + seeker());
+  ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();
+  tmux.sendText("hidden");
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("Enter word to seek (Return for VELSO)")) << tmux.lastScreen();
+  tmux.sendText("1");
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("Enter name of word list file")) << tmux.lastScreen();
+  tmux.sendText("big.lst");
+  tmux.sendKeys("Enter");
+  EXPECT_TRUE(tmux.waitFor("Word list big.lst is too large for the memory.")) << tmux.lastScreen();
+  ASSERT_TRUE(tmux.waitFor("Enter word to seek (Return for VELSO)?")) << tmux.lastScreen();
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("Enter next word (Return for another file)?")) << tmux.lastScreen();
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();
+  tmux.sendKeys("Enter");
+  EXPECT_EQ(tmux.exitStatus(), 0) << tmux.lastScreen();
+}
+
+// A run of controls long enough to be watched, from an interactive shell: progress on
+// the terminal, and Ctrl+C ends the run cleanly, status 130, the progress line wiped.
+TEST(SeekerBinary, ControlsShowProgressAndCtrlCEndsThem) {
+  const BigFolder folder;
+  e2e::TmuxSession tmux;
+  tmux.start(folder.cd() + "PS1='$ ' bash --norc --noprofile -i");
+  tmux.sendText(seeker() + " --shuffles 100000 --seed 1 LONGEST velso lark; echo STATUS:$?");
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor(" of 100000 controls")) << tmux.lastScreen();
+  tmux.sendKeys("C-c");
+  EXPECT_TRUE(tmux.waitFor("seeker: the controls were stopped by the break.")) << tmux.lastScreen();
+  EXPECT_TRUE(tmux.waitFor("STATUS:130")) << tmux.lastScreen();
+  EXPECT_EQ(tmux.lastScreen().find(" of 100000 controls"), std::string::npos) << tmux.lastScreen();
+  tmux.sendText("exit");
+  tmux.sendKeys("Enter");
 }
 
 }  // namespace
