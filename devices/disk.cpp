@@ -269,14 +269,14 @@ std::string readHostFile(const std::filesystem::path& path) {
 
 void readHostFileBlocks(const std::filesystem::path& path,
                         const std::function<void(std::string_view)>& take) {
-  Fd fd(-1);
-  do {
-    fd = Fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  } while (fd.get() < 0 && errno == EINTR);
+  // Opened without waiting for a FIFO's writer; read as a pipe is, to its end.  A named
+  // FIFO that nothing writes reads as empty.
+  const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) fail(errno);
   struct stat st = {};
-  if (fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode) || S_ISBLK(st.st_mode))
+  if (fstat(fd.get(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)))
     throw DeviceError(err::PathFileAccess);
+  fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   char block[65536];
   for (;;) {
     const ssize_t n = ::read(fd.get(), block, sizeof block);

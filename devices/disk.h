@@ -68,7 +68,8 @@ class Disk {
 // extension, the refused characters.  Throws DeviceError 64 for a bad name.
 // The whole of a file named by a host path, as a command line gives it
 // (links followed; a pipe such as /dev/stdin or <(...) is read to its end,
-// a named FIFO once a writer opens it), with the disk's error numbers.
+// never waiting for a writer to come; a terminal or a device is refused),
+// with the disk's error numbers.
 std::string readHostFile(const std::filesystem::path& path);
 // The same a block at a time, each handed to `take` as it is read.
 void readHostFileBlocks(const std::filesystem::path& path,

@@ -354,15 +354,10 @@ int index(const Request& request, std::ostream& out, std::ostream& err) {
       file, texts.plaintext.size(), request.reversed, words, {}, request.wordList.value_or(""), by};
   if (!request.wordList && words == 1) title.onlyWord = list.words.front();
   listing.title = indexTitle(title);
-  if (request.wordList) {
-    const double expected = std::accumulate(listing.expected.begin(), listing.expected.end(), 0.0);
-    const auto total = std::accumulate(found.begin(), found.end(), std::uint64_t{0});
-    const auto ratio =
-        expected > 0 ? std::optional<double>(static_cast<double>(total) / expected) : std::nullopt;
-    listing.notes.push_back("The list: " + std::to_string(total) + " found, " +
-                            formatFigure(expected) + " expected by chance, ratio " +
-                            formatRatio(ratio) + ".");
-  }
+  if (request.wordList)
+    listing.notes.push_back(
+        listSummary(std::accumulate(found.begin(), found.end(), std::uint64_t{0}),
+                    std::accumulate(listing.expected.begin(), listing.expected.end(), 0.0)));
 
   if (request.tsv) {
     writeIndexTsv(out, listing);

@@ -1,43 +1,88 @@
 #include "seeker/index_pages.h"
 
+#include <algorithm>
+
 #include "console/console.h"
 #include "core/series.h"
 #include "seeker/formatted.h"
 #include "seeker/index_text.h"
 #include "seeker/screen_colours.h"
+#include "seeker/screen_rows.h"
 
 namespace seeker {
 
 namespace {
 
-constexpr int kWidth = 79;  // a row's text, short of the last column
-constexpr int kWordWidth = 10;
+constexpr std::string_view kPlaceFields =
+    "Heading      Letter Position  Direction  In the series line";
+// A word list's word column: as wide as its longest word that has a place,
+// from 10 letters to as many as leave the fields' names room on their row; a
+// longer word stands whole on a row of its own.
+constexpr std::size_t kNarrowestWordColumn = 10;
+constexpr std::size_t kWidestWordColumn = kRowWidth - 1 - kPlaceFields.size();
+// Rows of one page of an index, title included, that end with the help
+// lines; the choices and the next question follow below them.
+constexpr int kIndexRows = 20;
+// Rows of a word's totals on a page of a word list's totals: its summary,
+// forwards and backwards.
+constexpr int kTotalsRows = 3;
 
-std::string cut(std::string line) {
-  if (line.size() > kWidth) line.resize(kWidth);
-  return line;
-}
+const char* const kMoreForTotals = "-- More: hit a key for the totals, or Escape to stop --";
 
 bool isList(const IndexRun& run) { return run.words.size() > 1 || !run.wordList.empty(); }
 
-std::string placesHeader(bool list) {
-  return std::string(list ? formatted("%-*s ", kWordWidth, "Word") : "") +
-         "Heading      Letter Position  Direction  In the series line";
+int wordColumn(const IndexRun& run) {
+  std::size_t width = kNarrowestWordColumn;
+  for (const auto& w : run.words)
+    if (!w.places.empty()) width = std::max(width, w.word.size());
+  return static_cast<int>(std::min(width, kWidestWordColumn));
 }
 
-std::string placeRow(const IndexRun& run, const WordFinds& w, const Occurrence& o, bool list) {
-  std::string row = list ? formatted("%-*.*s ", kWordWidth, kWordWidth, w.word.c_str()) : "";
-  row += formatted("%-12s %6d %8d  %-9s  ", core::seriesHeading(o.skip, o.series).c_str(),
-                   letterInSeries(o), o.position,
-                   o.direction == Direction::Forwards ? "forwards" : "backwards");
-  return cut(row + seriesContext(run.plaintext, o, static_cast<int>(w.word.size())));
+std::string placesHeader(int column) {
+  return std::string(column > 0 ? formatted("%-*s ", column, "Word") : "") +
+         std::string(kPlaceFields);
 }
 
-std::string summaryRow(const WordFinds& w) {
-  std::string row = w.word + ": " + placesPhrase(w.tally.total()) + " found, ";
-  if (!w.ratio()) return cut(row + "none expected by chance");
-  return cut(row + formatFigure(w.expected) + " expected by chance, ratio " +
-             formatRatio(w.ratio()));
+void append(Rows& rows, const Rows& more) { rows.insert(rows.end(), more.begin(), more.end()); }
+
+std::string withoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// One place: the word (for a word list), its fields and the find, on one row
+// when they fit it; otherwise the find goes on in the rows below, under the
+// heading and a little in.
+Rows placeRows(const IndexRun& run, const WordFinds& w, const Occurrence& o, int column) {
+  Rows rows;
+  std::string fields;
+  if (column > 0) {
+    if (w.word.size() > static_cast<std::size_t>(column)) {
+      rows = wrapped(w.word, 0);
+      fields = std::string(static_cast<std::size_t>(column) + 1, ' ');
+    } else {
+      fields = formatted("%-*s ", column, w.word.c_str());
+    }
+  }
+  fields += formatted("%-12s %6d %8d  %-9s  ", core::seriesHeading(o.skip, o.series).c_str(),
+                      letterInSeries(o), o.position,
+                      o.direction == Direction::Forwards ? "forwards" : "backwards");
+  const std::string find = seriesContext(run.plaintext, o, static_cast<int>(w.word.size()));
+  if (fields.size() + find.size() <= static_cast<std::size_t>(kRowWidth)) {
+    rows.push_back(fields + find);
+    return rows;
+  }
+  rows.push_back(withoutTrailingBlanks(fields));
+  const int findIndent = (column > 0 ? column + 1 : 0) + kGoOnIndent;
+  append(rows, wrapped(std::string(static_cast<std::size_t>(findIndent), ' ') + find, findIndent));
+  return rows;
+}
+
+// "VELSO: 1 place found, 0.00864 expected by chance, ratio 116": the figures
+// as the command line writes them.
+Rows summaryRows(const WordFinds& w) {
+  return wrapped(w.word + ": " + placesPhrase(w.tally.total()) + " found, " +
+                 formatFigure(w.expected) + " expected by chance, ratio " + formatRatio(w.ratio()));
 }
 
 std::string skipsRow() {
@@ -55,96 +100,141 @@ std::string countsRow(const WordFinds& w, Direction d) {
   return row;
 }
 
+// A word's totals: its summary and its counts forwards and backwards.
+Rows totalsRows(const WordFinds& w) {
+  Rows rows = summaryRows(w);
+  rows.push_back(countsRow(w, Direction::Forwards));
+  rows.push_back(countsRow(w, Direction::Backwards));
+  return rows;
+}
+
 class Pages {
  public:
   Pages(con::Console& console, const IndexRun& run, const std::vector<std::string>& notes)
-      : c_(console), run_(run), notes_(notes), list_(isList(run)) {}
+      : c_(console),
+        run_(run),
+        list_(isList(run)),
+        column_(list_ ? wordColumn(run) : 0),
+        title_(wrapped(indexTitle(run))) {
+    for (const auto& note : notes) append(notes_, wrapped(note));
+  }
 
   void show() {
     const bool whole = places();
     if (list_) {
-      if (!whole || more("-- More: hit a key for the totals, or Escape to stop --")) listTotals();
+      if (!whole || more(kMoreForTotals)) listTotals();
     } else {
-      if (whole)
-        c_.endLine();
-      else
-        newPage();
-      c_.printLine(summaryRow(run_.words.front()));
-      wordCounts(run_.words.front(), true);
+      wordTotals(whole);
     }
     c_.printLine("Expected by chance: each series of L letters read one way adds (L - m + 1) x");
     c_.printLine("f(1) x ... x f(m) for a word of m letters, f: letter count / plaintext length.");
   }
 
  private:
+  // Every page starts with the whole title, however many rows it takes; its
+  // rows past the first come off the room the page has for what follows.
+  int titleRowsPastFirst() const { return static_cast<int>(title_.size()) - 1; }
+
   void newPage() {
     c_.clearScreen();
-    heading(c_, cut(indexTitle(run_)));
+    for (const auto& row : title_) heading(c_, row);
+    used_ = static_cast<int>(title_.size());
   }
 
-  // A key after a full page; false for Escape.
+  void put(const Rows& rows) {
+    printRows(c_, rows);
+    used_ += static_cast<int>(rows.size());
+  }
+
+  // A key after a full page; false for Escape, which takes the prompt away
+  // again so that it does not stand above what follows.
   bool more(std::string_view prompt) {
     heading(c_, prompt);
-    return c_.waitKey().code != con::kEscape;
+    const int row = c_.cursorRow() - 1;
+    if (c_.waitKey().code != con::kEscape) return true;
+    c_.placeCursor(row, 1);
+    c_.printBlanks(static_cast<int>(prompt.size()));
+    c_.placeCursor(row, 1);
+    return false;
   }
 
-  // The places, a page at a time; false when Escape stopped them.
+  // The places, a page at a time, a place never split between pages; false
+  // when Escape stopped them.
   bool places() {
     newPage();
-    for (const auto& note : notes_) c_.printLine(cut(note));
-    c_.printLine(placesHeader(list_));
-    int room = kLinesPerPage - static_cast<int>(notes_.size());
+    put(notes_);
+    put({placesHeader(column_)});
+    int room = std::max(1, kLinesPerPage - titleRowsPastFirst() - static_cast<int>(notes_.size()));
+    bool fresh = true;  // nothing on this page yet
     bool any = false;
     for (const auto& w : run_.words) {
       for (const auto& o : w.places) {
-        if (room == 0) {
+        const Rows rows = placeRows(run_, w, o, column_);
+        if (static_cast<int>(rows.size()) > room && !fresh) {
           if (!more("-- More: hit a key, or Escape for the totals --")) return false;
           newPage();
-          c_.printLine(placesHeader(list_));
-          room = kLinesPerPage;
+          put({placesHeader(column_)});
+          room = std::max(1, kLinesPerPage - titleRowsPastFirst());
         }
-        c_.printLine(placeRow(run_, w, o, list_));
-        --room;
+        put(rows);
+        room -= static_cast<int>(rows.size());
+        fresh = false;
         any = true;
       }
     }
     if (!any)
-      c_.printLine(list_ ? "None of the words is in the series of skips 2 to 10."
-                         : run_.words.front().word + " is not in the series of skips 2 to 10.");
+      put({list_ ? "None of the words is in the series of skips 2 to 10."
+                 : run_.words.front().word + " is not in the series of skips 2 to 10."});
     return true;
   }
 
-  void wordCounts(const WordFinds& w, bool withSkips) {
-    if (withSkips) c_.printLine(skipsRow());
-    c_.printLine(countsRow(w, Direction::Forwards));
-    c_.printLine(countsRow(w, Direction::Backwards));
+  // One word's totals below its places when they fit there with the help
+  // lines, otherwise on a page of their own.
+  void wordTotals(bool placesWhole) {
+    const WordFinds& w = run_.words.front();
+    Rows rows = summaryRows(w);
+    rows.push_back(skipsRow());
+    append(rows, {countsRow(w, Direction::Forwards), countsRow(w, Direction::Backwards)});
+    const int blankAndHelp = 3;
+    if (placesWhole && used_ + static_cast<int>(rows.size()) + blankAndHelp <= kIndexRows) {
+      put({""});
+    } else {
+      if (placesWhole) more("-- More: hit a key for the totals --");
+      newPage();
+    }
+    put(rows);
   }
 
   void totalsPage() {
     newPage();
-    c_.printLine("Totals:");
-    c_.printLine(skipsRow());
+    put({"Totals:", skipsRow()});
   }
 
   void listTotals() {
     totalsPage();
-    int room = kTotalsPerPage;
+    const int pageRoom = std::max(1, kTotalsPerPage * kTotalsRows - titleRowsPastFirst());
+    int room = pageRoom;
+    bool fresh = true;
     for (const auto& w : run_.words) {
-      if (room == 0) {
+      const Rows rows = totalsRows(w);
+      if (static_cast<int>(rows.size()) > room && !fresh) {
         if (!more("-- More: hit a key, or Escape to stop --")) return;
         totalsPage();
-        room = kTotalsPerPage;
+        room = pageRoom;
       }
-      c_.printLine(summaryRow(w));
-      wordCounts(w, false);
-      --room;
+      put(rows);
+      room -= static_cast<int>(rows.size());
+      fresh = false;
     }
   }
 
   con::Console& c_;
   const IndexRun& run_;
-  const std::vector<std::string>& notes_;
   const bool list_;
+  const int column_;  // 0: a single word, no word column
+  const Rows title_;
+  Rows notes_;
+  int used_ = 0;  // rows used on the page so far
 };
 
 }  // namespace

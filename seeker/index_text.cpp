@@ -85,6 +85,7 @@ struct RunListing {
       listing.order.push_back(static_cast<std::uint32_t>(listing.order.size()));
     }
     listing.title = indexTitle(run);
+    if (!run.wordList.empty()) listing.notes.push_back(listSummary(run));
     listing.plaintext = run.plaintext;
     listing.words = &words;
     listing.places = &places;
@@ -98,8 +99,13 @@ std::string placesPhrase(long n) { return std::to_string(n) + (n == 1 ? " place"
 
 std::string formatFigure(double value) {
   if (value == 0) return "0";
-  if (value >= 100) return formatted("%.0f", value);
-  return formatted("%.3g", value);
+  // More digits would be rounding noise: a figure expected by chance is a
+  // model's estimate, and so is any ratio to it.
+  const std::string text = formatted("%.3g", value);
+  const auto e = text.find('e');
+  if (e == std::string::npos) return text;
+  // printf writes the power of ten as e+15 or e-07; e15 and e-7 say the same.
+  return text.substr(0, e + 1) + std::to_string(std::stoi(text.substr(e + 1)));
 }
 
 std::string formatRatio(std::optional<double> ratio) { return ratio ? formatFigure(*ratio) : "-"; }
@@ -121,6 +127,23 @@ std::string seriesContext(std::string_view plaintext, const Occurrence& o, int w
     if (j + 1 < to) context += ' ';
   }
   return context;
+}
+
+std::string listSummary(std::uint64_t found, double expected) {
+  const auto ratio =
+      expected > 0 ? std::optional<double>(static_cast<double>(found) / expected) : std::nullopt;
+  return "The list: " + std::to_string(found) + " found, " + formatFigure(expected) +
+         " expected by chance, ratio " + formatRatio(ratio) + ".";
+}
+
+std::string listSummary(const IndexRun& run) {
+  std::uint64_t found = 0;
+  double expected = 0;
+  for (const auto& w : run.words) {
+    found += w.places.size();
+    expected += w.expected;
+  }
+  return listSummary(found, expected);
 }
 
 std::string indexTitle(const IndexRun& run) {

@@ -15,8 +15,10 @@ namespace seeker {
 std::string lettersPhrase(long n);
 std::string placesPhrase(long n);
 
-// A figure in at most three significant digits ("0.0123", "4.5e-07"), whole
-// from 100 up; "-" for a ratio when nothing is expected.
+// A figure in three significant digits at most, in every range: "0.0123",
+// "116", "4.5e-7", "4.63e15" (a power of ten from 1000 up and below
+// 0.0001); "-" for a ratio when nothing is expected.  The screens, the
+// command line and a saved index all write a figure so.
 std::string formatFigure(double value);
 std::string formatRatio(std::optional<double> ratio);
 
@@ -29,6 +31,11 @@ std::string seriesContext(std::string_view plaintext, const Occurrence& o, int w
 // letters for the reversed ciphertext; for several words their number and
 // the word list).
 std::string indexTitle(const IndexRun& run);
+
+// "The list: 28 found, 27.6 expected by chance, ratio 1.01.": the line under a word
+// list's title.
+std::string listSummary(const IndexRun& run);
+std::string listSummary(std::uint64_t found, double expected);
 
 // How the words are listed: as given, by found over expected, or by p (from the controls,
 // or from the Poisson tail of the expected count).

@@ -1,5 +1,7 @@
 #include "seeker/seeker_flow.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "seeker/index_run.h"
 #include "seeker/index_text.h"
 #include "seeker/screen_colours.h"
+#include "seeker/screen_rows.h"
 #include "seeker/word_index.h"
 #include "seeker/word_list.h"
 
@@ -38,13 +41,60 @@ class FileSession {
 
   void run() {
     for (;;) {
-      choices();
+      const std::vector<Choice> choices = choicesNow();
+      offer(choices);
       const std::string typed = c_.askString(shown_ ? "Enter next word (Return for another file)"
                                                     : "Enter word to seek (Return for VELSO)");
       if (typed.empty() && shown_) return;
-      if (typed == "1") {
+      const auto choice = std::find_if(choices.begin(), choices.end(), [&](const Choice& c) {
+        return typed.size() == 1 && typed[0] == c.key;
+      });
+      if (choice == choices.end()) {
+        word(typed.empty() ? kDefaultWord : typed);
+      } else if (!choice->applies) {
+        complain(c_, choice->notNow);
+      } else {
+        take(choice->key);
+      }
+    }
+  }
+
+ private:
+  // A choice at the word: its key, what it does, and, while it does not
+  // apply, what the user is told instead of its key being sought as a word.
+  struct Choice {
+    char key;
+    std::string what;
+    bool applies;
+    std::string notNow;
+  };
+
+  std::vector<Choice> choicesNow() const {
+    const bool listShown = shown_ && !shown_->wordList.empty();
+    return {
+        {'1', "word list", true, {}},
+        {'2', reversed_ ? "text as it stands" : "reversed text", true, {}},
+        {'3', "save the index", shown_.has_value(), "3 saves the index shown: there is none yet."},
+        {'4', "sort by ratio", listShown,
+         "4 sorts a word list's index by ratio: choose 1 to seek a word list first."},
+    };
+  }
+
+  // "Choices: 1 word list, 2 reversed text, 3 save the index." (those that
+  // apply now).
+  void offer(const std::vector<Choice>& choices) {
+    std::string row = "Choices:";
+    for (const auto& c : choices)
+      if (c.applies) row += std::string(row.back() == ':' ? " " : ", ") + c.key + " " + c.what;
+    printRows(c_, wrapped(row + "."));
+  }
+
+  void take(char key) {
+    switch (key) {
+      case '1':
         wordList();
-      } else if (typed == "2") {
+        break;
+      case '2':
         reversed_ = !reversed_;
         if (last_) {
           seek(*last_);
@@ -52,25 +102,16 @@ class FileSession {
           c_.printLine(reversed_ ? "The index will be of the reversed ciphertext."
                                  : "The index will be of the ciphertext as it stands.");
         }
-      } else if (typed == "3" && shown_) {
+        break;
+      case '3':
         save();
-      } else if (typed == "4" && shown_ && !shown_->wordList.empty()) {
+        break;
+      case '4':
         last_->byRatio = true;
         sortByRatio(*shown_);
         showIndex(c_, *shown_, {});
-      } else {
-        word(typed.empty() ? kDefaultWord : typed);
-      }
+        break;
     }
-  }
-
- private:
-  void choices() {
-    std::string row = "Choices: 1 word list, 2 ";
-    row += reversed_ ? "text as it stands" : "reversed text";
-    if (shown_) row += ", 3 save the index";
-    if (shown_ && !shown_->wordList.empty()) row += ", 4 sort by ratio";
-    c_.printLine(row + ".");
   }
 
   void word(const std::string& typed) {
@@ -86,14 +127,18 @@ class FileSession {
   }
 
   void wordList() {
-    const std::string name = c_.askString("Enter name of word list file (Return to go back)");
+    const std::string name =
+        c_.askString("Enter name or path of word list file (Return to go back)");
     if (name.empty()) return;
     const std::string tooLarge = "Word list " + name + " is too large for the memory.";
     WordList list;
     try {
-      list = parseWordList(disk_.readWhole(name));
+      list = parseWordList(readList(name));
     } catch (const dev::DeviceError& e) {
       complain(c_, unreadableWordList(name, e));
+      if (e.number() == dev::err::BadFileName)
+        printRows(c_, wrapped("Name a list in this folder as a cipher file is named (WORDS.LST), "
+                              "or give its path with a slash (./a+b.txt, /usr/share/dict/words)."));
       return;
     } catch (const std::bad_alloc&) {
       complain(c_, tooLarge);
@@ -119,12 +164,23 @@ class FileSession {
     }
   }
 
+  // A name with a slash is a path, read as the command line reads one (a
+  // relative one from this folder); any other names a list in this folder
+  // by the disk's rules.
+  std::string readList(const std::string& name) const {
+    if (name.find('/') == std::string::npos) return disk_.readWhole(name);
+    const std::filesystem::path path(name);
+    return dev::readHostFile(path.is_relative() ? disk_.folder() / path : path);
+  }
+
   void seek(const Query& query) {
     shown_ = indexWords(name_, plaintextOf(ciphertext_, reversed_), reversed_, query.words);
     shown_->wordList = query.wordList;
     if (query.byRatio) sortByRatio(*shown_);
     last_ = query;
-    showIndex(c_, *shown_, query.notes);
+    std::vector<std::string> notes = query.notes;
+    if (!query.wordList.empty()) notes.insert(notes.begin(), listSummary(*shown_));
+    showIndex(c_, *shown_, notes);
   }
 
   void save() {

@@ -278,22 +278,10 @@ TEST(HostFile, ReadsAPathFollowingLinksAndPipes) {
   close(ends[0]);
   writer.join();
 
-  // A named FIFO is read once its writer comes.
+  // A named FIFO that nothing writes is never waited on; a terminal or device is no list.
   ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
-  std::thread fifoWriter([&] {
-    // Waits for the reader, but not for good: a reader that refused leaves no hang.
-    for (int tries = 0; tries < 500; ++tries) {
-      const int fd = open((folder / "fifo").c_str(), O_WRONLY | O_NONBLOCK);
-      if (fd >= 0) {
-        EXPECT_EQ(write(fd, "gamma\n", 6), 6);
-        close(fd);
-        return;
-      }
-      usleep(10000);
-    }
-  });
-  EXPECT_EQ(read(folder / "fifo"), "gamma\n");
-  fifoWriter.join();
+  EXPECT_EQ(read(folder / "fifo"), "");
+  EXPECT_EQ(read("/dev/zero"), "error 75");
   fs::remove_all(folder);
 }
 

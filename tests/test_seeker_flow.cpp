@@ -1,6 +1,9 @@
 // The index program's screens, on a scripted keyboard over a scratch folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,15 @@ int rowOf(const con::ScreenModel& screen, const std::string& start) {
   for (std::size_t r = 0; r < all.size(); ++r)
     if (all[r].rfind(start, 0) == 0) return static_cast<int>(r) + 1;
   return 0;
+}
+
+// The title at the top of an index's page, its rows that go on joined again.
+std::string titleOf(const con::ScreenModel& screen) {
+  const auto all = rows(screen);
+  std::string title = all[0];
+  for (std::size_t r = 1; r < all.size() && all[r].rfind("  ", 0) == 0; ++r)
+    title += " " + all[r].substr(2);
+  return title;
 }
 
 struct SeekerRig : testing_support::WatchedRig {
@@ -69,7 +81,7 @@ TEST(SeekerFlow, ReturnSeeksVelsoShowsItsPlaceAndTotalsThenAsksForTheNextWord) {
       "Third (2):        5       14  forwards   a a a [V E L S O] a a a",
       "",
       // 324 starts for 5 letters (9 x 60 - 4 x 54), each way, each letter 1/60.
-      "VELSO: 1 place found, 8.33e-07 expected by chance, ratio 1200000",
+      "VELSO: 1 place found, 8.33e-7 expected by chance, ratio 1.2e6",
       "Skip            2    3    4    5    6    7    8    9   10",
       "  forwards      0    1    0    0    0    0    0    0    0",
       "  backwards     0    0    0    0    0    0    0    0    0",
@@ -91,7 +103,7 @@ TEST(SeekerFlow, AWordAbsentFromEverySeriesIsReported) {
   EXPECT_EQ(rig.run(), 0);
   const auto& screen = rig.screenAtKey(atEnd);
   EXPECT_TRUE(shows(screen, "BEEF is not in the series of skips 2 to 10.")) << screen.dumpText();
-  EXPECT_TRUE(shows(screen, "BEEF: 0 places found, none expected by chance"));
+  EXPECT_TRUE(shows(screen, "BEEF: 0 places found, 0 expected by chance, ratio -"));
 }
 
 TEST(SeekerFlow, UnreadableFilesAreReportedAndTheNameAskedAgain) {
@@ -228,15 +240,16 @@ TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
       << rig.screenAtKey(missing + 9).dumpText();
   const auto p = rows(rig.screenAtKey(places));
   EXPECT_EQ(p[0], "Diskfile coded: 60 letters. Seeking 3 words of words.lst.");
-  EXPECT_EQ(p[1], "1 word of the list lost an X or a Z, which the alphabet lacks.");
-  EXPECT_EQ(p[2], "Repeated in the list, sought once: 1 word.");
-  EXPECT_EQ(p[3], "Word       Heading      Letter Position  Direction  In the series line");
-  EXPECT_EQ(p[4], "LSO        Third (2):        7       20  forwards   a v e [L S O] a a a");
-  EXPECT_EQ(p[5], "VELSO      Third (2):        5       14  forwards   a a a [V E L S O] a a a");
-  EXPECT_EQ(p[6], "-- More: hit a key for the totals, or Escape to stop --");
+  EXPECT_EQ(p[1], "The list: 2 found, 0.004 expected by chance, ratio 500.");
+  EXPECT_EQ(p[2], "1 word of the list lost an X or a Z, which the alphabet lacks.");
+  EXPECT_EQ(p[3], "Repeated in the list, sought once: 1 word.");
+  EXPECT_EQ(p[4], "Word       Heading      Letter Position  Direction  In the series line");
+  EXPECT_EQ(p[5], "LSO        Third (2):        7       20  forwards   a v e [L S O] a a a");
+  EXPECT_EQ(p[6], "VELSO      Third (2):        5       14  forwards   a a a [V E L S O] a a a");
+  EXPECT_EQ(p[7], "-- More: hit a key for the totals, or Escape to stop --");
   const auto& t = rig.screenAtKey(totals);
   EXPECT_EQ(rows(t)[1], "Totals:");
-  EXPECT_EQ(rowOf(t, "TAI: 0 places found, none expected by chance"), 4);
+  EXPECT_EQ(rowOf(t, "TAI: 0 places found, 0 expected by chance, ratio -"), 4);
   EXPECT_EQ(rowOf(t, "LSO: 1 place found,"), 7);
   EXPECT_TRUE(
       shows(t, "Choices: 1 word list, 2 reversed text, 3 save the index, 4 sort by ratio."));
@@ -274,6 +287,124 @@ TEST(SeekerFlow, TheIndexIsSavedAsTheCommandLinesPlainTextUnderAnExtension) {
   EXPECT_EQ(rig.folder.read("VELSO.IDX"), expected);
   // Never among the cipher files.
   for (const auto& entry : rig.disk.listedEntries()) EXPECT_EQ(entry.name, "CODED");
+}
+
+TEST(SeekerFlow, AChoiceThatDoesNotApplyNowSaysSoInsteadOfBeingSoughtAsAWord) {
+  struct Case {
+    std::string before, choice, message, after;
+  };
+  const Case cases[] = {
+      {"", "3", "3 saves the index shown: there is none yet.", "\r\r\r"},
+      {"", "4", "4 sorts a word list's index by ratio: choose 1 to seek a word list first.",
+       "\r\r\r"},
+      {"velso\r", "4", "4 sorts a word list's index by ratio: choose 1 to seek a word list first.",
+       "\r\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before + c.choice);
+    SeekerRig rig;
+    rig.folder.write("CODED", velsoFile());
+    rig.type("coded\r" + c.before + c.choice + "\r");
+    const int next = rig.type(c.after);
+    EXPECT_EQ(rig.run(), 0);
+    EXPECT_EQ(rig.keys.script.keysLeft(), 0u);
+    EXPECT_EQ(rig.keys.script.beeps, 1);
+    const auto& screen = rig.screenAtKey(next);
+    SCOPED_TRACE(screen.dumpText());
+    const int said = rowOf(screen, c.message);
+    ASSERT_NE(said, 0);
+    EXPECT_EQ(rowOf(screen, "That word has no letter"), 0);
+    EXPECT_EQ(rowOf(screen, "Enter name of file to save in"), 0);
+    // Then the choices and the question again, nothing sought.
+    const auto all = rows(screen);
+    EXPECT_EQ(all[static_cast<std::size_t>(said)].rfind("Choices: 1 word list", 0), 0u);
+    EXPECT_EQ(all[static_cast<std::size_t>(said) + 1].rfind("Enter ", 0), 0u);
+  }
+}
+
+TEST(SeekerFlow, EscapeAtAWordListsMoreTakesThePromptAwayBeforeTheHelpLines) {
+  // Seven words of one place each: one page of places, then five totals a page.
+  struct Case {
+    std::string keys;       // at the places' More, then at the totals' More
+    std::string aboveHelp;  // the start of the row just above the help lines
+  };
+  const Case cases[] = {
+      {"\x1b", "EL         Third (2):"},         // no totals: the last place
+      {"k\x1b", "  backwards     0    0    0"},  // the fifth word's totals
+  };
+  for (const auto& c : cases) {
+    SeekerRig rig;
+    rig.folder.write("CODED", velsoFile());
+    rig.folder.write("SEVEN.LST", "velso\nelso\nlso\nso\nvel\nve\nel\n");
+    rig.type("coded\r1\rseven.lst\r" + c.keys);
+    const int next = rig.type("\r");
+    rig.type("\r");
+    EXPECT_EQ(rig.run(), 0);
+    const auto& screen = rig.screenAtKey(next);
+    SCOPED_TRACE(screen.dumpText());
+    const int help = rowOf(screen, kHelp1);
+    ASSERT_GT(help, 1);
+    EXPECT_EQ(rows(screen)[static_cast<std::size_t>(help - 2)].rfind(c.aboveHelp, 0), 0u);
+    EXPECT_EQ(rowOf(screen, "-- More"), 0);
+    EXPECT_EQ(rowOf(screen, "Choices: 1 word list"), help + 2);
+  }
+}
+
+TEST(SeekerFlow, AWordListPathIsReadByTheCommandLinesRules) {
+  testing_support::ScratchFolder elsewhere;
+  elsewhere.write("list.txt", "lso\nvelso\n");
+  const std::string paths[] = {(elsewhere / "list.txt").string(),
+                               "sub/list.txt",
+                               "./sub/link.txt",
+                               "./sub",
+                               "./pipe",
+                               "./nolist"};
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path);
+    SeekerRig rig;
+    rig.folder.write("CODED", velsoFile());
+    std::filesystem::create_directory(rig.folder / "sub");
+    rig.folder.write("sub/list.txt", "lso\nvelso\n");
+    std::filesystem::create_symlink(elsewhere / "list.txt", rig.folder / "sub" / "link.txt");
+    ASSERT_EQ(::mkfifo((rig.folder / "pipe").c_str(), 0600), 0);  // never waited on
+
+    // What the command line makes of the same path, run in the same folder.
+    std::ostringstream out, err;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(rig.folder.path());
+    const auto status = seeker::runCommandLine({"--words", path, "coded"}, out, err);
+    std::filesystem::current_path(before);
+
+    rig.type("coded\r1\r" + path + "\r");
+    const int next = rig.type(status == 0 ? "k\r\r" : "\r\r\r");
+    EXPECT_EQ(rig.run(), 0);
+    const auto& screen = rig.screenAtKey(next);
+    SCOPED_TRACE(screen.dumpText());
+    if (status == 0) {
+      EXPECT_NE(rowOf(screen, "LSO        Third (2):"), 0);
+      EXPECT_NE(rowOf(screen, "VELSO      Third (2):"), 0);
+      EXPECT_EQ(titleOf(screen), "Diskfile coded: 60 letters. Seeking 2 words of " + path + ".");
+    } else {
+      EXPECT_EQ(status, 1);
+      EXPECT_NE(rowOf(screen, err.str().substr(0, err.str().find('\n'))), 0) << err.str();
+    }
+  }
+}
+
+TEST(SeekerFlow, AListNameThatIsNoNameSaysHowToNameAList) {
+  SeekerRig rig;
+  rig.folder.write("CODED", velsoFile());
+  rig.type("coded\r1\ra+b.txt\r");
+  const int next = rig.type("\r\r\r");
+  EXPECT_EQ(rig.run(), 0);
+  const auto& screen = rig.screenAtKey(next);
+  SCOPED_TRACE(screen.dumpText());
+  const int said = rowOf(screen, "Word list a+b.txt cannot be read: Bad file name.");
+  ASSERT_NE(said, 0);
+  EXPECT_EQ(rows(screen)[static_cast<std::size_t>(said)].rfind("Name a list in this folder", 0),
+            0u);
+  EXPECT_NE(rows(screen)[static_cast<std::size_t>(said) + 1].find("/usr/share/dict/words"),
+            std::string::npos);
 }
 
 }  // namespace

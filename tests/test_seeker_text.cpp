@@ -19,24 +19,13 @@
 #include "seeker/index_run.h"
 #include "seeker/index_text.h"
 #include "support/rig.h"
+#include "support/text_lines.h"
 
 namespace {
 
 using seeker::Direction;
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-  std::vector<std::string> fields;
-  std::istringstream in(line);
-  for (std::string f; in >> f;) fields.push_back(f);
-  return fields;
-}
+using testing_support::fieldsOf;
+using testing_support::linesOf;
 
 TEST(SeekerText, TheFindStandsInItsSeriesLineAsTheReadoutWritesIt) {
   // Series 1 of skip 2 of ABCDEFGHIK is A C E G I.
@@ -65,9 +54,24 @@ TEST(SeekerText, FiguresAndPhrases) {
     double value;
     std::string text;
   };
-  const Case cases[] = {{0, "0"},   {0.012345, "0.0123"}, {4.5e-7, "4.5e-07"},
-                        {27, "27"}, {81.25, "81.2"},      {1234.6, "1235"}};
-  for (const auto& c : cases) EXPECT_EQ(seeker::formatFigure(c.value), c.text);
+  // Three significant digits in every range: a power of ten from 1000 up and
+  // below 0.0001, never a long row of rounding noise.
+  const Case cases[] = {{0, "0"},
+                        {0.012345, "0.0123"},
+                        {0.00864, "0.00864"},
+                        {9.996e-5, "0.0001"},
+                        {4.5e-5, "4.5e-5"},
+                        {4.5e-7, "4.5e-7"},
+                        {6.8e-10, "6.8e-10"},
+                        {2.16e-116, "2.16e-116"},
+                        {27, "27"},
+                        {81.25, "81.2"},
+                        {116.4, "116"},
+                        {999.6, "1e3"},
+                        {1234.6, "1.23e3"},
+                        {4627115348676472.0, "4.63e15"},
+                        {1.5e300, "1.5e300"}};
+  for (const auto& c : cases) EXPECT_EQ(seeker::formatFigure(c.value), c.text) << c.value;
   EXPECT_EQ(seeker::formatRatio(std::nullopt), "-");
   EXPECT_EQ(seeker::lettersPhrase(1), "1 letter");
   EXPECT_EQ(seeker::lettersPhrase(60), "60 letters");

@@ -63,6 +63,47 @@ TEST(SeekerBinary, WithoutArgumentsTheScreenProgramIndexesAWord) {
   EXPECT_EQ(tmux.exitStatus(), 0) << tmux.lastScreen();
 }
 
+// What the hunter met: a long word's find cut at column 79, a list
+// given by its path refused, and the program said to end on a cleared
+// screen where the terminal's earlier text comes back.
+TEST(SeekerBinary, AListByItsPathShowsLongFindsWholeAndTheEarlierTextComesBack) {
+  const fs::path folder = e2e::makeTempFolder("seeker-screens");
+  fs::copy_file(fs::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN", folder / "HIDDEN");
+  std::ofstream(folder / "W.TXT") << "velso\nsveealostoeo\n";
+  {
+    e2e::TmuxSession tmux;
+    tmux.start("printf 'EARLIER TEXT\\n'; cd " + shellQuote(folder.string()) + " && " + seeker());
+    ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();
+    tmux.sendText("HIDDEN");
+    tmux.sendKeys("Enter");
+    ASSERT_TRUE(tmux.waitFor("Enter word to seek")) << tmux.lastScreen();
+    tmux.sendText("1");
+    tmux.sendKeys("Enter");
+    ASSERT_TRUE(tmux.waitFor("word list file")) << tmux.lastScreen();
+    tmux.sendText((folder / "W.TXT").string());
+    tmux.sendKeys("Enter");
+    EXPECT_TRUE(tmux.waitFor("SVEEALOSTOEO Second (1):      11       21  forwards"))
+        << tmux.lastScreen();
+    EXPECT_TRUE(tmux.waitFor("h e o [S V E E A L O S T O E O] e y n")) << tmux.lastScreen();
+    tmux.sendText("k");
+    EXPECT_TRUE(
+        tmux.waitFor("SVEEALOSTOEO: 1 place found, 6.8e-10 expected by chance, ratio 1.47e9"))
+        << tmux.lastScreen();
+    ASSERT_TRUE(tmux.waitFor("Enter next word")) << tmux.lastScreen();
+    tmux.sendKeys("Enter");
+    ASSERT_TRUE(tmux.waitFor("Return to exit)?")) << tmux.lastScreen();
+    tmux.sendKeys("Enter");
+    EXPECT_EQ(tmux.exitStatus(), 0) << tmux.lastScreen();
+    // The terminal's own text again, nothing of the program's screens left
+    // below it (the pane, history included: tmux's end-of-pane line may
+    // have scrolled the earlier text off the top).
+    const std::string after = tmux.capture();
+    EXPECT_NE(after.find("EARLIER TEXT\nEXIT:0"), std::string::npos) << after;
+    EXPECT_EQ(after.find("SEEKER:"), std::string::npos) << after;
+  }
+  fs::remove_all(folder);
+}
+
 }  // namespace
 
 namespace {
@@ -117,7 +158,7 @@ TEST(SeekerBinary, TheScreenProgramSaysAListTooLargeForTheMemoryAndGoesOn) {
   ASSERT_TRUE(tmux.waitFor("Enter word to seek (Return for VELSO)")) << tmux.lastScreen();
   tmux.sendText("1");
   tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("Enter name of word list file")) << tmux.lastScreen();
+  ASSERT_TRUE(tmux.waitFor("of word list file (Return to go back)")) << tmux.lastScreen();
   tmux.sendText("big.lst");
   tmux.sendKeys("Enter");
   EXPECT_TRUE(tmux.waitFor("Word list big.lst is too large for the memory.")) << tmux.lastScreen();
