@@ -62,7 +62,8 @@ ShuffleRun runShuffles(const SeriesMatcher& matcher, std::string_view plaintext,
       std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(controls, 1)));
   const long total = static_cast<long>(controls * matcher.runs());
   std::atomic<long> done{0};
-  auto stopped = [&] { return order.stop && order.stop->load(); };
+  std::atomic<bool> abandoned{false};
+  auto stopped = [&] { return abandoned || (order.stop && order.stop->load()); };
 
   matcher.forEachRun([&](const SeriesAutomaton& run) {
     const std::size_t first = run.first(), size = run.end() - run.first();
@@ -124,7 +125,7 @@ ShuffleRun runShuffles(const SeriesMatcher& matcher, std::string_view plaintext,
       running = 1;  // no thread could start: this one does the work
       work(shares[0]);
     }
-    {
+    try {
       std::unique_lock<std::mutex> lock(m);
       while (running > 0) {
         ended.wait_for(lock, std::chrono::milliseconds(100));
@@ -133,6 +134,10 @@ ShuffleRun runShuffles(const SeriesMatcher& matcher, std::string_view plaintext,
         order.progress(done.load(), total);
         lock.lock();
       }
+    } catch (...) {  // from the progress: the threads end before it goes on
+      abandoned = true;
+      for (auto& t : pool) t.join();
+      throw;
     }
     for (auto& t : pool) t.join();
     for (const auto& s : shares)

@@ -17,7 +17,8 @@ struct ShuffleOrder {
   long controls = 1000;
   std::uint64_t seed = 0;
   unsigned threads = 0;  // 0: one a core
-  // Called now and then, from the thread that asked, while the controls run.
+  // Called now and then, from the thread that asked, while the controls run; what it
+  // throws ends the run (the threads first) and goes on.
   std::function<void(long done, long of)> progress;
   const std::atomic<bool>* stop = nullptr;  // set: the run ends early
 };

@@ -44,8 +44,8 @@ void writeAgainstChance(std::ostream& out, const Listing& listing, const Shuffle
                         const std::vector<std::uint32_t>& found) {
   const long n = run.controls;
   const std::size_t words = listing.size();
-  out << "\nAgainst chance: " << controlsPhrase(n) << ", the plaintext's letters shuffled (seed "
-      << run.seed << ").\np = (r + 1) / (N + 1), r: the controls with at least as many finds.\n";
+  out << "\nAgainst chance: " << controlsPhrase(n) << ", the letters shuffled (seed " << run.seed
+      << ").\np = (r + 1) / (N + 1), r: the controls with at least as many finds.\n";
   const std::int64_t text = std::accumulate(found.begin(), found.end(), std::int64_t{0});
   const Spread spread = spreadOf(run.totals);
   const auto atLeast = std::count_if(run.totals.begin(), run.totals.end(),

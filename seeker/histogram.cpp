@@ -35,9 +35,10 @@ std::vector<std::string> histogramLines(const std::vector<std::int64_t>& totals,
   std::vector<std::string> lines;
   for (std::size_t bar = 0; bar < bars; ++bar) {
     const long length = most == 0 ? 0 : (counts[bar] * room + most - 1) / most;
-    std::string line = formatted("%*s | ", static_cast<int>(rangeWidth), range(bar).c_str()) +
-                       std::string(static_cast<std::size_t>(length), '#') +
-                       formatted(" %ld", counts[bar]);
+    std::string line =
+        formatted("%*s |", static_cast<int>(rangeWidth), range(bar).c_str()) +
+        (length > 0 ? " " + std::string(static_cast<std::size_t>(length), '#') : "") +
+        formatted(" %ld", counts[bar]);
     if (bar == textBar) line += mark;
     lines.push_back(line);
   }

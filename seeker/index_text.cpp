@@ -70,28 +70,6 @@ std::string totalsLine(const Listing& listing, int width, std::size_t w) {
   return line;
 }
 
-// A Listing of an index held as an IndexRun, the words as they stand.
-struct RunListing {
-  std::vector<std::string> words;
-  PlaceTable places;
-  Listing listing;
-  explicit RunListing(const IndexRun& run) {
-    places.first.push_back(0);
-    for (const auto& w : run.words) {
-      words.push_back(w.word);
-      places.all.insert(places.all.end(), w.places.begin(), w.places.end());
-      places.first.push_back(static_cast<std::uint32_t>(places.all.size()));
-      listing.expected.push_back(w.expected);
-      listing.order.push_back(static_cast<std::uint32_t>(listing.order.size()));
-    }
-    listing.title = indexTitle(run);
-    if (!run.wordList.empty()) listing.notes.push_back(listSummary(run));
-    listing.plaintext = run.plaintext;
-    listing.words = &words;
-    listing.places = &places;
-  }
-};
-
 }  // namespace
 
 std::string lettersPhrase(long n) { return std::to_string(n) + (n == 1 ? " letter" : " letters"); }
@@ -224,6 +202,22 @@ void writeIndexTsv(std::ostream& out, const Listing& listing) {
     if (!listing.poissonP.empty()) out << '\t' << full(listing.poissonP[w]);
     out << '\n';
   }
+}
+
+RunListing::RunListing(const IndexRun& run) {
+  places.first.push_back(0);
+  for (const auto& w : run.words) {
+    words.push_back(w.word);
+    places.all.insert(places.all.end(), w.places.begin(), w.places.end());
+    places.first.push_back(static_cast<std::uint32_t>(places.all.size()));
+    listing.expected.push_back(w.expected);
+    listing.order.push_back(static_cast<std::uint32_t>(listing.order.size()));
+  }
+  listing.title = indexTitle(run);
+  if (!run.wordList.empty()) listing.notes.push_back(listSummary(run));
+  listing.plaintext = run.plaintext;
+  listing.words = &words;
+  listing.places = &places;
 }
 
 std::string indexText(const IndexRun& run) {

@@ -77,6 +77,16 @@ struct Listing {
   std::span<const Occurrence> placesOf(std::size_t w) const { return places->of(w); }
 };
 
+// The Listing of an index held as an IndexRun, the words as they stand.
+struct RunListing {
+  std::vector<std::string> words;
+  PlaceTable places;
+  Listing listing;
+  explicit RunListing(const IndexRun& run);
+  RunListing(const RunListing&) = delete;
+  RunListing& operator=(const RunListing&) = delete;
+};
+
 // The plain text: the title and notes; the places' field names and one place a line; a
 // blank line; the totals' field names and one word a line.
 void writeIndex(std::ostream& out, const Listing& listing);

@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
+#include "seeker/chance_screen.h"
 #include "seeker/diskfile.h"
 #include "seeker/index_pages.h"
 #include "seeker/index_run.h"
@@ -77,6 +78,8 @@ class FileSession {
         {'3', "save the index", shown_.has_value(), "3 saves the index shown: there is none yet."},
         {'4', "sort by ratio", listShown,
          "4 sorts a word list's index by ratio: choose 1 to seek a word list first."},
+        {'5', "test against chance", shown_.has_value(),
+         "5 tests the index shown against chance: there is none yet."},
     };
   }
 
@@ -105,6 +108,9 @@ class FileSession {
         break;
       case '3':
         save();
+        break;
+      case '5':
+        testAgainstChance(c_, *shown_);
         break;
       case '4':
         last_->byRatio = true;

@@ -189,3 +189,32 @@ TEST(SeekerBinary, ControlsShowProgressAndCtrlCEndsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SeekerBinary, TheScreensShowTheControlsProgressAndEscapeStopsThem) {
+  const BigFolder folder;
+  e2e::TmuxSession tmux;
+  tmux.start(folder.cd() + seeker());
+  ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();
+  tmux.sendText("longest");
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("Enter word to seek (Return for VELSO)")) << tmux.lastScreen();
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("5 test against chance.")) << tmux.lastScreen();
+  tmux.sendText("5");
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("How many shuffled controls (Return for 1000)?")) << tmux.lastScreen();
+  tmux.sendText("1000000");
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor(" of 1000000 controls; Escape stops them.")) << tmux.lastScreen();
+  tmux.sendKeys("Escape");
+  EXPECT_TRUE(tmux.waitFor("The controls were stopped: no figures.")) << tmux.lastScreen();
+  ASSERT_TRUE(tmux.waitFor("Enter next word (Return for another file)?")) << tmux.lastScreen();
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();
+  tmux.sendKeys("Enter");
+  EXPECT_EQ(tmux.exitStatus(), 0) << tmux.lastScreen();
+}
+
+}  // namespace

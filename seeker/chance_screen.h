@@ -1,0 +1,23 @@
+// The screens' test against chance: the number of controls asked for, their progress
+// shown, then where the text stands among them, a page at a time.
+#pragma once
+#include <string>
+
+#include "seeker/index_run.h"
+
+namespace con {
+class Console;
+}  // namespace con
+
+namespace seeker {
+
+inline constexpr long kDefaultControls = 1000;
+inline constexpr long kMostScreenControls = 1000000;
+
+// Asks for N (Return: 1000), runs N shuffled controls of the index shown with their
+// progress on the screen once they take half a second (Escape stops them), then shows
+// what the command line prints after the tables: the figures, the words at small p and
+// the histogram of the controls' totals, the text's marked.
+void testAgainstChance(con::Console& console, const IndexRun& run);
+
+}  // namespace seeker
