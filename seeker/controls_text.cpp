@@ -53,8 +53,8 @@ void writeAgainstChance(std::ostream& out, const Listing& listing, const Shuffle
   const double p = empiricalP(static_cast<long>(atLeast), n);
   if (words == 1) {
     out << (*listing.words)[0] << ": " << text << " found; the controls "
-        << formatFigure(spread.mean) << " on average; " << atLeast << " of " << n
-        << " at least as many: p = " << formatFigure(p) << ".\n";
+        << formatFigure(spread.mean) << " on average;\n"
+        << atLeast << " of " << n << " at least as many: p = " << formatFigure(p) << ".\n";
   } else {
     out << "The list: " << text << " found; the controls' totals " << formatFigure(spread.mean)
         << " on average, standard deviation " << formatFigure(spread.deviation) << ";\n"

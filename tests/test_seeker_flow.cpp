@@ -431,9 +431,8 @@ TEST(SeekerFlow, TheIndexShownIsTestedAgainstChanceWithTheNumberOfControlsAsked)
   SCOPED_TRACE(results.dumpText());
   EXPECT_EQ(rows(results)[0], "Diskfile coded: 60 letters. Seeking VELSO.");
   EXPECT_NE(rowOf(results, "Against chance: 1000 controls, the letters shuffled (seed "), 0);
-  EXPECT_TRUE(
-      shows(results, "VELSO: 1 found; the controls 0 on average; 0 of 1000 at least as many: p ="));
-  EXPECT_TRUE(shows(results, "  0.000999."));  // a long row goes on in the next
+  EXPECT_TRUE(shows(results, "VELSO: 1 found; the controls 0 on average;"));
+  EXPECT_TRUE(shows(results, "0 of 1000 at least as many: p = 0.000999."));
   EXPECT_TRUE(shows(results, "0 | ##################################################### 1000"));
   EXPECT_TRUE(shows(results, "1 | 0 <- the text (1)"));
   EXPECT_TRUE(

@@ -334,8 +334,8 @@ TEST_F(SeekerCommandLine, ControlsGiveCountMeanRAndPTheSameWithAnyThreads) {
   const auto velso = fieldsOf(lines[5]);
   EXPECT_EQ((std::vector<std::string>(velso.end() - 4, velso.end())),
             (std::vector<std::string>{"200", "0", "0", "0.00498"}));
-  EXPECT_NE(o.out.find("VELSO: 1 found; the controls 0 on average; 0 of 200 at least as many: "
-                       "p = 0.00498."),
+  EXPECT_NE(o.out.find("VELSO: 1 found; the controls 0 on average;\n0 of 200 at least as many: "
+                       "p = 0.00498.\n"),
             std::string::npos)
       << o.out;
   EXPECT_NE(o.out.find("0 | "), std::string::npos);  // the histogram
