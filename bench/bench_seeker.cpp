@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/alphabet.h"
@@ -168,8 +168,8 @@ void TenThousandControlsOfOneWordAllCores(benchmark::State& state) {
 // The seeker command line over the longest cipher file and a list of a million words of
 // 3 to 12 letters drawn from the letter weights; its peak resident memory.
 void MillionWordListPeakMemory(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("cadent-bench-" + std::to_string(getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("cadent-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   {
     std::ofstream cipher(folder / "LONGEST", std::ios::binary);

@@ -130,6 +130,21 @@ struct BigFolder {
   std::string cd() const { return "cd " + shellQuote(path.string()) + " && "; }
 };
 
+// Waits for the prompt, then types the answer and Enter; false when the prompt never came.
+bool answer(e2e::TmuxSession& tmux, const std::string& prompt, const std::string& typed) {
+  if (!tmux.waitFor(prompt)) return false;
+  if (!typed.empty()) tmux.sendText(typed);
+  tmux.sendKeys("Enter");
+  return true;
+}
+
+// From the next word's prompt: another file, then the end of the program, status 0.
+void endFromTheNextWord(e2e::TmuxSession& tmux) {
+  ASSERT_TRUE(answer(tmux, "Enter next word (Return for another file)?", "")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "Enter name of file to index", "")) << tmux.lastScreen();
+  EXPECT_EQ(tmux.exitStatus(), 0) << tmux.lastScreen();
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kLimitsAddressSpace = false;  // AddressSanitizer's shadow needs it all
 #else
@@ -152,23 +167,13 @@ TEST(SeekerBinary, TheScreenProgramSaysAListTooLargeForTheMemoryAndGoesOn) {
   const BigFolder folder;
   e2e::TmuxSession tmux;
   tmux.start(folder.cd() + "ulimit -v 65536 && " + seeker());
-  ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();
-  tmux.sendText("hidden");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("Enter word to seek (Return for VELSO)")) << tmux.lastScreen();
-  tmux.sendText("1");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("of word list file (Return to go back)")) << tmux.lastScreen();
-  tmux.sendText("big.lst");
-  tmux.sendKeys("Enter");
+  ASSERT_TRUE(answer(tmux, "Enter name of file to index", "hidden")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "Enter word to seek (Return for VELSO)", "1")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "of word list file (Return to go back)", "big.lst"))
+      << tmux.lastScreen();
   EXPECT_TRUE(tmux.waitFor("Word list big.lst is too large for the memory.")) << tmux.lastScreen();
-  ASSERT_TRUE(tmux.waitFor("Enter word to seek (Return for VELSO)?")) << tmux.lastScreen();
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("Enter next word (Return for another file)?")) << tmux.lastScreen();
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();
-  tmux.sendKeys("Enter");
-  EXPECT_EQ(tmux.exitStatus(), 0) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "Enter word to seek (Return for VELSO)?", "")) << tmux.lastScreen();
+  endFromTheNextWord(tmux);
 }
 
 // A run of controls long enough to be watched, from an interactive shell: progress on
@@ -196,25 +201,15 @@ TEST(SeekerBinary, TheScreensShowTheControlsProgressAndEscapeStopsThem) {
   const BigFolder folder;
   e2e::TmuxSession tmux;
   tmux.start(folder.cd() + seeker());
-  ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();
-  tmux.sendText("longest");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("Enter word to seek (Return for VELSO)")) << tmux.lastScreen();
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("5 test against chance.")) << tmux.lastScreen();
-  tmux.sendText("5");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("How many shuffled controls (Return for 1000)?")) << tmux.lastScreen();
-  tmux.sendText("1000000");
-  tmux.sendKeys("Enter");
+  ASSERT_TRUE(answer(tmux, "Enter name of file to index", "longest")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "Enter word to seek (Return for VELSO)", "")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "5 test against chance.", "5")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "How many shuffled controls (Return for 1000)?", "1000000"))
+      << tmux.lastScreen();
   ASSERT_TRUE(tmux.waitFor(" of 1000000 controls; Escape stops them.")) << tmux.lastScreen();
   tmux.sendKeys("Escape");
   EXPECT_TRUE(tmux.waitFor("The controls were stopped: no figures.")) << tmux.lastScreen();
-  ASSERT_TRUE(tmux.waitFor("Enter next word (Return for another file)?")) << tmux.lastScreen();
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();
-  tmux.sendKeys("Enter");
-  EXPECT_EQ(tmux.exitStatus(), 0) << tmux.lastScreen();
+  endFromTheNextWord(tmux);
 }
 
 }  // namespace
