@@ -250,9 +250,9 @@ int index(const Request& request, std::ostream& out, std::ostream& err) {
           << " of the list lost an X or a Z, which the alphabet lacks.\n";
     }
     if (list.tooLong > 0)
-      err << "seeker: " << countedWords(list.tooLong)
-          << " of the list are longer than the longest series (" << longestSeries(longest)
-          << " letters) and left out.\n";
+      err << "seeker: " << countedWords(list.tooLong) << " of the list "
+          << (list.tooLong == 1 ? "is" : "are") << " longer than the longest series ("
+          << longestSeries(longest) << " letters) and left out.\n";
     if (list.words.empty()) {
       err << "Word list " << *request.wordList << " holds no word.\n" << std::flush;
       return 1;

@@ -433,7 +433,7 @@ TEST_F(SeekerCommandLine, ByPoissonPWithoutControlsAndWordsTooLongLeftOut) {
   const auto o = run({"--by-p", "--words", path("list.txt"), path("CODED")});
   ASSERT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(linesOf(o.err).front(),
-            "seeker: 1 word of the list are longer than the longest series (30 letters) and left "
+            "seeker: 1 word of the list is longer than the longest series (30 letters) and left "
             "out.");
   const auto lines = linesOf(o.out);
   EXPECT_NE(lines[0].find("Seeking 3 words of " + path("list.txt") + ", by Poisson p."),
