@@ -1,4 +1,5 @@
-# Entry points: make, make run, make run-lp, make test, make bench.
+# Entry points: make, make run, make run-lp, make test, make bench, make install,
+# make deb.
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?= -DCADENT_WERROR=ON
@@ -11,7 +12,33 @@ PROGRAMS = cadent cadentlp seeker
 all: configure
 	cmake --build $(BUILD) --target $(PROGRAMS) -j $(JOBS)
 
+# What the entry points need, checked before anything is configured or built:
+# every missing command (and the ncurses headers, curses.h) is named with the
+# Debian package that brings it.  NEEDS_<goal> adds a goal's own needs.
+NEEDS = cmake:cmake ninja:ninja-build $(firstword $(CXX)):g++ curses.h:libncurses-dev
+NEEDS_test = tmux:tmux man:man-db
+NEEDS_deb = dpkg-shlibdeps:dpkg-dev file:file
+define need-packages
+@names=; packages=; \
+for pair in $(1); do \
+  name=$${pair%%:*}; \
+  case $$name in \
+    curses.h) command -v $(firstword $(CXX)) >/dev/null 2>&1 || continue; \
+      printf '#include <curses.h>\n#ifndef NCURSES_VERSION\n#error\n#endif\n' | \
+        $(CXX) -E -x c++ - >/dev/null 2>&1 && continue; name="curses.h (the ncurses headers)";; \
+    *) command -v $$name >/dev/null 2>&1 && continue;; \
+  esac; \
+  names="$${names:+$$names, }$$name"; packages="$$packages $${pair#*:}"; \
+done; \
+if [ -n "$$names" ]; then \
+  case $$names in *,*) them="are missing; install them";; *) them="is missing; install it";; esac; \
+  echo "make$(if $(MAKECMDGOALS), $(MAKECMDGOALS)): $$names $$them with: sudo apt-get install$$packages" >&2; \
+  exit 1; \
+fi
+endef
+
 configure:
+	$(call need-packages,$(sort $(NEEDS) $(foreach goal,$(MAKECMDGOALS),$(NEEDS_$(goal)))))
 	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
 # The programs run in a working folder of their own, kept out of git; the samples
@@ -21,11 +48,22 @@ run/.made:
 	cp samples/* run/ 2>/dev/null || true
 	touch $@
 
+# The run's status is the program's.  Make would report a failing recipe as
+# "*** [...] Error 130" and end with status 2 of its own; a status above 128
+# (130 after the break, 129 when the terminal went away) is passed on by
+# ending make with that signal instead, and the recipe then ends quietly.
+# Make's own report stays for 1 (the fatal error report) and 2.
+# $(call run-program,PROGRAM)
+run-program = cd run && ../$(BUILD)/$(1) || { status=$$?; \
+  if [ $$status -gt 128 ] && kill -s $$(kill -l $$status) $$PPID; then exit 0; fi; exit $$status; }
+
 run: all run/.made
-	cd run && ../$(BUILD)/cadent
+	@echo "cd run && ../$(BUILD)/cadent"
+	@$(call run-program,cadent)
 
 run-lp: all run/.made
-	cd run && ../$(BUILD)/cadentlp
+	@echo "cd run && ../$(BUILD)/cadentlp"
+	@$(call run-program,cadentlp)
 
 # The tests need GoogleTest and the benchmarks Google Benchmark.  A build
 # folder configured without the library looks for it again before giving up:
@@ -35,7 +73,7 @@ need = @grep -q '^$(1):INTERNAL=ON' $(BUILD)/CMakeCache.txt || cmake $(BUILD) >/
   echo "make $@: $(2) is missing; install it with: sudo apt-get install $(3)" >&2; exit 1; }
 
 test: configure
-	$(call need,CADENT_TESTS_BUILT,GoogleTest,libgtest-dev tmux)
+	$(call need,CADENT_TESTS_BUILT,GoogleTest,libgtest-dev tmux man-db)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
@@ -103,6 +141,12 @@ installable: configure
 install: installable
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
+# lintian, where it is installed, checks the package: its errors fail the build.
 deb: installable
-	@command -v dpkg-shlibdeps >/dev/null || { echo "make deb: dpkg-shlibdeps is missing; install it with: sudo apt-get install dpkg-dev file" >&2; exit 1; }
 	cd $(BUILD) && cpack -G DEB
+	@deb=$$(ls -t $(BUILD)/cadent_*.deb | head -n 1); \
+	if command -v lintian >/dev/null; then \
+	  echo "lintian $$deb"; lintian --fail-on error "$$deb"; \
+	else \
+	  echo "make deb: $$deb is not checked: lintian is missing (sudo apt-get install lintian)"; \
+	fi

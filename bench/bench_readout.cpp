@@ -1,5 +1,6 @@
-// The CPU time of a continuous readout (skips 2 to 10) of the longest text,
-// written into the screen model on a scripted keyboard at speed 0.
+// The readout benchmark: the CPU time of a continuous readout of the longest text.
+// The text is written into the screen model on a scripted keyboard at speed
+// 0, skips 2 to 10.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "console/console.h"
 #include "console/scripted_terminal.h"
 #include "core/alphabet.h"
+#include "screen/profiles.h"
 #include "screen/readout.h"
 
 namespace {

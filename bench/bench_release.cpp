@@ -1,7 +1,8 @@
-// Release figures: the readout's pace at speed 20 against its 100 ms per
-// letter, the peak memory of the screen program reading the longest cipher
-// file, and the CPU time it uses while it waits for a key at its three kinds
-// of wait (a key, the entry editor's poll, a typed line).
+// The release benchmarks: the readout's pace, the peak memory and the CPU used while waiting.
+// The readout's pace at speed 20 against its 100 ms per letter, the peak
+// memory of the screen program reading the longest cipher file, and the CPU
+// time it uses while it waits for a key at its three kinds of wait (a key,
+// the entry editor's poll, a typed line).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>

@@ -1,11 +1,11 @@
-// The index program's word list: 10,000 words of 4 letters or more against
-// a 32767-letter plaintext, every skip from 2 to 10, both directions.  The
-// words come from /usr/share/dict/words when it is there (Debian's
-// wamerican), spread evenly over it; otherwise from a fixed generator.  The
-// label says which.  Targets: the index under 13 ms; 1000 shuffled controls
-// of the list under 0.3 s on all cores and under 2 s on one; 10,000
-// controls of one word under 1 s on all cores; the command line's peak
-// memory for a 1,000,000-word list under 150 MB.
+// The index program's benchmark: a word list of 10,000 words against the longest text.
+// Words of 4 letters or more against a 32767-letter plaintext, every skip
+// from 2 to 10, both directions.  The words come from /usr/share/dict/words
+// when it is there (Debian's wamerican), spread evenly over it; otherwise
+// from a fixed generator.  The label says which.  Targets: the index under
+// 13 ms; 1000 shuffled controls of the list under 0.3 s on all cores and
+// under 2 s on one; 10,000 controls of one word under 1 s on all cores; the
+// command line's peak memory for a 1,000,000-word list under 150 MB.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -1,6 +1,6 @@
-// The screen program in a pseudo-terminal of 80 x 25: the time until its
-// title screen has been drawn, and the bytes sent to the terminal per
-// character of a continuous readout.
+// The start-up benchmarks: the time to a drawn title screen, and the bytes a readout sends.
+// The screen program runs in a pseudo-terminal of 80 x 25; the bytes are those
+// sent to the terminal per character of a continuous readout.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -69,21 +69,38 @@ double finish(Child& c) {
   return static_cast<double>(micros) / 1e3;
 }
 
-void BM_StartupToDrawnScreen(benchmark::State& state) {
+// `env` as pty::spawnInPty takes it; until the output is quiet, or until
+// `marker` has come.
+void startup(benchmark::State& state, const std::vector<std::string>& env,
+             const std::string& marker = "") {
   const std::string program = programUnderTest();
   double cpu = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    Child c = spawn({program});
+    Child c = pty::spawnInPty({program}, "", env);
     Clock::time_point lastByte;
-    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte);
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, marker);
     state.SetIterationTime(std::chrono::duration<double>(lastByte - start).count());
     cpu += finish(c);
   }
   state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations());
   state.SetLabel(program);
 }
+
+void BM_StartupToDrawnScreen(benchmark::State& state) { startup(state, {}); }
 BENCHMARK(BM_StartupToDrawnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// TERM=xterm names 8 colours, so the terminal is asked what it draws; this
+// one never answers: the title screen comes the bound on that wait (0.2 s)
+// later.  (A pause of that length in the output ends the wait above.)
+const std::vector<std::string> kUnansweringXterm = {"TERM=xterm"};
+void BM_StartupTerminalNotAnswering(benchmark::State& state) {
+  startup(state, kUnansweringXterm, "hit a key");
+}
+BENCHMARK(BM_StartupTerminalNotAnswering)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The bytes a continuous readout of an 8000-letter cipher file at speed 0
 // sends to the terminal, per character the program writes (the plaintext and

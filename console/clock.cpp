@@ -1,3 +1,4 @@
+// The steady clock that paces the readout and throttles the output.
 #include "console/clock.h"
 
 #include <thread>

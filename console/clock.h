@@ -1,4 +1,5 @@
 #pragma once
+// The clock the readout's pace and the output throttle read, so that tests need not sleep.
 #include <chrono>
 
 namespace con {

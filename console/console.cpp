@@ -1,3 +1,4 @@
+// The console operations the programs use: print, ask, read a line, wait, pause.
 #include "console/console.h"
 
 #include <cctype>
@@ -11,10 +12,6 @@ constexpr auto kPresentInterval = std::chrono::milliseconds(16);  // about 60 a 
 constexpr auto kPauseStep = std::chrono::microseconds(250);
 constexpr std::size_t kLineLimit = 255;  // what the line editor takes
 }  // namespace
-
-bool Key::is(char upper) const {
-  return code != 0 && std::toupper(code) == static_cast<unsigned char>(upper);
-}
 
 Console::Console(Terminal& terminal, Clock& clock) : terminal_(terminal), clock_(clock) {}
 

@@ -1,4 +1,5 @@
 #pragma once
+// The console operations the programs use, in their own words, over the screen model.
 #include <cstdint>
 #include <optional>
 #include <string>

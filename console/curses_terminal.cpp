@@ -1,3 +1,4 @@
+// The terminal layer on a Linux terminal: the screen model drawn and keys read through ncursesw.
 #include "console/curses_terminal.h"
 
 #include <poll.h>
@@ -19,10 +20,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "console/colour_question.h"
+#include "console/enlarge_notice.h"
 #include "console/glyphs.h"
 #include "console/key_decoder.h"
 #include "console/palette.h"
-#include "console/signals.h"
+#include "console/program_end.h"
 
 // term.h defines macros with common names; keep only what is used below.
 #undef lines
@@ -31,10 +34,6 @@
 namespace con {
 namespace {
 
-// The PC palette's eight base colours in curses numbering.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
 // A terminal whose colour numbers are 0xRRGGBB values ("RGB" in terminfo).
 bool directColour() {
   if (tigetflag("RGB") > 0 || tigetnum("RGB") > 0) return true;
@@ -42,14 +41,15 @@ bool directColour() {
   return s != nullptr && s != reinterpret_cast<char*>(-1);
 }
 
-// The terminal's colour number for PC colour `pc` (8 to 15 only where the
-// terminal has 16 colours or more).  With 256 colours, the palette colour
+// The terminal's colour number for PC colour `pc` on a terminal of 16
+// colours or more (`bright`) or of 8.  With 256 colours, the palette colour
 // nearest to the PC's own, whatever the theme makes of the first 16; with
 // direct colour, the PC's own (black is 0, which such terminals leave to their
-// own palette, as they do 1 to 7); otherwise the base colour, + 8 for 8 to 15.
-int terminalColour(int pc) {
+// own palette, as they do 1 to 7); otherwise the base colour in ANSI order
+// (with 8 colours, 8 to 15 are drawn bold in the colour 8 lower).
+int terminalColour(int pc, bool bright, bool colour3IsBrown) {
   if (COLORS >= 256) return directColour() ? pcRgb(pc) : nearestXterm256(pcRgb(pc));
-  return kCursesColour[pc & 7] + (pc & 8);
+  return ansiColour(pc, colour3IsBrown) & (bright ? 15 : 7);
 }
 
 constexpr std::size_t kTypeAheadLimit = 65536;  // keys typed ahead that we hold ourselves
@@ -82,8 +82,9 @@ constexpr wint_t kSuspendKey = 26;  // Ctrl+Z
 SCREEN* screenOf(void* p) { return static_cast<SCREEN*>(p); }
 
 // A terminal that curses does not know, or one that cannot place the cursor
-// (TERM=dumb), is refused before anything is written to it.
-void refuseUnusableTerminal(std::FILE* out) {
+// (TERM=dumb), is refused before anything is written to it.  Gives the
+// number of colours its description names.
+int refuseUnusableTerminal(std::FILE* out) {
   const char* term = std::getenv("TERM");
   const std::string name = term != nullptr && *term != '\0' ? term : "unset";
   int error = 0;
@@ -91,10 +92,46 @@ void refuseUnusableTerminal(std::FILE* out) {
     throw std::runtime_error("cannot use this terminal (TERM=" + name + ")");
   const char* place = tigetstr("cup");
   const bool places = place != nullptr && place != reinterpret_cast<char*>(-1);
+  const int colours = directColour() ? 1 << 24 : tigetnum("colors");
   del_curterm(cur_term);
   if (!places)
     throw std::runtime_error("this terminal cannot place the cursor (TERM=" + name + ")");
+  return colours;
 }
+
+// For a terminal that draws 256 colours under a description of fewer: the
+// description of the same name, or of its family (the name up to its first
+// '-'), with 256 colours ("xterm" gives "xterm-256color"), if this system
+// has one.  Looked up before curses starts.
+std::string with256Colours(const std::string& term, int fd) {
+  std::vector<std::string> names = {term + "-256color"};
+  if (const auto dash = term.find('-'); dash != std::string::npos)
+    names.push_back(term.substr(0, dash) + "-256color");
+  for (const std::string& name : names) {
+    int error = 0;
+    if (setupterm(name.c_str(), fd, &error) != OK) continue;
+    const bool enough = tigetnum("colors") >= 256;
+    del_curterm(cur_term);
+    if (enough) return name;
+  }
+  return {};
+}
+
+// The Linux console, whose colour 3 is the PC's brown; it is never asked.
+bool linuxConsole(const std::string& term) {
+  return term == "linux" || term.rfind("linux-", 0) == 0;
+}
+
+// COLORTERM as terminals of 24-bit colour (which draw 256 too) set it.
+bool colourTermSaysTrueColour() {
+  const char* v = std::getenv("COLORTERM");
+  return v != nullptr && (std::strcmp(v, "truecolor") == 0 || std::strcmp(v, "24bit") == 0);
+}
+
+// How long a terminal has to answer the colour question.  Every terminal
+// answers its last part, the device attributes, at once; the bound is met
+// only where nothing answers, such as a pseudo-terminal of a test.
+constexpr std::chrono::milliseconds kAnswerBound{200};
 
 constexpr short kHangup = POLLHUP | POLLERR | POLLNVAL;
 
@@ -103,20 +140,30 @@ constexpr short kHangup = POLLHUP | POLLERR | POLLNVAL;
 CursesTerminal::CursesTerminal(std::FILE* out) : out_(out) {
   std::setlocale(LC_ALL, "");
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  refuseUnusableTerminal(out);
-  SCREEN* s = newterm(nullptr, out, stdin);
-  if (s == nullptr) throw std::runtime_error("cannot use this terminal (check TERM)");
-  set_term(s);
-  screen_ = s;
-  set_escdelay(25);
-  raw();  // Ctrl+C, Ctrl+S and Ctrl+Q arrive as keys
-  noecho();
-  nonl();  // Enter arrives as 13
-  keypad(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
-  meta(stdscr, TRUE);
-  idlok(stdscr, TRUE);
-  scrollok(stdscr, FALSE);
+  const int described = refuseUnusableTerminal(out);
+  // A description may name fewer colours than the terminal draws (Debian's
+  // xterm runs as TERM=xterm, 8 colours, and draws 256): unless COLORTERM
+  // says so, the terminal is asked, and the description with the colours it
+  // draws is taken.
+  const char* term = std::getenv("TERM");
+  const std::string name = term != nullptr ? term : "";
+  brownIsColour3_ = linuxConsole(name);
+  const bool ask = described >= 8 && described < 256 && !brownIsColour3_;
+  const std::string with256 = ask ? with256Colours(name, fileno(out)) : "";
+  if (ask && colourTermSaysTrueColour() && !with256.empty()) {
+    takeTerminal(with256.c_str());
+  } else {
+    takeTerminal(nullptr);
+    const int drawn = ask ? askColours() : 0;
+    if (drawn >= 256 && !with256.empty()) {
+      // The keys typed meanwhile are held; the terminal is taken again from
+      // the modes it was given in.
+      reset_shell_mode();
+      delscreen(screenOf(screen_));
+      screen_ = nullptr;
+      takeTerminal(with256.c_str());
+    }
+  }
   pairs_.fill(-1);
   if (has_colors()) {
     start_color();
@@ -127,9 +174,9 @@ CursesTerminal::CursesTerminal(std::FILE* out) : out_(out) {
     // the colour change after it on every update of a readout.  Blank areas
     // curses makes itself are then in these colours too, so what lies beyond
     // the 80 x 25 screen is painted black explicitly (paintBlank).
-    const int yellow = bright_ ? 14 : 6;  // 8 colours: 14 is a bold 6
-    if (assume_default_colors(terminalColour(yellow), terminalColour(1)) == OK)
-      pairs_[static_cast<std::size_t>(yellow * 16 + 1)] = 0;
+    if (assume_default_colors(terminalColour(14, bright_, brownIsColour3_),
+                              terminalColour(1, bright_, brownIsColour3_)) == OK)
+      pairs_[14 * 16 + 1] = 0;
   }
   curs_set(1);
 
@@ -142,6 +189,57 @@ CursesTerminal::CursesTerminal(std::FILE* out) : out_(out) {
   appendCap(reset_, "rmcup");
   appendCap(clear_, "clear");
   reset_ += "\r\n";
+}
+
+void CursesTerminal::takeTerminal(const char* name) {
+  SCREEN* s = newterm(name, out_, stdin);
+  if (s == nullptr) throw std::runtime_error("cannot use this terminal (check TERM)");
+  set_term(s);
+  screen_ = s;
+  set_escdelay(25);
+  raw();  // Ctrl+C, Ctrl+S and Ctrl+Q arrive as keys
+  noecho();
+  nonl();  // Enter arrives as 13
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  meta(stdscr, TRUE);
+  idlok(stdscr, TRUE);
+  scrollok(stdscr, FALSE);
+}
+
+// The answers come as input among the keys typed meanwhile, which are kept in
+// their order as keys typed ahead.  The wait ends with the device attributes,
+// or at the bound.
+int CursesTerminal::askColours() {
+  std::fwrite(kColourQuestion.data(), 1, kColourQuestion.size(), out_);
+  std::fflush(out_);
+  ColourAnswers answers;
+  const auto keep = [this](const std::vector<CursesInput>& inputs) {
+    for (const CursesInput& in : inputs) {
+      if (!in.isKeyCode && in.value == kSuspendKey) continue;  // no job to stop yet
+      if (auto key = decodeInput(in)) buffer(*key);
+    }
+  };
+  const auto deadline = std::chrono::steady_clock::now() + kAnswerBound;
+  while (!answers.complete()) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    wtimeout(stdscr, static_cast<int>(left.count()));
+    wint_t ch = 0;
+    errno = 0;
+    const int r = wget_wch(stdscr, &ch);
+    if (r == ERR) {
+      // The time is up, or a signal came; a terminal that has gone is left
+      // to the key reader.
+      pollfd input{STDIN_FILENO, POLLIN, 0};
+      if (::poll(&input, 1, 0) > 0 && (input.revents & kHangup)) break;
+      continue;
+    }
+    keep(answers.take({r == KEY_CODE_YES, static_cast<std::uint32_t>(ch)}));
+  }
+  keep(answers.rest());
+  return answers.colours();
 }
 
 CursesTerminal::~CursesTerminal() { shutdown(); }
@@ -157,11 +255,11 @@ void CursesTerminal::shutdown() {
 bool CursesTerminal::largeEnough() const { return LINES >= kRows && COLS >= kColumns; }
 
 short CursesTerminal::pairFor(int fg, int bg) {
-  const int shown = fg & (bright_ ? 15 : 7);  // 8 colours: 8 to 15 are bold 0 to 7
-  short& pair = pairs_[static_cast<std::size_t>(shown * 16 + (bg & 7))];
+  short& pair = pairs_[static_cast<std::size_t>((fg & 15) * 16 + (bg & 7))];
   if (pair >= 0) return pair;
   if (nextPair_ >= COLOR_PAIRS) return 0;  // too few pairs: the normal colours
-  init_extended_pair(nextPair_, terminalColour(shown), terminalColour(bg & 7));
+  init_extended_pair(nextPair_, terminalColour(fg & 15, bright_, brownIsColour3_),
+                     terminalColour(bg & 7, bright_, brownIsColour3_));
   pair = nextPair_++;
   return pair;
 }
@@ -255,24 +353,37 @@ void CursesTerminal::drawModel(const ScreenModel& model) {
   lastColumn_ = cursorColumn;
 }
 
+// Keys typed while the notice stands were typed blind: each is dropped with a
+// bell, and so are those still unread when the terminal is large enough again,
+// before the screen is back.  Only the break acts.
 void CursesTerminal::waitUntilLargeEnough() {
-  while (!largeEnough()) {
-    synced_ = false;
-    for (int r = 0; r < LINES; ++r) paintBlank(r, 0, COLS);
-    const Cell grey{' ', 7, 0};
-    for (int c = 0; c < COLS && kEnlargeNotice[c] != '\0'; ++c) {
-      Cell cell = grey;
-      cell.ch = static_cast<std::uint8_t>(kEnlargeNotice[c]);
-      drawCell(0, c, cell);
+  for (bool blind = false;;) {
+    while (!largeEnough()) {
+      synced_ = false;
+      for (int r = 0; r < LINES; ++r) paintBlank(r, 0, COLS);
+      const auto lines = enlargeNoticeLines(COLS, LINES);
+      for (std::size_t r = 0; r < lines.size(); ++r) {
+        for (std::size_t c = 0; c < lines[r].size(); ++c)
+          drawCell(static_cast<int>(r), static_cast<int>(c),
+                   Cell{static_cast<std::uint8_t>(lines[r][c]), 7, 0});
+      }
+      wmove(stdscr, 0, 0);
+      wrefresh(stdscr);
+      Key key;
+      const Read read = readInput(true, key);
+      if (read == Read::Gone) throw TerminalGone();
+      if (read == Read::Key && isBreakKey(key)) throw BreakRequested();
+      if (read == Read::Key) ::beep();
     }
-    wmove(stdscr, 0, 0);
-    wrefresh(stdscr);
     Key key;
-    const Read read = readInput(true, key);
-    if (read == Read::Gone) throw TerminalGone();
-    if (read == Read::Key) {
-      if (isBreakKey(key)) throw BreakRequested();
-      if (!isHoldKey(key)) buffer(key);
+    for (Read read; (read = readInput(false, key)) != Read::Nothing;) {
+      if (read == Read::Gone) throw TerminalGone();
+      if (read == Read::Key && isBreakKey(key)) throw BreakRequested();
+      blind = blind || read == Read::Key;
+    }
+    if (largeEnough()) {
+      if (blind) ::beep();
+      break;
     }
   }
   clearok(curscr, TRUE);

@@ -1,4 +1,5 @@
 #pragma once
+// The terminal layer on a Linux terminal: the screen model drawn and keys read through ncursesw.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -45,9 +46,6 @@ class CursesTerminal final : public Terminal {
   // line per row with trailing blanks dropped and trailing blank rows left out.
   std::string plainText(const ScreenModel& model) const;
 
-  static constexpr const char* kEnlargeNotice =
-      "Please enlarge the terminal to at least 80 columns and 25 rows.";
-
  private:
   // Gone: end of file or an I/O error on the terminal.
   enum class Read { Nothing, Ignored, Key, Resize, Stop, Gone };
@@ -66,6 +64,10 @@ class CursesTerminal final : public Terminal {
   void resized();
   void stopForTheShell();
   short pairFor(int fg, int bg);
+  // Colour start-up: curses on the terminal under the description `name`
+  // (TERM when null), and the colour question, whose answer it gives.
+  void takeTerminal(const char* name);
+  int askColours();
 
   struct Shadow {
     Cell cell;
@@ -81,13 +83,14 @@ class CursesTerminal final : public Terminal {
   bool unicode_ = false;
   bool bright_ = false;  // 16 colours or more: 8 to 15 are colours, not bold
   bool colour_ = false;
+  bool brownIsColour3_ = false;  // the Linux console, whose colour 3 is the PC's brown
   const ScreenModel* last_ = nullptr;
   bool synced_ = false;  // the curses window matches shadow_
   std::uint64_t lastGeneration_ = 0;
   std::uint64_t lastScrolls_ = 0;
   int lastRow_ = 0, lastColumn_ = 0;  // the cursor last drawn
   std::array<std::array<Shadow, kColumns>, kRows> shadow_{};
-  std::array<short, 256> pairs_{};  // curses pair per (fg as drawn) * 16 + bg; -1 = none yet
+  std::array<short, 256> pairs_{};  // curses pair per fg * 16 + bg; -1 = none yet
   short nextPair_ = 1;
   std::deque<Key> typeAhead_;
 };

@@ -1,3 +1,4 @@
+// The code page 437 glyphs: each character code as Unicode, or as an ASCII stand-in.
 #include "console/glyphs.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The code page 437 glyphs: each character code as Unicode, or as an ASCII stand-in.
 #include <cstdint>
 #include <optional>
 

@@ -1,4 +1,8 @@
+// The key decoder: what curses delivers as the keys of the PC keyboard.
 #include "console/key_decoder.h"
+
+#include <algorithm>
+#include <array>
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -24,58 +28,37 @@ std::optional<Key> functionKey(int n) {
   return std::nullopt;
 }
 
+// The other curses key codes that are PC keys, each PC key with the codes
+// that give it: the cursor and editing keys (with their shifted and keypad
+// forms) as 0 and the scan code.
+struct CursesKeys {
+  Key key;
+  std::array<int, 4> codes;  // 0 after the last
+};
+constexpr CursesKeys kKeyCodes[] = {
+    {{13, 0}, {KEY_ENTER}},
+    {{8, 0}, {KEY_BACKSPACE}},
+    {{3, 0}, {KEY_BREAK}},
+    {{0, 15}, {KEY_BTAB}},
+    {{0, scan::Home}, {KEY_HOME, KEY_SHOME, KEY_A1, KEY_FIND}},
+    {{0, scan::Up}, {KEY_UP, KEY_SR}},
+    {{0, scan::PgUp}, {KEY_PPAGE, KEY_SPREVIOUS, KEY_A3}},
+    {{0, scan::Left}, {KEY_LEFT, KEY_SLEFT}},
+    {{0, 76}, {KEY_B2}},
+    {{0, scan::Right}, {KEY_RIGHT, KEY_SRIGHT}},
+    {{0, scan::End}, {KEY_END, KEY_SEND, KEY_C1, KEY_SELECT}},
+    {{0, scan::Down}, {KEY_DOWN, KEY_SF}},
+    {{0, scan::PgDn}, {KEY_NPAGE, KEY_SNEXT, KEY_C3}},
+    {{0, scan::Ins}, {KEY_IC, KEY_SIC}},
+    {{0, scan::Del}, {KEY_DC, KEY_SDC}},
+};
+
 std::optional<Key> keyCode(int code) {
   if (code > KEY_F0 && code <= KEY_F(63)) return functionKey(code - KEY_F0);
-  switch (code) {
-    case KEY_ENTER:
-      return charKey(13);
-    case KEY_BACKSPACE:
-      return charKey(8);
-    case KEY_BREAK:
-      return charKey(3);
-    case KEY_BTAB:
-      return extendedKey(15);
-    case KEY_HOME:
-    case KEY_SHOME:
-    case KEY_A1:
-    case KEY_FIND:
-      return extendedKey(scan::Home);
-    case KEY_UP:
-    case KEY_SR:
-      return extendedKey(scan::Up);
-    case KEY_PPAGE:
-    case KEY_SPREVIOUS:
-    case KEY_A3:
-      return extendedKey(scan::PgUp);
-    case KEY_LEFT:
-    case KEY_SLEFT:
-      return extendedKey(scan::Left);
-    case KEY_B2:
-      return extendedKey(76);
-    case KEY_RIGHT:
-    case KEY_SRIGHT:
-      return extendedKey(scan::Right);
-    case KEY_END:
-    case KEY_SEND:
-    case KEY_C1:
-    case KEY_SELECT:
-      return extendedKey(scan::End);
-    case KEY_DOWN:
-    case KEY_SF:
-      return extendedKey(scan::Down);
-    case KEY_NPAGE:
-    case KEY_SNEXT:
-    case KEY_C3:
-      return extendedKey(scan::PgDn);
-    case KEY_IC:
-    case KEY_SIC:
-      return extendedKey(scan::Ins);
-    case KEY_DC:
-    case KEY_SDC:
-      return extendedKey(scan::Del);
-    default:
-      return std::nullopt;
-  }
+  if (code < KEY_MIN) return std::nullopt;  // never a key code, nor the table's 0
+  for (const CursesKeys& k : kKeyCodes)
+    if (std::find(k.codes.begin(), k.codes.end(), code) != k.codes.end()) return k.key;
+  return std::nullopt;
 }
 
 std::optional<Key> character(std::uint32_t ch) {

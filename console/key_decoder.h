@@ -1,4 +1,5 @@
 #pragma once
+// The key decoder: what curses delivers as the keys of the PC keyboard.
 #include <cstdint>
 #include <optional>
 

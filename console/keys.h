@@ -1,4 +1,5 @@
 #pragma once
+// One key press as the PC keyboard gave it, and the codes of the keys the programs test.
 #include <cstdint>
 
 namespace con {

@@ -1,3 +1,4 @@
+// The PC's 16 colours and their nearest colours in the 256-colour palette.
 #include "console/palette.h"
 
 namespace con {
@@ -6,6 +7,9 @@ namespace {
 constexpr int kPcRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
                             0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                             0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+// PC colour 0 to 7 in ANSI order.
+constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 constexpr int kCubeLevel[6] = {0, 95, 135, 175, 215, 255};
 
@@ -36,6 +40,11 @@ int nearestXterm256(int rgb) {
   for (int index = 17; index < 256; ++index)
     if (distance(paletteRgb(index), rgb) < distance(paletteRgb(best), rgb)) best = index;
   return best;
+}
+
+int ansiColour(int pc, bool colour3IsBrown) {
+  if ((pc & 15) == 6 && !colour3IsBrown) return kAnsi[4];  // yellow (14) stays bright 3
+  return kAnsi[pc & 7] + (pc & 8);
 }
 
 }  // namespace con

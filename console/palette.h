@@ -1,5 +1,6 @@
 #pragma once
-// The PC's 16 colours and their nearest colours in the 256-colour palette of
+// The PC's 16 colours as terminals of 8, 16 and 256 colours draw them: the
+// base colours in ANSI order, and the nearest of the 256-colour palette of
 // xterm-style terminals.
 
 namespace con {
@@ -14,5 +15,13 @@ int pcRgb(int pc);
 // lower index.  Indexes 0 to 15 are never chosen: each terminal theme draws
 // them its own way.
 int nearestXterm256(int rgb);
+
+// The colour number of PC colour `pc` on a terminal of 8 or 16 colours, which
+// number them in ANSI order (red 1, blue 4), the bright ones 8 higher.  Their
+// colour 3 is the PC's brown on the Linux console (`colour3IsBrown`) but a
+// yellow elsewhere (xterm's #CDCD00, under its #FFFF00 for yellow text, 1.6:1);
+// there brown is drawn as red, the nearest of their colours to the PC's brown
+// (xterm's #CD0000, 5.4:1 under that yellow).
+int ansiColour(int pc, bool colour3IsBrown);
 
 }  // namespace con

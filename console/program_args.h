@@ -1,4 +1,6 @@
 #pragma once
+// The command line of a program that takes no arguments of its own: --help and --version.
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -22,7 +24,19 @@ struct ProgramDescription {
 std::optional<int> handleProgramArguments(int argc, char** argv, const ProgramDescription& d,
                                           std::ostream& out, std::ostream& err);
 
+// Standard output flushed at the end of an answer on it (--help, an index for
+// scripts): when a write to it failed (a full device, a closed descriptor),
+// one line on standard error says so and the status is 1.  Any other status
+// is given back as it is.
+int checkedOutputStatus(const std::string& command, int status);
+
 // "Usage: cadent [--help | --version]"
 std::string usageLine(const ProgramDescription& d);
+
+// The paragraph of --help on the sample files: where they are installed and
+// how to copy them into a working folder.  They are in the install prefix's
+// share/cadent/samples, the prefix being the folder above the program's own
+// (bin); `program` is the program's path, the running one's by default.
+std::string samplesNote(const std::filesystem::path& program = "/proc/self/exe");
 
 }  // namespace con

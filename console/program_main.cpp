@@ -1,7 +1,7 @@
+// The program runner: it takes the terminal, runs a program and gives the terminal back.
 #include "console/program_main.h"
 
 #include <signal.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -18,6 +17,8 @@
 
 #include "console/clock.h"
 #include "console/curses_terminal.h"
+#include "console/descendants.h"
+#include "console/program_end.h"
 #include "console/signals.h"
 
 // How the terminal is given back.
@@ -49,57 +50,19 @@ char g_reset[512];
 std::size_t g_resetLength = 0;
 CursesTerminal* g_terminal = nullptr;
 
-// The process groups of our children that go with us (0: a free place), and
-// the one of them that holds the terminal's foreground.
-volatile sig_atomic_t g_followed[4] = {};
-volatile sig_atomic_t g_foreground = 0;
-
-void sleepMilliseconds(long ms) {
-  timespec t{0, ms * 1000000L};
-  nanosleep(&t, nullptr);
-}
-
-// Whether a followed group still has a process; leaders that have ended are
-// reaped on the way.
-bool followedGroupLeft() {
-  bool left = false;
-  for (const auto& group : g_followed) {
-    const pid_t g = group;
-    if (g <= 0) continue;
-    waitpid(g, nullptr, WNOHANG);
-    if (kill(-g, 0) == 0) left = true;
-  }
-  return left;
-}
-
-// In a handler: the followed groups get the signal (stopped ones are woken
-// to take it) and up to a second to end; what is left then is killed.
-void endFollowedGroups(int sig) {
-  const bool passedOn = sig == SIGTERM || sig == SIGHUP || sig == SIGINT || sig == SIGQUIT;
-  bool any = false;
-  for (const auto& group : g_followed) {
-    const pid_t g = group;
-    if (g <= 0) continue;
-    kill(-g, passedOn ? sig : SIGHUP);
-    kill(-g, SIGCONT);
-    any = true;
-  }
-  if (!any) return;
-  for (int i = 0; i < 100 && followedGroupLeft(); ++i) sleepMilliseconds(10);
-  for (const auto& group : g_followed)
-    if (const pid_t g = group; g > 0 && kill(-g, 0) == 0) kill(-g, SIGKILL);
-  for (int i = 0; i < 20 && followedGroupLeft(); ++i) sleepMilliseconds(5);
-}
-
 void restoreTerminalModes() {
-  // Taken back from a child's group, or restored from the background: not
-  // stopped for it.
+  // Taken back from a child's group, never from the shell: a job that was
+  // stopped or sent to the background leaves the terminal, and its modes, to
+  // whoever holds it now.  Not stopped for taking it back.
   sigset_t ttou, old;
   sigemptyset(&ttou);
   sigaddset(&ttou, SIGTTOU);
   sigprocmask(SIG_BLOCK, &ttou, &old);
-  if (g_foreground > 0) tcsetpgrp(STDIN_FILENO, getpgrp());
-  if (g_cursesUp) {
+  const pid_t holder = tcgetpgrp(STDIN_FILENO);
+  const pid_t foreground = followedForeground();
+  const bool child = foreground > 0 && holder == foreground;
+  if (child) tcsetpgrp(STDIN_FILENO, getpgrp());
+  if (g_cursesUp && (child || holder == getpgrp() || holder < 0)) {
     g_cursesUp = 0;
     if (g_ttyFd >= 0 && g_resetLength > 0) {
       ssize_t ignored = write(g_ttyFd, g_reset, g_resetLength);
@@ -112,6 +75,7 @@ void restoreTerminalModes() {
 
 extern "C" void restoreOnSignal(int sig) {
   endFollowedGroups(sig);
+  endDescendants(sig);
   restoreTerminalModes();
   raise(sig);  // the handler was reset to the default action on entry
 }
@@ -128,6 +92,7 @@ void installSignalHandlers() {
 // After the terminal has gone: the end a hangup gives, children included.
 [[noreturn]] void endAsHangup() {
   endFollowedGroups(SIGHUP);
+  endDescendants(SIGHUP);
   restoreTerminalModes();
   signal(SIGHUP, SIG_DFL);
   raise(SIGHUP);
@@ -145,26 +110,10 @@ extern "C" void restoreAtExit() {
 
 }  // namespace
 
-void followOnSignals(pid_t group, bool foreground) {
-  for (auto& place : g_followed) {
-    if (place == 0) {
-      place = group;
-      break;
-    }
-  }
-  if (foreground) g_foreground = group;
-}
-
-void forgetOnSignals(pid_t group) {
-  for (auto& place : g_followed)
-    if (place == group) place = 0;
-  if (g_foreground == group) g_foreground = 0;
-}
-
 int runProgram(int argc, char** argv, const ProgramInfo& info,
                const std::function<void(Console&)>& body) {
   if (auto status = handleProgramArguments(argc, argv, info.description, std::cout, std::cerr))
-    return *status;
+    return checkedOutputStatus(info.description.command, *status);
   std::setlocale(LC_ALL, "");
   const char* name = info.name.c_str();
   if (!isatty(STDIN_FILENO)) {
@@ -183,6 +132,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
   // Installed before curses starts, so that curses keeps its own handlers
   // for these signals out of the way.
   installSignalHandlers();
+  adoptOrphans();
 
   int status = 0;
   bool gone = false;
@@ -237,6 +187,10 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     const std::string line = info.afterExit();
     if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
   }
+  // Nothing the program started outlives it, also what its children left.
+  endDescendants(SIGHUP);
+  // A closing line that could not be written is lost output: no normal end.
+  if (std::ferror(stderr) && status == 0) status = 1;
   return status;
 }
 

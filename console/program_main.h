@@ -1,4 +1,5 @@
 #pragma once
+// The program runner: it takes the terminal, runs a program and gives the terminal back.
 #include <functional>
 #include <string>
 

@@ -1,3 +1,4 @@
+// The in-memory 80 x 25 colour text screen with the DOS console's rules.
 #include "console/screen_model.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The in-memory 80 x 25 colour text screen with the DOS console's rules.
 #include <array>
 #include <cstdint>
 #include <string>

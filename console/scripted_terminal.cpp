@@ -1,6 +1,6 @@
 #include "console/scripted_terminal.h"
 
-#include "console/signals.h"
+#include "console/program_end.h"
 
 namespace con {
 

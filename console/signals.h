@@ -1,24 +1,8 @@
 #pragma once
+// Following our children on signals: the process groups that end with the program.
 #include <sys/types.h>
 
-#include <stdexcept>
-
 namespace con {
-
-// The user pressed the break (Ctrl+C); the program ends with status 130.
-struct BreakRequested : std::runtime_error {
-  BreakRequested() : std::runtime_error("break") {}
-};
-
-// A way out of the program with an exit status, raised deep in a flow and
-// caught by the program's main.
-struct ProgramEnd {
-  int status = 0;
-};
-
-// The terminal has gone away: reading it gave end of file or an I/O error,
-// with or without a hangup signal.  The program ends as a hangup ends it.
-struct TerminalGone {};
 
 // Children of ours that lead process groups of their own (a child program,
 // the printer command).  While one is listed, a termination signal to the
@@ -29,5 +13,12 @@ struct TerminalGone {};
 // program takes back before it restores the terminal.  A few at a time.
 void followOnSignals(pid_t group, bool foreground = false);
 void forgetOnSignals(pid_t group);
+
+// For the program runner's signal handlers; both are async-signal-safe.
+// The followed groups get `sig` (stopped ones are woken to take it) and up
+// to a second to end; what is left then is killed.
+void endFollowedGroups(int sig);
+// The followed group that holds the terminal's foreground, or 0.
+pid_t followedForeground();
 
 }  // namespace con

@@ -1,3 +1,4 @@
+// The real terminal behind the screen model: the wait for a device without a keyboard.
 #include "console/terminal.h"
 
 #include <algorithm>

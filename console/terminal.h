@@ -1,4 +1,5 @@
 #pragma once
+// The real terminal behind the screen model: a renderer and a key reader behind an interface.
 #include <poll.h>
 
 #include <optional>

@@ -1,3 +1,4 @@
+// The converter's conversion: a source text numbered into the code table and squeezed.
 #include "convert/conversion.h"
 
 #include <algorithm>
@@ -5,8 +6,6 @@
 #include "core/alphabet.h"
 
 namespace convert {
-
-int letterNumber(std::uint8_t code) { return (code & 223) - 64; }
 
 CodeTable::CodeTable(int sourceLength)
     : slots_(static_cast<std::size_t>(std::max(kSlots, sourceLength + 1)), 0) {}
@@ -18,17 +17,14 @@ Conversion convertText(std::string_view source) {
 
   for (int k = 1; k <= length; ++k)
     c.table[k] = static_cast<std::int16_t>(
-        letterNumber(static_cast<std::uint8_t>(folded[static_cast<std::size_t>(k - 1)])));
+        core::letterNumber(static_cast<std::uint8_t>(folded[static_cast<std::size_t>(k - 1)])));
 
   for (int i = 1; i <= length; ++i) {
-    int v = c.table[i];
-    if (v < 1 || v > 25) continue;
-    if (v == 10) v = 9;
-    if (v == 21 || v == 23) v = 22;
-    if (v == 24) continue;
+    const auto v = core::keptLetterNumber(c.table[i]);
+    if (!v) continue;
     ++c.kept;
-    c.table[c.kept] = static_cast<std::int16_t>(v);
-    c.result += static_cast<char>(v + 64);
+    c.table[c.kept] = static_cast<std::int16_t>(*v);
+    c.result += static_cast<char>(*v + 64);
   }
   return c;
 }

@@ -1,15 +1,11 @@
 #pragma once
+// The converter's conversion: a source text numbered into the code table and squeezed.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace convert {
-
-// A character's letter number: its code with the value-32 bit cleared,
-// minus 64.  A to Y in either case give 1 to 25; Z gives 26; every other
-// character a number outside 1 to 25.
-int letterNumber(std::uint8_t code);
 
 // The code table: 16-bit slots numbered from 0 (slot 0 unused).  It has the
 // converter's 8200 slots and grows with a longer source text, up to one slot
@@ -36,9 +32,10 @@ struct Conversion {
   CodeTable table{0};
 };
 
-// Fold the source text, number its characters into the table and squeeze
-// the kept ones in place: J becomes I, U and W become V, X and every number
-// outside 1 to 25 are dropped.
+// Fold the source text, number its characters into the table
+// (core::letterNumber) and squeeze the kept ones in place by the converter's
+// rule (core::keptLetterNumber): J becomes I, U and W become V, X and every
+// number outside 1 to 25 are dropped.
 Conversion convertText(std::string_view source);
 
 }  // namespace convert

@@ -1,3 +1,4 @@
+// The text converter, shared by both programs: a prepared ASCII text made into a cipher file.
 #include "convert/converter.h"
 
 #include <string>
@@ -10,22 +11,28 @@ namespace convert {
 
 namespace {
 
-constexpr int kYellow = 14, kBlue = 1, kLightGreen = 10, kRed = 4, kLightCyan = 11, kBlack = 0;
+// A diskfile named between two texts, each written as an item of its own.
+void printNamed(con::Console& console, std::string_view before, std::string_view name,
+                std::string_view after) {
+  console.print(before);
+  console.print(name);
+  console.print(after);
+}
 
 }  // namespace
 
 ConverterExit runConverter(con::Console& console, dev::Disk& disk,
-                           const ConverterVariant& variant) {
+                           const ConverterProfile& profile) {
   // The introduction.
-  console.setColours(kYellow, kBlue);
+  console.setColours(14, 1);
   console.clearScreen();
   console.endLine();
   console.printLine("This file will convert an ASCII file containing spaces, punctuation, etc.");
-  console.printLine(variant.readableLine);
+  console.printLine(profile.readableLine);
   console.printLine("be converted to V, and X and Z will be discarded.");
-  console.setColours(kLightGreen, kRed);
+  console.setColours(10, 4);
   console.printLine("Remove all quotation marks AND commas with your word processor.");
-  console.setColours(kYellow, kBlue);
+  console.setColours(14, 1);
   console.printLine("                LIMIT, ABOUT 8000 CHARACTERS.");
   console.printLine("All letters will be capitalized and output to a new file.");
   console.printLine("Files available are (None with extensions listed):");
@@ -43,14 +50,12 @@ ConverterExit runConverter(con::Console& console, dev::Disk& disk,
     return ConverterExit::StartUp;
   }
 
-  console.setColours(kLightGreen, kRed);
-  console.print("Diskfile = ");
-  console.print(sourceName);
-  console.print(":");
-  console.setColours(kLightCyan, kBlue);
+  console.setColours(10, 4);
+  printNamed(console, "Diskfile = ", sourceName, ":");
+  console.setColours(11, 1);
   console.endLine();
   console.printLine("Ciphertext is:");
-  console.setColours(kYellow, kBlue);
+  console.setColours(14, 1);
 
   disk.openForInput(sourceName);
   const std::string source = disk.readItem();
@@ -99,11 +104,10 @@ ConverterExit runConverter(con::Console& console, dev::Disk& disk,
 
   disk.openForInput(newName);
   const std::string readBack = disk.readItem();
-  console.setColours(kLightGreen, kBlack);
-  console.print("Contents of new diskfile ");
-  console.print(newName);
-  console.printLine(" is:");
-  console.setColours(kYellow, kBlue);
+  console.setColours(10, 0);
+  printNamed(console, "Contents of new diskfile ", newName, " is:");
+  console.endLine();
+  console.setColours(14, 1);
   console.endLine();
   console.printLine(readBack);
   disk.closeAll();

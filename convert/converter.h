@@ -1,24 +1,16 @@
 #pragma once
+// The text converter, shared by both programs: a prepared ASCII text made into a cipher file.
 #include <string_view>
 
-namespace con {
-class Console;
-}  // namespace con
-namespace dev {
-class Disk;
-}  // namespace dev
+#include "console/console.h"
+#include "devices/disk.h"
 
 namespace convert {
 
 // What differs between the two programs' copies of the converter.
-struct ConverterVariant {
+struct ConverterProfile {
   std::string_view readableLine;  // the second line of the introduction
 };
-
-inline constexpr ConverterVariant kCadentConverter{
-    "to a file readable by CADENT.EXE. J will be converted to I; W and U will"};
-inline constexpr ConverterVariant kCadentLpConverter{
-    "to a file readable by CADENTLP.EXE. J will be converted to I; W and U will"};
 
 // Where the program goes when the converter ends.  Every exit is through a
 // full reset: the converter has closed every file (and cleared the screen
@@ -32,7 +24,7 @@ enum class ConverterExit {
 // One pass of the converter: read a prepared ASCII text, show it and its
 // letters in the 21-letter alphabet, write them as a new cipher file and show
 // that file read back.  File errors are dev::DeviceError and propagate.
-ConverterExit runConverter(con::Console& console, dev::Disk& disk, const ConverterVariant& variant);
+ConverterExit runConverter(con::Console& console, dev::Disk& disk, const ConverterProfile& profile);
 
 // The program's own state for each way out of the converter.
 template <class State>

@@ -1,3 +1,4 @@
+// The 21-letter alphabet, letter normalisation and the +4 decoding.
 #include "core/alphabet.h"
 
 namespace core {
@@ -14,13 +15,20 @@ std::optional<char> classifyTypedKey(std::uint8_t keyCode) {
   return static_cast<char>(code);
 }
 
-std::optional<char> convertSourceCharacter(std::uint8_t code) {
-  int v = (code & 223) - 64;
+int letterNumber(std::uint8_t code) { return (code & 223) - 64; }
+
+std::optional<int> keptLetterNumber(int v) {
   if (v < 1 || v > 25) return std::nullopt;
-  if (v == 21 || v == 23) v = 22;
   if (v == 10) v = 9;
+  if (v == 21 || v == 23) v = 22;
   if (v == 24) return std::nullopt;
-  return static_cast<char>(v + 64);
+  return v;
+}
+
+std::optional<char> convertSourceCharacter(std::uint8_t code) {
+  const auto v = keptLetterNumber(letterNumber(code));
+  if (!v) return std::nullopt;
+  return static_cast<char>(*v + 64);
 }
 
 char caseFold(char c) { return static_cast<char>(static_cast<std::uint8_t>(c) & 223); }

@@ -1,4 +1,5 @@
 #pragma once
+// The 21-letter alphabet, letter normalisation and the +4 decoding.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,8 +20,16 @@ inline constexpr int kMaxTextLength = 32767;
 // (the entry editor beeps).  Backspace, Escape and Enter never get here.
 std::optional<char> classifyTypedKey(std::uint8_t keyCode);
 
-// The converter's rule for one source character: v = (code AND 223) - 64,
-// J to I, U and W to V, X, Z and every non-letter dropped (nothing).
+// The converter's letter number of a character: its code with the value-32
+// bit cleared, minus 64.  A to Y in either case give 1 to 25; Z gives 26;
+// every other character a number outside 1 to 25.
+int letterNumber(std::uint8_t code);
+// The converter's rule for one letter number: J (10) becomes I (9), U and W
+// (21, 23) become V (22); X (24) and every number outside 1 to 25 are dropped
+// (nothing).
+std::optional<int> keptLetterNumber(int v);
+// The converter's rule for one source character: its letter number kept by
+// that rule, as a capital.
 std::optional<char> convertSourceCharacter(std::uint8_t code);
 
 // The case fold of the cipher-file reader: the value-32 bit cleared, nothing

@@ -1,3 +1,4 @@
+// The letter slots: the typed letters as single-precision numbers, with their count.
 #include "core/letter_slots.h"
 
 #include <cmath>

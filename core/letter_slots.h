@@ -1,4 +1,5 @@
 #pragma once
+// The letter slots: the typed letters as single-precision numbers, with their count.
 #include <array>
 #include <string>
 

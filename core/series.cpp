@@ -1,3 +1,4 @@
+// The skip series of a plaintext, their headings and lines, the reversal and the pieces.
 #include "core/series.h"
 
 #include <array>

@@ -1,4 +1,5 @@
 #pragma once
+// The skip series of a plaintext, their headings and lines, the reversal and the pieces.
 #include <array>
 #include <string>
 #include <string_view>

@@ -1,9 +1,11 @@
+// Child programs through the command interpreter: the SEEKER command and the printer command.
 #include "devices/child_program.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 
 #include "console/console.h"
+#include "console/program_end.h"
 #include "console/signals.h"
 #include "devices/device_error.h"
 #include "devices/dos_name.h"
@@ -28,29 +31,89 @@ bool isExecutableFile(const std::filesystem::path& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-// One key from the real terminal, read raw; an escape sequence counts as
-// one key.  False when standard input is not a terminal; a terminal that
-// gives end of file or an error instead is one that has gone away.
-bool keyFromRealTerminal() {
+// Whether a stop signal can stop our process group: the kernel discards
+// them for a group that no shell watches any more (an orphaned group, whose
+// parent has left our session).
+bool stopsAsAJob() {
+  const pid_t parent = getppid();
+  return getsid(parent) == getsid(0) && getpgid(parent) != getpgrp();
+}
+
+// Ctrl+Z away from curses: our job stops until the shell's fg.  A job that
+// held the terminal (`foreground`) and is sent on with bg has not been given
+// it back: it stops again at once, as a full-screen job that would touch the
+// terminal there does.  Under a parent without job control, where the stop is
+// ignored, it goes on at once.
+void stopAsAJob(bool foreground) {
+  struct sigaction current = {};
+  sigaction(SIGTSTP, nullptr, &current);
+  if (current.sa_handler == SIG_IGN) return;
+  struct sigaction plain = {}, ttou = {};
+  plain.sa_handler = SIG_DFL;
+  sigemptyset(&plain.sa_mask);
+  sigaction(SIGTSTP, &plain, &current);
+  sigaction(SIGTTOU, &plain, &ttou);
+  kill(0, SIGTSTP);
+  bool gone = false;
+  while (foreground && tcgetpgrp(STDIN_FILENO) != getpgrp() && !gone) {
+    gone = tcgetpgrp(STDIN_FILENO) < 0 || !stopsAsAJob();
+    if (!gone) kill(0, SIGTTOU);
+  }
+  sigaction(SIGTSTP, &current, nullptr);
+  sigaction(SIGTTOU, &ttou, nullptr);
+  // No shell will give it back: the terminal is as good as gone.
+  if (gone) throw con::TerminalGone();
+}
+
+// Text for the user's eyes on the terminal itself, also when standard output
+// goes to a file.
+void tellTheTerminal(std::string_view text) {
+  if (isatty(STDOUT_FILENO)) {
+    [[maybe_unused]] auto n = ::write(STDOUT_FILENO, text.data(), text.size());
+    return;
+  }
+  const int tty = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (tty < 0) return;
+  [[maybe_unused]] auto n = ::write(tty, text.data(), text.size());
+  ::close(tty);
+}
+
+// One key from the real terminal, read raw, after `prompt` there; an escape
+// sequence counts as one key.  Ctrl+C is the break, and Ctrl+Z stops the job
+// (the prompt is shown again after fg).  False, once the prompt is shown,
+// when standard input is not a terminal; a terminal that gives end of file or
+// an error instead is one that has gone away.
+bool keyFromRealTerminal(std::string_view prompt) {
   termios saved{};
-  if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return false;
+  if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) {
+    tellTheTerminal(prompt);
+    return false;
+  }
   termios raw = saved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  char byte;
-  ssize_t n;
-  while ((n = ::read(STDIN_FILENO, &byte, 1)) < 0 && errno == EINTR) {
-  }
-  if (n <= 0) {
+  struct Modes {
+    const termios& saved;
+    ~Modes() { tcsetattr(STDIN_FILENO, TCSANOW, &saved); }
+  } restore{saved};
+  for (;;) {
+    tellTheTerminal(prompt);
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    char byte;
+    ssize_t n;
+    while ((n = ::read(STDIN_FILENO, &byte, 1)) < 0 && errno == EINTR) {
+    }
+    if (n <= 0) throw con::TerminalGone();
+    if (byte == 3) throw con::BreakRequested();
+    if (byte != 26) break;
     tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    throw con::TerminalGone();
+    stopAsAJob(tcgetpgrp(STDIN_FILENO) == getpgrp());
   }
+  char byte;
   pollfd more{STDIN_FILENO, POLLIN, 0};
   while (poll(&more, 1, 30) > 0 && ::read(STDIN_FILENO, &byte, 1) > 0) {
   }
-  tcsetattr(STDIN_FILENO, TCSANOW, &saved);
   return true;
 }
 
@@ -75,21 +138,12 @@ class ParentSignals {
 
 // The child has stopped itself as a job (Ctrl+Z): we stop along with it, as
 // the terminal driver stops a whole job, and it goes on when we are brought
-// back.  Under a parent without job control, where the stop is ignored, it
-// goes on at once.
+// back; until then it stays stopped.
 void stopAlongWith(pid_t child, bool foreground) {
-  if (foreground) giveTerminalTo(getpgrp());
-  struct sigaction current = {};
-  sigaction(SIGTSTP, nullptr, &current);
-  if (current.sa_handler != SIG_IGN) {
-    struct sigaction plain = {};
-    plain.sa_handler = SIG_DFL;
-    sigemptyset(&plain.sa_mask);
-    sigaction(SIGTSTP, &plain, &current);
-    kill(0, SIGTSTP);  // until the shell's fg
-    sigaction(SIGTSTP, &current, nullptr);
-  }
-  if (foreground) giveTerminalTo(child);
+  const pid_t ours = getpgrp();
+  if (foreground) passTerminal(child, ours);
+  stopAsAJob(foreground);
+  if (foreground) passTerminal(ours, child);
   kill(-child, SIGCONT);
 }
 
@@ -99,7 +153,8 @@ void stopAlongWith(pid_t child, bool foreground) {
 int run(const std::string& interpreter, const std::string& command) {
   ParentSignals parentSignals;
   // The child's group gets the terminal's foreground where we hold it.
-  const bool foreground = tcgetpgrp(STDIN_FILENO) == getpgrp();
+  const pid_t ours = getpgrp();
+  const bool foreground = tcgetpgrp(STDIN_FILENO) == ours;
   int error = 0;
   const pid_t pid = startInterpreter(interpreter, command, {.foreground = foreground}, error);
   if (pid < 0) throw DeviceError(error == ENOMEM ? err::OutOfMemory : err::IllegalFunctionCall);
@@ -113,7 +168,7 @@ int run(const std::string& interpreter, const std::string& command) {
     if (!WIFSTOPPED(status)) break;
     stopAlongWith(pid, foreground);
   }
-  if (foreground) giveTerminalTo(getpgrp());
+  if (foreground) passTerminal(pid, ours);
   con::forgetOnSignals(pid);
   return status;
 }
@@ -155,7 +210,8 @@ std::optional<std::filesystem::path> findProgram(
 std::string resolveCommand(std::string_view command,
                            const std::vector<std::filesystem::path>& folders) {
   if (sameIgnoringCase(command, "SEEKER")) {
-    if (const auto program = findProgram("seeker", folders)) return shellQuoted(program->string());
+    if (const auto program = findProgram("seeker", folders))
+      return "exec " + shellQuoted(program->string());
   }
   return std::string(command);
 }
@@ -203,23 +259,33 @@ void runThroughInterpreter(con::Console& console, std::string_view command,
   }
   // The interpreter's message stays on the terminal until a key is pressed.
   const std::string prompt = "\r\n" + std::string(kReturnPrompt);
-  [[maybe_unused]] auto n = ::write(STDOUT_FILENO, prompt.data(), prompt.size());
-  if (settings.keyOnRealTerminal && keyFromRealTerminal()) {
+  bool taken = false;
+  try {
+    if (settings.keyOnRealTerminal) {
+      taken = keyFromRealTerminal(prompt);
+    } else {
+      tellTheTerminal(prompt);
+    }
+  } catch (...) {  // the break, or a terminal that has gone
     console.resume();
-    return;
+    throw;
   }
   console.resume();
-  console.waitKey();
+  if (!taken) console.waitKey();
 }
 
-void giveTerminalTo(pid_t group) {
-  // Taken back from the background, where it would otherwise stop us.
+bool passTerminal(pid_t from, pid_t to) {
+  if (from == to) return tcgetpgrp(STDIN_FILENO) == to;
+  if (tcgetpgrp(STDIN_FILENO) != from) return false;
+  // Taken back from a child's group by a process that is not in it, which
+  // would otherwise stop us.
   sigset_t ttou, old;
   sigemptyset(&ttou);
   sigaddset(&ttou, SIGTTOU);
   sigprocmask(SIG_BLOCK, &ttou, &old);
-  tcsetpgrp(STDIN_FILENO, group);
+  const bool passed = tcsetpgrp(STDIN_FILENO, to) == 0;
   sigprocmask(SIG_SETMASK, &old, nullptr);
+  return passed;
 }
 
 int startInterpreter(const std::string& interpreter, const std::string& command,
@@ -230,17 +296,23 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
     error = errno;
     return -1;
   }
+  const pid_t ours = getpgrp();
+  const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
     // Done on both sides, so that neither can run ahead of it.
     setpgid(0, 0);
-    if (setup.foreground) giveTerminalTo(getpid());
+    if (setup.foreground) passTerminal(ours, getpid());
     for (int sig :
          {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH})
       signal(sig, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    // A hangup when we end, however we end (SIGKILL included); kept across
+    // the exec, and by the program the interpreter execs.
+    prctl(PR_SET_PDEATHSIG, SIGHUP);
+    if (getppid() != parent) _exit(128 + SIGHUP);
     if (setup.input >= 0) {
       dup2(setup.input, 0);
       if (const int null = ::open("/dev/null", O_RDWR); null >= 0) {
@@ -262,7 +334,7 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
     return -1;
   }
   setpgid(pid, pid);
-  if (setup.foreground) giveTerminalTo(pid);
+  if (setup.foreground) passTerminal(ours, pid);
   int execError = 0;
   ssize_t n;
   do {
@@ -272,7 +344,7 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
   if (n > 0) {
     while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
-    if (setup.foreground) giveTerminalTo(getpgrp());
+    if (setup.foreground) passTerminal(pid, ours);
     error = execError;
     return -1;
   }

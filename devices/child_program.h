@@ -1,4 +1,5 @@
 #pragma once
+// Child programs through the command interpreter: the SEEKER command and the printer command.
 #include <sys/types.h>
 
 #include <filesystem>
@@ -44,7 +45,8 @@ inline constexpr std::string_view kReturnPrompt = "Press a key to return.";
 std::optional<std::filesystem::path> findProgram(std::string_view name,
                                                  const std::vector<std::filesystem::path>& folders);
 // The command as the interpreter gets it: "SEEKER" becomes the quoted path
-// of the program found; everything else is passed unchanged.
+// of the program found, which the interpreter execs, so that the program is
+// our own child; everything else is passed unchanged.
 std::string resolveCommand(std::string_view command,
                            const std::vector<std::filesystem::path>& folders);
 // A word the shell takes literally.
@@ -65,8 +67,10 @@ struct ChildSetup {
 int startInterpreter(const std::string& interpreter, const std::string& command,
                      const ChildSetup& setup, int& error);
 
-// The terminal's foreground to the process group `group` (ours: getpgrp()),
-// when standard input is our controlling terminal.
-void giveTerminalTo(pid_t group);
+// The terminal's foreground passes from the process group `from` to `to`
+// (ours: getpgrp()), only while `from` holds it: a job the shell has taken
+// the terminal from (stopped, or sent on with bg) never takes it back.
+// Whether `to` holds it now.
+bool passTerminal(pid_t from, pid_t to);
 
 }  // namespace dev

@@ -1,3 +1,4 @@
+// The numbered errors of the file, printer and child-program services, and their texts.
 #include "devices/device_error.h"
 
 namespace dev {

@@ -1,4 +1,5 @@
 #pragma once
+// The numbered errors of the file, printer and child-program services, and their texts.
 #include <stdexcept>
 #include <string>
 

@@ -1,3 +1,4 @@
+// The DOS-style disk: the current directory, one open file, the numbered errors.
 #include "devices/disk.h"
 
 #include <dirent.h>

@@ -1,4 +1,5 @@
 #pragma once
+// The DOS-style disk: the current directory, one open file, the numbered errors.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -64,8 +65,6 @@ class Disk {
   std::unique_ptr<OpenFile> file_;
 };
 
-// The name rules: a typed name folded to capitals, the 9th-character
-// extension, the refused characters.  Throws DeviceError 64 for a bad name.
 // The whole of a file named by a host path, as a command line gives it
 // (links followed; a pipe such as /dev/stdin or <(...) is read to its end,
 // never waiting for a writer to come; a terminal or a device is refused),
@@ -74,12 +73,5 @@ std::string readHostFile(const std::filesystem::path& path);
 // The same a block at a time, each handed to `take` as it is read.
 void readHostFileBlocks(const std::filesystem::path& path,
                         const std::function<void(std::string_view)>& take);
-
-struct DosName {
-  std::string base;       // 1 to 8 characters, capitals
-  std::string extension;  // 0 to 3 characters, capitals
-  std::string full() const { return extension.empty() ? base : base + "." + extension; }
-};
-DosName parseDosName(std::string_view typed);
 
 }  // namespace dev

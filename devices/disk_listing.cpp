@@ -1,3 +1,4 @@
+// The disk's listing on the console: the directory line, the names and the free space.
 #include "console/console.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"

@@ -1,3 +1,4 @@
+// The DOS name rules: typed names folded to capitals and cut to 8.3, or error 64.
 #include "devices/dos_name.h"
 
 #include <dirent.h>

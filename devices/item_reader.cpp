@@ -1,3 +1,4 @@
+// The item reader, the one way text is read from a file.
 #include "devices/item_reader.h"
 
 #include <unistd.h>

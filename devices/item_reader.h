@@ -1,4 +1,5 @@
 #pragma once
+// The item reader, the one way text is read from a file.
 #include <cstddef>
 #include <memory>
 #include <string>

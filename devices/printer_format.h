@@ -1,4 +1,5 @@
 #pragma once
+// The printer conventions over a byte sink: CR LF line ends, the 80-column line, the form feed.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// LPT1 on Linux: the printer's destination, a file, a device or a printer command.
 #include "devices/printer_port.h"
 
 #include <fcntl.h>
@@ -13,44 +14,11 @@
 
 #include "console/signals.h"
 #include "devices/child_program.h"
+#include "devices/command_messages.h"
 #include "devices/device_error.h"
 #include "devices/printer_format.h"
 
 namespace dev {
-
-// ---- the conventions ----
-
-void FormattingPrinter::print(std::string_view text) {
-  std::string out;
-  if (text.size() > 1 && column_ > 0 &&
-      text.size() > static_cast<std::size_t>(kPrinterWidth - column_)) {
-    out += "\r\n";
-    column_ = 0;
-  }
-  for (char ch : text) {
-    const auto code = static_cast<unsigned char>(ch);
-    out += ch;
-    if (code == '\r') {
-      column_ = 0;
-    } else if (code >= 32 && ++column_ == kPrinterWidth) {
-      out += "\r\n";
-      column_ = 0;
-    }
-  }
-  if (!out.empty()) sink_->write(out);
-}
-
-void FormattingPrinter::lineEnd() {
-  sink_->write("\r\n");
-  column_ = 0;
-}
-
-void FormattingPrinter::formFeed() {
-  sink_->write("\f\r\n");
-  column_ = 0;
-}
-
-// ---- the real destination ----
 
 namespace {
 
@@ -61,7 +29,6 @@ using std::chrono::milliseconds;
 constexpr milliseconds kQuietWait{500};
 constexpr std::string_view kWaitNotice =
     "Waiting for the printer command to end; Ctrl+C stops the wait.";
-constexpr std::size_t kLongestMessages = 64 * 1024;
 
 // Waits without a keyboard: a plain poll, or a sleep without descriptors.
 bool pollWithout(std::span<pollfd> fds, std::optional<milliseconds> timeout, std::string_view) {
@@ -73,26 +40,13 @@ bool pollWithout(std::span<pollfd> fds, std::optional<milliseconds> timeout, std
   }
 }
 
-// A file no one else can see, for a command's standard error.
-int anonymousFile() {
-  const int fd = ::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd >= 0) return fd;
-  char name[] = "/tmp/cadentlp-XXXXXX";
-  const int named = mkostemp(name, O_CLOEXEC);
-  if (named >= 0) ::unlink(name);
-  return named;
-}
-
 // A file or device appended to, or "|command" fed on its standard input.
 // Opened on the first bytes.  Every wait on it goes through the waiter, so
 // that the break works meanwhile: a destination never blocks the program.
 class DestinationSink final : public ByteSink {
  public:
   explicit DestinationSink(PrinterDestination destination) : destination_(std::move(destination)) {}
-  ~DestinationSink() override {
-    abandon();
-    if (errors_ >= 0) ::close(errors_);
-  }
+  ~DestinationSink() override { abandon(); }
 
   void setWaiter(PrinterWaiter waiter) override {
     waiter_ = waiter ? std::move(waiter) : pollWithout;
@@ -168,19 +122,7 @@ class DestinationSink final : public ByteSink {
     return "Printed output went to " + where_ + how + ".";
   }
 
-  std::string messages() const override {
-    std::string text;
-    if (errors_ < 0) return text;
-    char buf[4096];
-    for (off_t at = 0; text.size() < kLongestMessages;) {
-      const ssize_t n = ::pread(errors_, buf, sizeof buf, at);
-      if (n <= 0) break;
-      text.append(buf, static_cast<std::size_t>(n));
-      at += n;
-    }
-    if (text.size() > kLongestMessages) text.resize(kLongestMessages);
-    return text;
-  }
+  std::string messages() const override { return messages_.text(); }
 
  private:
   bool isCommand() const { return !destination_.name.empty() && destination_.name[0] == '|'; }
@@ -234,6 +176,7 @@ class DestinationSink final : public ByteSink {
     const pid_t done = waitpid(child_, &status, WNOHANG);
     if (done == 0 || (done < 0 && errno == EINTR)) return false;
     if (done == child_) status_ = status;
+    messages_.finish();
     con::forgetOnSignals(child_);
     child_ = -1;
     if (pidfd_ >= 0) ::close(pidfd_);
@@ -293,11 +236,12 @@ class DestinationSink final : public ByteSink {
     int data[2];
     if (pipe2(data, O_CLOEXEC) != 0) throw DeviceError(err::DeviceUnavailable);
     fcntl(data[1], F_SETFL, O_NONBLOCK);
-    if (errors_ < 0) errors_ = anonymousFile();
+    const int errors = messages_.listen();
     int error = 0;
     const pid_t pid =
-        startInterpreter("/bin/sh", command, {.input = data[0], .errors = errors_}, error);
+        startInterpreter("/bin/sh", command, {.input = data[0], .errors = errors}, error);
     ::close(data[0]);
+    if (errors >= 0) ::close(errors);
     if (pid < 0) {
       ::close(data[1]);
       throw DeviceError(err::DeviceUnavailable);
@@ -314,10 +258,10 @@ class DestinationSink final : public ByteSink {
   PrinterWaiter waiter_ = pollWithout;
   std::string where_;
   int fd_ = -1;
-  pid_t child_ = -1;  // the command while it runs; it leads its own process group
-  int pidfd_ = -1;    // readable once the command has ended
-  int errors_ = -1;   // the command's standard error
-  int status_ = 0;    // the command's wait status, once it has ended
+  pid_t child_ = -1;          // the command while it runs; it leads its own process group
+  int pidfd_ = -1;            // readable once the command has ended
+  CommandMessages messages_;  // what the command says on its standard error
+  int status_ = 0;            // the command's wait status, once it has ended
   bool stoppedByUs_ = false;
   bool stoppedReading_ = false;
 };

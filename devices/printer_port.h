@@ -1,4 +1,5 @@
 #pragma once
+// LPT1 on Linux: the printer channel and where it leads.
 #include <poll.h>
 
 #include <chrono>

@@ -1,16 +1,17 @@
-// The after-entry step: from the end of typing (or run again) to the readout.
+// CADENT's cipher-file states: the after-entry step, from the end of typing to the readout.
 // It offers to save the letters, saves more than 252 of them as MYFILE on its
 // own, offers the reversal and shows the ciphertext as it builds it.
+#include "files/after_entry.h"
+
 #include <algorithm>
 
 #include "devices/device_error.h"
 #include "files/cipher_file.h"
+#include "screen/program.h"
 
 namespace cadent {
 
 namespace {
-
-bool isM(const std::string& answer) { return answer == "M" || answer == "m"; }
 
 // The listing of the name screen.  A folder with no cipher file in it yet
 // lists nothing but its directory line; that is no reason to end the program
@@ -23,34 +24,11 @@ void listForSaving(con::Console& c, dev::Disk& disk) {
   }
 }
 
-// The save offer, and the name screen when M is answered; asks again after an
-// empty name.
-void saveOffer(Program& p) {
-  con::Console& c = p.console;
-  ProgramValues& v = p.values;
-  for (;;) {
-    c.setColours(colour::Yellow, colour::Black);
-    c.endLine();
-    c.endLine();
-    c.printLine("To make a disk file enter M ");
-    c.endLine();
-    v.makeFileAnswer = c.askString("Otherwise hit return      ");
-    c.setColours(colour::Yellow, colour::Blue);
-    c.endLine();
-    if (!isM(v.makeFileAnswer)) return;
-
-    v.fileName = askNewFileName(c, p.disk);
-    if (!v.fileName.empty()) return;
-    c.endLine();
-    c.printLine("You must enter a name.");
-  }
-}
-
 void statusLine(con::Console& c, int column, const char* text) {
   c.placeCursor(25, column);
-  c.setColours(colour::LightBlue, colour::Black);
+  c.setColours(9, 0);
   c.printLine(text);
-  c.setColours(colour::Yellow, colour::Blue);
+  c.setColours(14, 1);
   c.clearTextWindow();
   c.placeCursor(2, 1);
 }
@@ -58,7 +36,7 @@ void statusLine(con::Console& c, int column, const char* text) {
 }  // namespace
 
 std::string askNewFileName(con::Console& c, dev::Disk& disk) {
-  c.setColours(colour::LightCyan, colour::Blue);
+  c.setColours(11, 1);
   c.clearScreen();
   c.endLine();
   c.printLine("Files on disk are (Limit for compiled program--about 8000 characters):");
@@ -70,20 +48,41 @@ std::string askNewFileName(con::Console& c, dev::Disk& disk) {
   c.endLine();
   std::string name = c.askString(
       "CAUTION: If the name you enter exists, it will be ERASED and written over          ");
-  c.setColours(colour::Yellow, colour::Blue);
+  c.setColours(14, 1);
   c.clearScreen();
   c.endLine();
   return name;
 }
 
+void askToMakeFile(con::Console& c, dev::Disk& disk, std::string_view offer,
+                   std::string_view otherwise, std::string& answer, std::string& fileName,
+                   const std::function<bool()>& askAgain) {
+  for (;;) {
+    c.setColours(14, 0);
+    c.endLine();
+    c.endLine();
+    c.printLine(offer);
+    c.endLine();
+    answer = c.askString(otherwise);
+    c.setColours(14, 1);
+    c.endLine();
+    if (!isAnswer(answer, 'M')) {
+      if (askAgain && askAgain()) continue;
+      return;
+    }
+    fileName = askNewFileName(c, disk);
+    if (!fileName.empty()) return;
+    c.endLine();
+    c.printLine("You must enter a name.");
+  }
+}
+
 std::string reversalOffer(con::Console& c) {
-  c.setColours(colour::LightGreen, colour::Red);
-  c.print("To reverse ciphertext hit");
-  c.setColours(colour::BlinkingYellow, colour::Black);
+  offerKey(c, "To reverse ciphertext hit");
   c.print(" D ");
-  c.setColours(colour::LightGreen, colour::Red);
+  c.setColours(10, 4);
   c.printLine("otherwise hit a key for each series.");
-  c.setColours(colour::Yellow, colour::Blue);
+  c.setColours(14, 1);
   std::string key = keyText(c.waitKey());
   c.clearScreen();
   c.endLine();
@@ -103,34 +102,36 @@ State afterEntry(Program& p) {
     v.fileName = kAutomaticFileName;
     c.endLine();
   } else {
-    saveOffer(p);
+    // The save offer.
+    askToMakeFile(c, p.disk, "To make a disk file enter M ", "Otherwise hit return      ",
+                  v.makeFileAnswer, v.fileName);
     v.reverseOnEntryKey = reversalOffer(c);
   }
   const bool reversed = isD(v.reverseOnEntryKey);
 
   if (reversed) {
-    c.setColours(colour::LightCyan, colour::Blue);
+    c.setColours(11, 1);
     c.printLine("Ciphertext reversed is:");
-    c.setColours(colour::Yellow, colour::Blue);
+    c.setColours(14, 1);
   }
-  if (isM(v.makeFileAnswer)) {
-    c.setColours(colour::Yellow, colour::Blue);
+  if (isAnswer(v.makeFileAnswer, 'M')) {
+    c.setColours(14, 1);
     c.clearScreen();
     c.print("Diskfile ");
     c.print(v.fileName);
     c.print(" has been created.");
-    c.setColours(colour::LightGreen, colour::Blue);
+    c.setColours(10, 1);
   }
 
   statusLine(c, 29, " Hit X to exit");
   if (reversed) statusLine(c, 17, " Hit X to exit, ciphertext is reversed.");
 
-  c.setColours(colour::LightCyan, colour::Blue);
+  c.setColours(11, 1);
   if (reversed)
     c.printLine("Ciphertext reversed is:");
   else if (!automatic)
     c.printLine("Ciphertext is:");
-  c.setColours(colour::Yellow, colour::Blue);
+  c.setColours(14, 1);
 
   // The ciphertext text from the letter slots; the slots keep the typed order.
   v.ciphertext.reserve(static_cast<std::size_t>(count));
@@ -140,22 +141,22 @@ State afterEntry(Program& p) {
     if (!automatic) showLetter(c, letter);
   }
 
-  c.setColours(colour::Yellow, colour::Brown);
+  c.setColours(14, 6);
   if (!automatic && count >= 2) {
     c.printNumber(count);
     c.printLine("Letters entered.");
-    c.setColours(colour::Yellow, colour::Blue);
+    c.setColours(14, 1);
   }
 
   if (automatic) {
     writeCipherFile(p.disk, v.fileName, v.ciphertext);
-    c.setColours(colour::Yellow, colour::Blue);
+    c.setColours(14, 1);
     c.print("Diskfile ");
     c.print(v.fileName);
     c.printLine(" has been created");
     return State::FileReading;
   }
-  if (isM(v.makeFileAnswer)) writeCipherFile(p.disk, v.fileName, v.ciphertext);
+  if (isAnswer(v.makeFileAnswer, 'M')) writeCipherFile(p.disk, v.fileName, v.ciphertext);
   return State::Readout;
 }
 

@@ -1,3 +1,4 @@
+// CADENT's cipher-file states: writing a cipher file and showing its letters, for both programs.
 #include "files/cipher_file.h"
 
 namespace cadent {
@@ -13,7 +14,5 @@ void showLetter(con::Console& console, char c) {
   console.print(std::string_view(&c, 1));
   console.print(" ");
 }
-
-std::string keyText(con::Key key) { return std::string(1, static_cast<char>(key.code)); }
 
 }  // namespace cadent

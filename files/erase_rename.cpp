@@ -1,8 +1,11 @@
-// The quit sequence's file steps: the last-file report, the erase offer and
-// the rename offer (where the error trap resumes after a taken new name).
+// CADENT's cipher-file states: the quit sequence's last-file report, erase and rename offers.
+// The error trap resumes at the rename offer after a taken new name.
+#include "files/erase_rename.h"
+
 #include <algorithm>
 
 #include "files/cipher_file.h"
+#include "screen/program.h"
 
 namespace cadent {
 
@@ -10,21 +13,21 @@ void lastFileReport(Program& p) {
   con::Console& c = p.console;
   const ProgramValues& v = p.values;
   if (!v.fileName.empty()) {
-    c.setColours(colour::LightCyan, colour::Blue);
+    c.setColours(11, 1);
     c.endLine();
     c.print("Last file made or read was ");
     c.printLine(v.fileName);
   }
   const int count = std::clamp(v.letters.roundedCount(), 0, kMaxLetters);
   if (count >= 2) {
-    c.setColours(colour::Yellow, colour::Blue);
+    c.setColours(14, 1);
     c.endLine();
     for (int i = 1; i <= count; ++i) showLetter(c, v.letters.letter(i));
-    c.setColours(colour::LightCyan, colour::Blue);
+    c.setColours(11, 1);
     c.print("(Last");
     c.printNumber(count);
     c.printLine("letters)");
-    c.setColours(colour::Yellow, colour::Blue);
+    c.setColours(14, 1);
   }
 }
 
@@ -34,14 +37,14 @@ void eraseOffer(Program& p) {
   v.eraseKey.clear();
   if (v.fileName.empty()) return;
   p.disk.closeAll();
-  c.setColours(colour::Yellow, colour::Red);
+  c.setColours(14, 4);
   c.endLine();
   c.print("To erase the file -");
   c.print(v.fileName);
   c.printLine("- hit X, otherwise hit RETURN");
   c.endLine();
   v.eraseKey = keyText(c.waitKey());
-  if (v.eraseKey == "X" || v.eraseKey == "x") {
+  if (isAnswer(v.eraseKey, 'X')) {
     c.endLine();
     c.print(" Diskfile ");
     c.print(v.fileName);
@@ -53,13 +56,13 @@ void eraseOffer(Program& p) {
 State renameOffer(Program& p) {
   con::Console& c = p.console;
   const ProgramValues& v = p.values;
-  if (v.eraseKey == "X" || v.eraseKey == "x" || v.fileName.empty()) return State::Terminated;
-  c.setColours(colour::Yellow, colour::Red);
+  if (isAnswer(v.eraseKey, 'X') || v.fileName.empty()) return State::Terminated;
+  c.setColours(14, 4);
   c.print("To rename the file -");
   c.print(v.fileName);
   c.printLine("- hit X, otherwise hit RETURN");
   if (c.waitKey().code == con::kEnter) return State::Terminated;
-  c.setColours(colour::Yellow, colour::Blue);
+  c.setColours(14, 1);
   c.printLine("Enter new name.");
   const std::string newName = c.readLine("");
   p.disk.rename(v.fileName, newName);

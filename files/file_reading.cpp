@@ -1,7 +1,10 @@
-// Reading a cipher file: the name step, which arms the error trap, and the
-// file-reading step, which loads, folds, shows and counts the text.
+// CADENT's cipher-file states: the name step, which arms the error trap, and reading the file.
+// The file-reading step loads, folds, shows and counts the text.
+#include "files/file_reading.h"
+
 #include "core/alphabet.h"
 #include "files/cipher_file.h"
+#include "screen/program.h"
 
 namespace cadent {
 
@@ -13,9 +16,9 @@ constexpr std::size_t kShortestText = 3;
 }  // namespace
 
 std::string askReversal(con::Console& c) {
-  c.setColours(colour::LightGreen, colour::Red);
+  c.setColours(10, 4);
   std::string answer = c.askString(kReversalQuestion);
-  c.setColours(colour::Yellow, colour::Blue);
+  c.setColours(14, 1);
   return answer;
 }
 
@@ -30,7 +33,7 @@ std::string askFileToRead(con::Console& c, dev::Disk& disk) {
 State nameStep(Program& p) {
   con::Console& c = p.console;
   ProgramValues& v = p.values;
-  c.setColours(colour::Yellow, colour::Blue);
+  c.setColours(14, 1);
   v.fileName = askFileToRead(c, p.disk);
   v.errorTrap = true;  // armed until the next full reset
   if (!v.fileName.empty()) return State::FileReading;
@@ -49,19 +52,19 @@ State fileReading(Program& p) {
   const bool reversed = v.reversed();
 
   c.placeCursor(25, 1);
-  c.setColours(colour::LightBlue, colour::Black);
+  c.setColours(9, 0);
   c.print(" Pause-Break to stop scrolling, X to exit. Diskfile is ");
   c.print(v.fileName);
   if (reversed)
     c.printLine(" reversed.");
   else
     c.endLine();
-  c.setColours(colour::Yellow, colour::Blue);
+  c.setColours(14, 1);
 
   c.clearTextWindow();
-  c.setColours(colour::LightCyan, colour::Blue);
+  c.setColours(11, 1);
   c.printLine(reversed ? "Ciphertext is reversed" : "Ciphertext is:");
-  c.setColours(colour::Yellow, colour::Blue);
+  c.setColours(14, 1);
 
   p.disk.openForInput(v.fileName);
   // Only the reverse-on-read answer turns the text round; the reverse-on-entry
@@ -83,7 +86,7 @@ State fileReading(Program& p) {
     v.errorNumber = 0;  // the catch-all case, with no error pending
     return State::ErrorRecovery;
   }
-  c.setColours(colour::Yellow, colour::Brown);
+  c.setColours(14, 6);
   c.printNumber(static_cast<long>(v.ciphertext.size()));
   c.printLine("letters.");
   return State::Readout;

@@ -1,9 +1,9 @@
-// The recovery block: entered for every error while the error trap is armed,
-// and from the short-text check with error number 0.  It never resumes the
-// failed operation: it starts over, or after a taken new name asks again for
-// the rename.
+// CADENT's cipher-file states: the recovery block, for every error while the trap is armed.
+// It is also entered from the short-text check with error number 0.  It never
+// resumes the failed operation: it starts over, or after a taken new name asks
+// again for the rename.
 #include "devices/device_error.h"
-#include "files/cipher_file.h"
+#include "screen/program.h"
 
 namespace cadent {
 
@@ -12,7 +12,7 @@ State errorRecovery(Program& p) {
   ProgramValues& v = p.values;
   switch (v.errorNumber) {
     case dev::err::FileNotFound:
-      c.setColours(colour::Yellow, colour::Red);
+      c.setColours(14, 4);
       c.print("The file ");
       c.print(v.fileName);
       c.printLine(" was not found, so enter a corrected file name.");
@@ -26,7 +26,7 @@ State errorRecovery(Program& p) {
       return State::RenameOffer;
     default:
       c.clearScreen();
-      c.setColours(colour::Yellow, colour::Red);
+      c.setColours(14, 4);
       c.placeCursor(21, 1);
       c.print("The file ");
       c.print(v.fileName);
@@ -34,7 +34,7 @@ State errorRecovery(Program& p) {
       c.printLine("Run CADENT again, hit M and then A for formatting instructions.");
       c.printLine("Hit a key to start over.                 ");
       c.waitKey();
-      c.setColours(colour::LightCyan, colour::Blue);
+      c.setColours(11, 1);
       p.fullReset();
       return State::StartUp;
   }

@@ -1,7 +1,7 @@
 #pragma once
-// Shared by the fuzz targets and by the regression tests that replay their
-// inputs: a broken property throws Broken, which ends a fuzz run as a crash
-// and fails a test.
+// What the fuzz targets and the tests that replay their inputs share: the Broken property.
+// A broken property throws Broken, which ends a fuzz run as a crash and fails
+// a test.
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>

@@ -1,6 +1,7 @@
 #pragma once
-// The item reader: arbitrary bytes read item by item, from memory and from a
-// file descriptor, against the item rules stated once more.
+// The item reader's checks: arbitrary bytes read item by item against the item rules.
+// The bytes come from memory and from a file descriptor; the rules are stated
+// once more, apart from the reader.
 #include <sys/mman.h>
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The screen model's print and scroll operations driven by arbitrary bytes,
-// each followed by the properties it must keep.
+// The screen model's checks: its operations driven by arbitrary bytes, properties kept.
+// Each print and scroll operation is followed by the properties it must keep.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -82,6 +82,9 @@ inline void checkScreen(const std::uint8_t* data, std::size_t size) {
     const int row = m.row(), column = m.column();
     const std::uint64_t scrolls = m.scrollCount();
     const std::uint64_t generation = m.generation();
+    // Each operation answers for its own bells only: what earlier ones rang
+    // is taken (and was checked) before it.
+    m.takeBells();
     const int op = in.take() % 12;
     bool mayTouchRow25 = false;
     switch (op) {
@@ -117,7 +120,10 @@ inline void checkScreen(const std::uint8_t* data, std::size_t size) {
       }
       case 1: {  // print any text
         mayTouchRow25 = row == kRows;
-        m.putText(takeText(in, 200));
+        const std::string text = takeText(in, 200);
+        m.putText(text);
+        require(m.takeBells() == std::count(text.begin(), text.end(), '\a'),
+                "putText: not one bell counted for each character 7");
         break;
       }
       case 2: {  // print a text of plain glyphs: the fit rule

@@ -1,4 +1,5 @@
 #pragma once
+// What holds for the screen model after any sequence of its operations.
 #include <array>
 #include <string>
 

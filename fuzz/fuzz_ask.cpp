@@ -1,3 +1,4 @@
+// The fuzz target for the ask parser and the line editor.
 #include <cstddef>
 #include <cstdint>
 

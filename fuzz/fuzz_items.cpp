@@ -1,3 +1,4 @@
+// The fuzz target for the item reader.
 #include <cstddef>
 #include <cstdint>
 

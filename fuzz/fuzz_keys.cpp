@@ -1,3 +1,4 @@
+// The fuzz target for the key decoder.
 #include <cstddef>
 #include <cstdint>
 

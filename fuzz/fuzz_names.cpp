@@ -1,3 +1,4 @@
+// The fuzz target for the DOS name rules and the listing's names.
 #include <cstddef>
 #include <cstdint>
 

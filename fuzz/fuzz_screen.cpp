@@ -1,3 +1,4 @@
+// The fuzz target for the screen model's print, place, scroll and clear operations.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,6 +1,5 @@
 // CADENT, the screen program.
 #include "console/program_main.h"
-#include "console/signals.h"
 #include "devices/disk.h"
 #include "screen/program.h"
 
@@ -13,7 +12,6 @@ int main(int argc, char** argv) {
       {}};
   return con::runProgram(argc, argv, info, [](con::Console& console) {
     dev::Disk disk;
-    int status = cadent::runCadent(console, disk);
-    if (status != 0) throw con::ProgramEnd{status};
+    cadent::runCadent(console, disk);
   });
 }

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "console/program_main.h"
-#include "console/signals.h"
 #include "devices/disk.h"
 #include "devices/printer_port.h"
 #include "printer/program.h"
@@ -34,7 +33,6 @@ int main(int argc, char** argv) {
       ~Unhook() { printer.setWaiter(nullptr); }
     } unhook{*printer};
     dev::Disk disk;
-    int status = cadentlp::runCadentLp(console, disk, *printer);
-    if (status != 0) throw con::ProgramEnd{status};
+    cadentlp::runCadentLp(console, disk, *printer);
   });
 }

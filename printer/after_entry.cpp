@@ -1,7 +1,8 @@
-// The after-entry step of the printer program: the pieces emptied, the make-
-// file question (forced above 252 letters), the name of a new cipher file,
-// the reversal, and the typed letters shown, printed, split into pieces and
-// saved.
+// The printer program's after-entry step: the typed letters shown, printed, split and saved.
+// The pieces are emptied, then come the make-file question (forced above 252
+// letters), the name of a new cipher file and the reversal.
+#include "files/after_entry.h"
+
 #include "core/letter_slots.h"
 #include "devices/device_error.h"
 #include "files/cipher_file.h"
@@ -11,8 +12,6 @@
 namespace cadentlp {
 
 namespace {
-
-bool isM(const std::string& answer) { return answer == "M" || answer == "m"; }
 
 // The forced disk file's notice; on the red screen when it is shown again.
 void forcedFileNotice(Program& p) {
@@ -30,27 +29,16 @@ void makeFileQuestion(Program& p, bool forced) {
   con::Console& c = p.console;
   ProgramValues& v = p.values;
   if (forced) forcedFileNotice(p);
-  for (;;) {
-    c.setColours(14, 0);
+  // Forced, any other answer than M shows the notice again, on red.
+  const auto askAgain = [&] {
+    if (!forced) return false;
     c.endLine();
-    c.endLine();
-    c.printLine("To Make a diskfile enter M ");
-    c.endLine();
-    v.makeFileAnswer = c.askString("Otherwise hit Return     ");
-    c.setColours(14, 1);
-    c.endLine();
-    if (forced && !isM(v.makeFileAnswer)) {
-      c.endLine();
-      c.setColours(10, 4);
-      forcedFileNotice(p);
-      continue;
-    }
-    if (!isM(v.makeFileAnswer)) return;
-    v.fileName = cadent::askNewFileName(c, p.disk);
-    if (!v.fileName.empty()) return;
-    c.endLine();
-    c.printLine("You must enter a name.");
-  }
+    c.setColours(10, 4);
+    forcedFileNotice(p);
+    return true;
+  };
+  cadent::askToMakeFile(c, p.disk, "To Make a diskfile enter M ", "Otherwise hit Return     ",
+                        v.makeFileAnswer, v.fileName, askAgain);
 }
 
 void statusLine(con::Console& c, int column, std::string_view text) {
@@ -80,7 +68,7 @@ void showAndPrintCiphertext(Program& p, const std::string& letters, bool reverse
     c.endLine();
     headingOnBoth(p, "Ciphertext reversed is:", "Ciphertext reversed is:");
   }
-  if (isM(v.makeFileAnswer)) {
+  if (cadent::isAnswer(v.makeFileAnswer, 'M')) {
     c.setColours(14, 4);
     c.print("Diskfile ");
     c.print(v.fileName);
@@ -122,7 +110,7 @@ State afterEntry(Program& p) {
   v.pieces = {};
   v.makeFileAnswer.clear();
   makeFileQuestion(p, forced);
-  const bool makeFile = isM(v.makeFileAnswer);
+  const bool makeFile = cadent::isAnswer(v.makeFileAnswer, 'M');
   v.reverseOnEntryKey = forced ? std::string() : cadent::reversalOffer(c);
 
   // The reversed letters are read from the slots backwards; the slots keep

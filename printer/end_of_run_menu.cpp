@@ -1,3 +1,4 @@
+// The printer program's end-of-run menu: read again, run again, start over or quit.
 #include <string>
 
 #include "printer/program.h"

@@ -1,5 +1,5 @@
-// Typing in the printer program: the shared entry editor, with every accepted
-// letter also sent to the printer.
+// The printer program's entry state: the shared entry editor, each accepted letter printed.
+#include "printer/profiles.h"
 #include "printer/program.h"
 #include "screen/entry_editor.h"
 
@@ -8,7 +8,7 @@ namespace cadentlp {
 State entryEditor(Program& p) {
   const cadent::EntryEnd end =
       cadent::runEntryEditor(p.console, p.values.letters, p.values.slotIndex, p.values.menuAnswer,
-                             cadent::printerProgramEditorOptions(&p.printer));
+                             kPrinterEditor, &p.printer);
   return end == cadent::EntryEnd::Escape ? State::EndOfRunMenu : State::AfterEntry;
 }
 

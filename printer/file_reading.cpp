@@ -1,8 +1,9 @@
-// Reading a cipher file in the printer program: up to four items of the file,
-// one into each ciphertext piece, forward or reversed, shown and printed under
-// the "Diskfile = " heading.
+// The printer program's file reading: up to four items of a cipher file, one to each piece.
+// Forward or reversed, they are shown and printed under the "Diskfile = "
+// heading.
+#include "files/file_reading.h"
+
 #include "core/alphabet.h"
-#include "files/cipher_file.h"
 #include "printer/program.h"
 
 namespace cadentlp {

@@ -1,5 +1,6 @@
-#include "console/fatal_report.h"
+// The printer program's flow: its states in turn, and the fatal report for every error.
 #include "devices/device_error.h"
+#include "devices/fatal_report.h"
 #include "printer/program.h"
 
 namespace cadentlp {
@@ -45,7 +46,7 @@ State dispatch(Program& p, State state) {
 
 }  // namespace
 
-int runCadentLp(con::Console& console, dev::Disk& disk, dev::PrinterPort& printer) {
+void runCadentLp(con::Console& console, dev::Disk& disk, dev::PrinterPort& printer) {
   Program p{console, disk, printer, {}};
   State state = State::StartUp;
   try {
@@ -54,9 +55,8 @@ int runCadentLp(con::Console& console, dev::Disk& disk, dev::PrinterPort& printe
     // that fails now is reported like any other printer fault.
     printer.close();
   } catch (const dev::DeviceError& error) {
-    con::fatalReport(console, error.number());
+    dev::fatalReport(console, error.number());
   }
-  return 0;
 }
 
 }  // namespace cadentlp

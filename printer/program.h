@@ -1,6 +1,5 @@
 #pragma once
-// The running printer program: its values, its named states and the context
-// every state works in.
+// The running printer program: its values, its named states and the context every state works in.
 #include <cstdint>
 #include <string>
 
@@ -8,7 +7,9 @@
 #include "core/series.h"
 #include "devices/disk.h"
 #include "devices/printer_port.h"
-#include "screen/program.h"
+#include "screen/answers.h"
+#include "screen/readout_values.h"
+#include "screen/typed_letters.h"
 
 namespace cadentlp {
 
@@ -68,9 +69,9 @@ inline void showAndPrint(Program& p, char letter) {
   p.printer.print(std::string_view(item + 1, 1));
 }
 
-// Runs the printer program to its end; returns the exit status.  It has no
-// error trap: every error of the services ends it with the fatal report.
-int runCadentLp(con::Console& console, dev::Disk& disk, dev::PrinterPort& printer);
+// Runs the printer program to its end.  It has no error trap: every error of
+// the services ends it with the fatal report (ProgramEnd, status 1).
+void runCadentLp(con::Console& console, dev::Disk& disk, dev::PrinterPort& printer);
 
 State startUp(Program& p);
 State titleScreen(Program& p);

@@ -1,14 +1,14 @@
-// The printed readout: the shared readout with the printer program's profile,
-// read out piece by piece and printed as it is shown.
+// The printer program's readout state: the shared readout, printed piece by piece as shown.
 #include "screen/readout.h"
 
+#include "printer/profiles.h"
 #include "printer/program.h"
 
 namespace cadentlp {
 
 State readout(Program& p) {
   cadent::runReadout(p.console, p.values.pieces, p.values.readout, p.values.reversed(),
-                     cadent::kPrintedReadout, &p.printer);
+                     kPrintedReadout, &p.printer);
   return State::EndOfRunMenu;
 }
 

@@ -1,8 +1,10 @@
-// The printer program's title, information screen, printer warning, mode
-// choice, converter and index program: the screen program's screens with the
-// printer program's differences.
+// The printer program's screens: title, information, printer warning, mode choice and more.
+// Its title, information screen, printer warning, mode choice, converter and
+// index program are the screen program's screens with the printer program's
+// profiles.
 #include "convert/converter.h"
 #include "devices/child_program.h"
+#include "printer/profiles.h"
 #include "printer/program.h"
 #include "screen/information_screen.h"
 #include "screen/mode_choice.h"
@@ -16,18 +18,18 @@ State startUp(Program& p) {
 }
 
 State titleScreen(Program& p) {
-  cadent::drawTitleScreen(p.console, cadent::cadentLpTitle());
+  cadent::drawTitleScreen(p.console, cadentLpTitle());
   p.console.setColours(14, 1);
   con::Key key = p.console.waitKey();
-  p.values.menuAnswer = std::string(1, static_cast<char>(key.code));
+  p.values.menuAnswer = cadent::keyText(key);
   p.console.clearScreen();
   return key.is('M') ? State::InformationScreen : State::PrinterWarning;
 }
 
 State informationScreen(Program& p) {
-  cadent::drawInformationScreen(p.console, cadent::cadentLpInformation());
+  cadent::drawInformationScreen(p.console, cadentLpInformation());
   con::Key key = p.console.waitKey();
-  p.values.menuAnswer = std::string(1, static_cast<char>(key.code));
+  p.values.menuAnswer = cadent::keyText(key);
   if (key.code == con::kEscape) {
     p.console.endLine();
     return State::EndOfRunMenu;
@@ -56,7 +58,7 @@ State printerWarning(Program& p) {
   p.console.setColours(14, 1);
   p.console.printLine("            Hit a key to continue or Escape to exit.");
   con::Key key = p.console.waitKey();
-  p.values.menuAnswer = std::string(1, static_cast<char>(key.code));
+  p.values.menuAnswer = cadent::keyText(key);
   if (key.code != con::kEscape) return State::ModeChoice;
   p.console.clearScreen();
   p.console.endLine();
@@ -72,8 +74,7 @@ State modeChoice(Program& p) {
 }
 
 State textConverter(Program& p) {
-  convert::ConverterExit exit =
-      convert::runConverter(p.console, p.disk, convert::kCadentLpConverter);
+  convert::ConverterExit exit = convert::runConverter(p.console, p.disk, kCadentLpConverter);
   p.fullReset();
   return convert::stateAfterConverter(exit, State::TextConverter, State::StartUp,
                                       State::TitleScreen);

@@ -1,5 +1,7 @@
+// The screen program's end-of-run menu, the quit sequence and the terminated line.
 #include <string>
 
+#include "files/erase_rename.h"
 #include "screen/program.h"
 
 namespace cadent {

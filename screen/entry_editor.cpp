@@ -1,6 +1,9 @@
+// The ciphertext entry editor, shared by both programs, and the screen program's entry state.
 #include "screen/entry_editor.h"
 
 #include "core/alphabet.h"
+#include "screen/profiles.h"
+#include "screen/program.h"
 
 namespace cadent {
 
@@ -9,7 +12,7 @@ namespace {
 constexpr std::uint8_t kDoubleQuote = 34;
 constexpr std::uint8_t kComma = 44;
 
-void setUpEditorScreen(con::Console& c, const EditorOptions& options) {
+void setUpEditorScreen(con::Console& c, const EditorProfile& profile) {
   c.clearScreen();
   c.setColours(11, 1);
   c.printLine("Number of letters entered are:");
@@ -18,7 +21,7 @@ void setUpEditorScreen(con::Console& c, const EditorOptions& options) {
   c.setColours(11, 1);
   c.print("Enter ciphertext:");
   c.printBlanks(32);
-  c.printLine(options.abortHint);
+  c.printLine(profile.abortHint);
   c.setColours(14, 1);
   c.placeCursor(3, 1);
   c.print("\x1a");  // the arrow before slot 1
@@ -45,15 +48,15 @@ void blankSlot(con::Console& c, int k) {
   placeOnSlot(c, k);
 }
 
-void limitReached(con::Console& c, std::string& menuAnswer, const EditorOptions& options) {
+void limitReached(con::Console& c, std::string& menuAnswer, const EditorProfile& profile) {
   c.beep();
   c.endLine();
   bool twoMoreLineEnds = true;
-  if (options.limitAsks) {
-    menuAnswer = c.askString(options.limitMessage);
+  if (profile.limitAsks) {
+    menuAnswer = c.askString(profile.limitMessage);
     twoMoreLineEnds = menuAnswer.empty();
   } else {
-    c.printLine(options.limitMessage);
+    c.printLine(profile.limitMessage);
   }
   if (twoMoreLineEnds) {
     c.endLine();
@@ -64,8 +67,9 @@ void limitReached(con::Console& c, std::string& menuAnswer, const EditorOptions&
 }  // namespace
 
 EntryEnd runEntryEditor(con::Console& c, LetterSlots& letters, std::int16_t& slotIndex,
-                        std::string& menuAnswer, const EditorOptions& options) {
-  setUpEditorScreen(c, options);
+                        std::string& menuAnswer, const EditorProfile& profile,
+                        dev::PrinterPort* printer) {
+  setUpEditorScreen(c, profile);
   slotIndex = 1;
   for (;;) {
     const con::Key key = c.pollUntilKey();
@@ -74,7 +78,7 @@ EntryEnd runEntryEditor(con::Console& c, LetterSlots& letters, std::int16_t& slo
       continue;
     }
     refreshRunningNumber(c, slotIndex);
-    if (options.ignoreQuoteAndComma && (key.code == kDoubleQuote || key.code == kComma)) continue;
+    if (profile.ignoreQuoteAndComma && (key.code == kDoubleQuote || key.code == kComma)) continue;
     if (key.code == con::kEscape) {
       c.clearScreen();
       c.endLine();
@@ -91,9 +95,9 @@ EntryEnd runEntryEditor(con::Console& c, LetterSlots& letters, std::int16_t& slo
     }
     c.print(std::string(1, *letter));
     letters.append(*letter);  // into the slot of the slot index
-    if (options.printer) options.printer->print(std::string(1, *letter));
+    if (printer) printer->print(std::string(1, *letter));
     if (slotIndex == kMaxLetters) {
-      limitReached(c, menuAnswer, options);
+      limitReached(c, menuAnswer, profile);
       return EntryEnd::Limit;
     }
     ++slotIndex;
@@ -101,7 +105,8 @@ EntryEnd runEntryEditor(con::Console& c, LetterSlots& letters, std::int16_t& slo
 }
 
 State entryEditor(Program& p) {
-  switch (runEntryEditor(p.console, p.values.letters, p.values.slotIndex, p.values.menuAnswer)) {
+  switch (runEntryEditor(p.console, p.values.letters, p.values.slotIndex, p.values.menuAnswer,
+                         kScreenEditor)) {
     case EntryEnd::Escape:
       return State::EndOfRunMenu;
     case EntryEnd::Enter:

@@ -1,42 +1,29 @@
 #pragma once
-// The ciphertext entry editor, shared by both programs: up to 1000 letters
-// typed one key at a time, with a running number, Backspace and Escape.
+// The ciphertext entry editor, shared by both programs, with a profile of what differs.
+// Up to 1000 letters are typed one key at a time, with a running number,
+// Backspace and Escape.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
 #include "devices/printer_port.h"
-#include "screen/program.h"
+#include "screen/typed_letters.h"
 
 namespace cadent {
 
-// What the printer program does differently in the editor.  The defaults are
-// the screen program's.
-struct EditorOptions {
+// What differs between the two programs' editors.
+struct EditorProfile {
   // The text after "Enter ciphertext:" and 32 blanks on row 2.
-  std::string_view abortHint = "(Hit Escape to abort)";
+  std::string_view abortHint;
   // A double quote or a comma only refreshes the running number.
-  bool ignoreQuoteAndComma = false;
-  // Where every accepted letter is also sent (the letters alone, no line
-  // ends); none for the screen program.
-  dev::PrinterPort* printer = nullptr;
+  bool ignoreQuoteAndComma;
   // The message once slot 1000 is filled.  Asked into the menu answer
   // (two more line ends when the answer is empty), or printed as a line
   // followed by two more line ends.
-  std::string_view limitMessage = "Limit of 1000 characters has been reached -- hit RETURN.";
-  bool limitAsks = true;
+  std::string_view limitMessage;
+  bool limitAsks;
 };
-
-inline EditorOptions printerProgramEditorOptions(dev::PrinterPort* printer) {
-  EditorOptions o;
-  o.abortHint = "(ESCAPE AT ANY TIME to abort)";
-  o.ignoreQuoteAndComma = true;
-  o.printer = printer;
-  o.limitMessage = "Limit of 1000 characters has been reached.";
-  o.limitAsks = false;
-  return o;
-}
 
 enum class EntryEnd {
   Enter,   // colours 14 on 1, the cursor on the cell after the last letter
@@ -48,9 +35,11 @@ enum class EntryEnd {
 // letter; the letter count is 0 when it starts (the mode choice sees to it).
 // The letters stay in `letters` in the typed order with their count in every
 // case; `slotIndex` is the slot the next letter fills; `menuAnswer` takes the
-// answer to the limit question.
+// answer to the limit question.  `printer`, when given, receives every
+// accepted letter (the letters alone, no line ends).
 EntryEnd runEntryEditor(con::Console& console, LetterSlots& letters, std::int16_t& slotIndex,
-                        std::string& menuAnswer, const EditorOptions& options = {});
+                        std::string& menuAnswer, const EditorProfile& profile,
+                        dev::PrinterPort* printer = nullptr);
 
 // Where the letter of slot k stands: row 3 + k div 80, column k mod 80 + 1.
 inline int slotRow(int k) { return 3 + k / 80; }

@@ -1,16 +1,9 @@
-#include <cmath>
-
-#include "console/fatal_report.h"
+// The screen program's flow: its states in turn, and the one place that catches errors.
 #include "devices/device_error.h"
+#include "devices/fatal_report.h"
 #include "screen/program.h"
 
 namespace cadent {
-
-bool isD(const std::string& answer) { return isAnswer(answer, 'D'); }
-
-bool isAnswer(const std::string& answer, char upperLetter) {
-  return answer.size() == 1 && (answer[0] == upperLetter || answer[0] == upperLetter + ('a' - 'A'));
-}
 
 bool ProgramValues::reversed() const { return isD(reverseOnEntryKey) || isD(reverseOnReadAnswer); }
 
@@ -63,7 +56,7 @@ State dispatch(Program& p, State state) {
 
 }  // namespace
 
-int runCadent(con::Console& console, dev::Disk& disk) {
+void runCadent(con::Console& console, dev::Disk& disk) {
   Program p{console, disk, {}};
   State state = State::StartUp;
   while (state != State::Exit) {
@@ -72,12 +65,11 @@ int runCadent(con::Console& console, dev::Disk& disk) {
     } catch (const dev::DeviceError& error) {
       // The one place that decides: the recovery block while the error trap
       // is armed, the fatal report otherwise.
-      if (!p.values.errorTrap) con::fatalReport(console, error.number());
+      if (!p.values.errorTrap) dev::fatalReport(console, error.number());
       p.values.errorNumber = error.number();
       state = State::ErrorRecovery;
     }
   }
-  return 0;
 }
 
 }  // namespace cadent

@@ -1,3 +1,4 @@
+// The screen program's index program state: SEEKER run through the command interpreter.
 #include "devices/child_program.h"
 #include "screen/program.h"
 

@@ -1,6 +1,7 @@
+// The information screen of both programs, and the screen program's information state.
 #include "screen/information_screen.h"
 
-#include "devices/child_program.h"
+#include "screen/profiles.h"
 #include "screen/program.h"
 #include "screen/title_screen.h"
 
@@ -42,20 +43,6 @@ constexpr const char* kCity = "Cadence Hollow";  // 14 characters
 
 }  // namespace
 
-const InformationProfile& cadentInformation() {
-  static const InformationProfile profile{
-      "3. Remove quotation marks AND commas. Put ONE quotation mark AT THE BEGINNING.", true, false,
-      " Version 2.4, 3/26/92" + blanks(30)};
-  return profile;
-}
-
-const InformationProfile& cadentLpInformation() {
-  static const InformationProfile profile{
-      "3. Remove quotation marks AND commas. File may be upper or lower case.", false, true,
-      " Version 2.0 9/3/92" + blanks(32)};
-  return profile;
-}
-
 void drawInformationScreen(con::Console& console, const InformationProfile& profile) {
   console.setColours(14, 1);
   console.endLine();
@@ -77,7 +64,7 @@ void drawInformationScreen(con::Console& console, const InformationProfile& prof
 State informationScreen(Program& p) {
   drawInformationScreen(p.console, cadentInformation());
   con::Key key = p.console.waitKey();
-  p.values.menuAnswer = std::string(1, static_cast<char>(key.code));
+  p.values.menuAnswer = keyText(key);
   if (key.is('X')) {
     p.console.endLine();
     return State::EndOfRunMenu;

@@ -1,6 +1,6 @@
 #pragma once
+// The information screen of both programs, drawn from a profile of what differs.
 #include <string>
-#include <vector>
 
 #include "console/console.h"
 
@@ -13,9 +13,6 @@ struct InformationProfile {
   bool blankRowBeforeCredits;  // shifts the credits and the choices down one row
   std::string versionLine;     // the version, filled so the street starts at column 52
 };
-
-const InformationProfile& cadentInformation();
-const InformationProfile& cadentLpInformation();
 
 // Prints the information text from row 1 (left blank) on; every row ends
 // its line, so the cursor ends at row 24, column 1.

@@ -1,4 +1,8 @@
+// The mode choice of both programs, and the screen program's mode-choice state.
 #include "screen/mode_choice.h"
+
+#include "screen/answers.h"
+#include "screen/program.h"
 
 namespace cadent {
 
@@ -9,18 +13,14 @@ bool askMode(con::Console& console, dev::Disk& disk, LetterSlots& letters,
   console.endLine();
   console.setColours(27, 1);
   console.print(" .   .   .   .   .   .   .   .   .  ");
-  console.setColours(10, 4);
-  console.print("To read a disk file, enter");
-  console.setColours(30, 0);
+  offerKey(console, "To read a disk file, enter");
   console.printLine(" D:");
   console.setColours(14, 1);
   console.endLine();
-  console.setColours(10, 4);
-  console.print("Or, to enter letters WITH OPTION TO MAKE A DISK FILE, hit");
-  console.setColours(30, 0);
+  offerKey(console, "Or, to enter letters WITH OPTION TO MAKE A DISK FILE, hit");
   modeAnswer = console.readLine(" Return:");
   console.setColours(14, 1);
-  bool diskMode = modeAnswer == "D" || modeAnswer == "d";
+  bool diskMode = isD(modeAnswer);
   if (diskMode) console.endLine();
   return diskMode;
 }

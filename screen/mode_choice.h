@@ -1,9 +1,10 @@
 #pragma once
+// The mode choice of both programs: a cipher file to read, or letters to type.
 #include <string>
 
 #include "console/console.h"
 #include "devices/disk.h"
-#include "screen/program.h"
+#include "screen/typed_letters.h"
 
 namespace cadent {
 

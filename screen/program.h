@@ -1,31 +1,15 @@
 #pragma once
-// The running screen program: its program-wide values, its named states and
-// the context every state works in.
-#include <array>
+// The running screen program: its values, its named states and the context every state works in.
 #include <cstdint>
 #include <string>
 
 #include "console/console.h"
-#include "core/letter_slots.h"
 #include "devices/disk.h"
+#include "screen/answers.h"
+#include "screen/readout_values.h"
+#include "screen/typed_letters.h"
 
 namespace cadent {
-
-inline constexpr int kMaxLetters = core::LetterSlots::kCapacity;
-inline constexpr int kAutomaticFileThreshold = 252;  // more letters go to MYFILE
-inline constexpr const char* kAutomaticFileName = "MYFILE";
-
-// The typed letters, kept in core::LetterSlots (slots from 1, a
-// single-precision count).
-using LetterSlots = core::LetterSlots;
-
-// The readout's values that outlive one readout.
-struct ReadoutValues {
-  std::int16_t speedNumber = 0;
-  std::string readModeKey;
-  std::int16_t skipNumber = 0;
-  std::string skipLabel;
-};
 
 // Every value of the program; a full reset sets them all to zero or empty.
 struct ProgramValues {
@@ -43,15 +27,10 @@ struct ProgramValues {
   bool errorTrap = false;
   int errorNumber = 0;
 
-  bool diskMode() const { return modeAnswer == "D" || modeAnswer == "d"; }
+  bool diskMode() const { return isD(modeAnswer); }
   // The reversed flag: either reversal answer is D or d.
   bool reversed() const;
 };
-
-bool isD(const std::string& answer);  // exactly "D" or "d"
-// The answer is exactly the letter, in either case.
-bool isAnswer(const std::string& answer, char upperLetter);
-inline constexpr const char* kAreYouSure = "Are you sure?...............Enter N to stop  ";
 
 enum class State {
   StartUp,
@@ -84,10 +63,10 @@ struct Program {
   void fullReset();
 };
 
-// Runs the screen program from start-up to its end; returns the exit status.
-// Errors of the file services go to the recovery block while the error trap
-// is armed and end the program with the fatal report otherwise.
-int runCadent(con::Console& console, dev::Disk& disk);
+// Runs the screen program from start-up to its end.  Errors of the file
+// services go to the recovery block while the error trap is armed and end
+// the program with the fatal report (ProgramEnd, status 1) otherwise.
+void runCadent(con::Console& console, dev::Disk& disk);
 
 // The states, each in the file of its own part of the program.
 State startUp(Program& p);
@@ -106,9 +85,5 @@ State terminated(Program& p);
 State textConverter(Program& p);
 State indexProgram(Program& p);
 State errorRecovery(Program& p);
-
-// The quit sequence's steps that belong to erasing and renaming.
-void lastFileReport(Program& p);
-void eraseOffer(Program& p);
 
 }  // namespace cadent

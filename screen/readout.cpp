@@ -1,9 +1,11 @@
+// The readout, shared by both programs: the plaintext and the series, shown and printed.
 #include "screen/readout.h"
 
 #include <numeric>
 
 #include "core/alphabet.h"
 #include "core/series.h"
+#include "screen/answers.h"
 
 namespace cadent {
 
@@ -58,7 +60,7 @@ class Readout {
     colours(p_.questionColours);
     c_.printLine(p_.readModeQuestion);
     const con::Key modeKey = c_.waitKey();
-    v_.readModeKey = std::string(1, static_cast<char>(modeKey.code));
+    v_.readModeKey = keyText(modeKey);
     if (leaves(modeKey)) {
       if (p_.lineEndOnLeavingReadMode) c_.endLine();
       return ReadoutEnd::LeaveKey;

@@ -1,8 +1,8 @@
 #pragma once
-// The readout, shared by both programs: the +4 plaintext of the ciphertext,
-// then the series of one skip or of skips 2 to 10, with a key between series.
-// The screen program's readout and the printer program's printed readout are
-// the same steps; a profile carries what differs between them.
+// The readout, shared by both programs, with a profile of what differs between them.
+// It shows the +4 plaintext of the ciphertext, then the series of one skip or
+// of skips 2 to 10, with a key between series: the screen program's readout
+// and the printer program's printed readout are the same steps.
 #include <optional>
 #include <span>
 #include <string>
@@ -10,7 +10,7 @@
 
 #include "console/console.h"
 #include "devices/printer_port.h"
-#include "screen/program.h"
+#include "screen/readout_values.h"
 
 namespace cadent {
 
@@ -36,6 +36,7 @@ enum class LastSkipNote {
                        // ask with an empty prompt
 };
 
+// What differs between the screen program's readout and the printed one.
 struct ReadoutProfile {
   // The speed question above 320 characters and the pause before each letter.
   bool paced;
@@ -63,52 +64,6 @@ struct ReadoutProfile {
   // The reversed notice after skip 10 always starts a new row (otherwise it
   // follows the last letter when it fits).
   bool noticeOnNewRow;
-};
-
-// The screen program's readout.
-inline constexpr ReadoutProfile kScreenReadout{
-    .paced = true,
-    .leaveKey = LeaveKey::X,
-    .keyAfterPlaintext = false,
-    .questionColours = {0, 7},
-    .readModeQuestion = "To read from 2 to 10 skips, enter C, or hit a key.",
-    .lineEndOnLeavingReadMode = false,
-    .skipQuestionPlace = SkipQuestionPlace::OverReadModeRow,
-    .skipPrompt = " Enter a number from 2 to 10 to select skip or 1 to exit",
-    .lastSkipNote = LastSkipNote::BeforeAskedPrompt,
-    .noteOpen = "Last skip is ",
-    .noteClose = "",
-    .noteColours = Colours{14, 6},
-    .promptColours = Colours{15, 0},
-    .afterAskColours = Colours{14, 1},
-    .blankRowBeforeFirstHeading = true,
-    .headingColours = {7, 1},
-    .afterHeadingColours = std::nullopt,
-    .seriesKeyColours = std::nullopt,
-    .noticeOnNewRow = false,
-};
-
-// The printer program's readout: everything read out is also printed.
-inline constexpr ReadoutProfile kPrintedReadout{
-    .paced = false,
-    .leaveKey = LeaveKey::Escape,
-    .keyAfterPlaintext = true,
-    .questionColours = {14, 6},
-    .readModeQuestion = "To read continuously from 2 to 10 skips, enter C, or hit a key.",
-    .lineEndOnLeavingReadMode = true,
-    .skipQuestionPlace = SkipQuestionPlace::AfterWipedRow,
-    .skipPrompt = "Enter a number from 2 to 10 to select skip or 1 to exit ",
-    .lastSkipNote = LastSkipNote::AfterPrintedPrompt,
-    .noteOpen = "(Last skip was ",
-    .noteClose = ")",
-    .noteColours = std::nullopt,
-    .promptColours = std::nullopt,
-    .afterAskColours = std::nullopt,
-    .blankRowBeforeFirstHeading = false,
-    .headingColours = {11, 1},
-    .afterHeadingColours = Colours{14, 1},
-    .seriesKeyColours = Colours{11, 1},
-    .noticeOnNewRow = true,
 };
 
 // How the readout ended; it always hands over to the end-of-run menu.

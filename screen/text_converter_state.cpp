@@ -1,4 +1,6 @@
+// The screen program's converter state: the shared converter with the screen program's profile.
 #include "convert/converter.h"
+#include "screen/profiles.h"
 #include "screen/program.h"
 
 namespace cadent {
@@ -6,7 +8,7 @@ namespace cadent {
 // The converter leaves through a full reset, to itself, to the beginning of
 // the program or to the title screen.
 State textConverter(Program& p) {
-  convert::ConverterExit exit = convert::runConverter(p.console, p.disk, convert::kCadentConverter);
+  convert::ConverterExit exit = convert::runConverter(p.console, p.disk, kCadentConverter);
   p.fullReset();
   return convert::stateAfterConverter(exit, State::TextConverter, State::StartUp,
                                       State::TitleScreen);

@@ -1,5 +1,7 @@
+// The title screen of both programs, and the screen program's start-up and title states.
 #include "screen/title_screen.h"
 
+#include "screen/profiles.h"
 #include "screen/program.h"
 
 namespace cadent {
@@ -27,17 +29,6 @@ constexpr std::string_view kRows4To20[] = {
 };
 constexpr int kAlphabetRows[] = {15, 16};  // in light cyan
 
-// Blanks, a text and blanks, built by appending: gcc 12 warns wrongly of
-// array bounds when it inlines a chain of string additions.
-std::string padded(int before, std::string_view text, int after) {
-  std::string s = blanks(before);
-  s.append(text);
-  s.append(static_cast<std::size_t>(after), ' ');
-  return s;
-}
-
-const std::string kBeginBand = padded(22, ">>>    To begin, hit a key    <<<", 25);
-
 void printIn(con::Console& console, const Coloured& item) {
   console.setColours(item.fg, item.bg);
   console.print(item.text);
@@ -47,33 +38,16 @@ void printIn(con::Console& console, const Coloured& item) {
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-const TitleProfile& cadentTitle() {
-  static const TitleProfile profile{
-      {padded(21, ">>>     This is CADENT.EXE    <<<", 26), 14, 0},
-      {{padded(0, " More info: hit M", 13), 0, 7},
-       {" *    *    * ", 31, 4},
-       {padded(19, "Cadent Project", 0), 0, 7}},
-      {{" Only the compiled .EXE program will read or write more than 255 letters."},
-       {" If you enter more than 252 letters, a diskfile called MYFILE will be created."},
-       {""}},
-      {kBeginBand, 14, 0},
-  };
-  return profile;
+// Built by appending: gcc 12 warns wrongly of array bounds when it inlines a
+// chain of string additions.
+std::string padded(int before, std::string_view text, int after) {
+  std::string s = blanks(before);
+  s.append(text);
+  s.append(static_cast<std::size_t>(after), ' ');
+  return s;
 }
 
-const TitleProfile& cadentLpTitle() {
-  static const TitleProfile profile{
-      {padded(23, ">>>     This is CADENTLP.EXE    <<<", 24), 14, 0},
-      {{padded(0, "More info: hit M", 15), 14, 1},
-       {" *    *    * ", 31, 4},
-       {padded(18, "Cadent Makers", 0), 14, 1}},
-      {{" This program should only be run in its COMPILED .EXE form to avoid errors."},
-       {""},
-       {kBeginBand, 14, 0}},
-      {""},
-  };
-  return profile;
-}
+Coloured beginBand() { return {padded(22, ">>>    To begin, hit a key    <<<", 25), 14, 0}; }
 
 void setUpBlueScreen(con::Console& console) {
   console.setUpScreen();
@@ -117,7 +91,7 @@ State titleScreen(Program& p) {
   drawTitleScreen(p.console, cadentTitle());
   p.console.setColours(14, 1);
   con::Key key = p.console.waitKey();
-  p.values.menuAnswer = std::string(1, static_cast<char>(key.code));
+  p.values.menuAnswer = keyText(key);
   p.console.clearScreen();
   return key.is('M') ? State::InformationScreen : State::ModeChoice;
 }

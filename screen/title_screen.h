@@ -1,4 +1,5 @@
 #pragma once
+// The title screen of both programs, drawn from a profile of what differs, and text in blanks.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,8 @@
 namespace cadent {
 
 std::string blanks(int n);
+// Blanks, a text and blanks.
+std::string padded(int before, std::string_view text, int after);
 
 // One printed item of a screen: its text in its colours.
 struct Coloured {
@@ -24,8 +27,8 @@ struct TitleProfile {
   Coloured lastRow;                   // row 24, printed without ending the line
 };
 
-const TitleProfile& cadentTitle();
-const TitleProfile& cadentLpTitle();
+// The band ">>>    To begin, hit a key    <<<" in 14 on 0, in both titles.
+Coloured beginBand();
 
 // Start-up's screen: set up, blue, cleared.
 void setUpBlueScreen(con::Console& console);

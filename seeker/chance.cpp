@@ -1,3 +1,4 @@
+// The index program's statistics: the places counted and what chance alone would give.
 #include "seeker/chance.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The index program's statistics: the places counted and what chance alone would give.
 #include <array>
 #include <optional>
 #include <span>

@@ -1,3 +1,4 @@
+// The index program's test against chance on the screens.
 #include "seeker/chance_screen.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
-// The screens' test against chance: the number of controls asked for, their progress
-// shown, then where the text stands among them, a page at a time.
 #pragma once
+// The index program's test against chance on the screens.
 #include <string>
 
 #include "seeker/index_run.h"

@@ -1,3 +1,4 @@
+// The index program's command line, which prints the index for scripts.
 #include "seeker/command_line.h"
 
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <numeric>
 #include <ostream>
 
+#include "console/program_args.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
 #include "seeker/chance.h"
@@ -440,7 +442,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ost
                                   std::ostream& err) {
   if (args.empty()) return std::nullopt;
   if (args.size() == 1 && args[0] == "--help") {
-    out << helpText() << std::flush;
+    out << helpText() << '\n' << con::samplesNote() << std::flush;
     return 0;
   }
   if (args.size() == 1 && args[0] == "--version") {

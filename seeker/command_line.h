@@ -1,4 +1,5 @@
 #pragma once
+// The index program's command line, which prints the index for scripts.
 #include <iosfwd>
 #include <optional>
 #include <string>

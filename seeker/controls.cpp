@@ -1,3 +1,4 @@
+// The index program's controls: shuffles spread over threads, other texts searched.
 #include "seeker/controls.h"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
+#pragma once
+// The index program's controls: the same search over shuffled letters or other texts.
 // The control experiments: the same search (the same words, skips 2 to 10, both
 // directions) over texts that cannot hold a planted message, the plaintext's own letters
 // shuffled or other texts, to see where the text stands among them.
-#pragma once
 #include <atomic>
 #include <cstdint>
 #include <functional>

@@ -1,3 +1,4 @@
+// The index program's text of the controls: figures, Holm's correction, other texts.
 #include "seeker/controls_text.h"
 
 #include <algorithm>

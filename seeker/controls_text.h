@@ -1,7 +1,5 @@
-// What the command line prints after the tables when controls ran: where the text stands
-// among the shuffled controls (the list's total, the words at small p by chance, Holm's
-// correction, the histogram) and among other texts.
 #pragma once
+// The index program's text of the controls: where the text stands among them.
 #include <cstdint>
 #include <iosfwd>
 #include <string>

@@ -1,3 +1,4 @@
+// The index program's cipher file: its ciphertext, its plaintext and what keeps it unread.
 #include "seeker/diskfile.h"
 
 #include "core/alphabet.h"

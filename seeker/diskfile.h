@@ -1,4 +1,5 @@
 #pragma once
+// The index program's cipher file: its ciphertext, its plaintext and what keeps it unread.
 #include <string>
 #include <string_view>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The index program's printf columns, into a string of any length.
 #include <cstdio>
 #include <string>
 

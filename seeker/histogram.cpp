@@ -1,3 +1,4 @@
+// The index program's histogram of the controls' totals, the text's marked.
 #include "seeker/histogram.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
-// The controls' totals drawn as a small histogram in text, the text's own total marked,
-// so that a reader sees at once where the text stands among them.
 #pragma once
+// The index program's histogram of the controls' totals, the text's marked.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// The index program's screens of an index: the places and the totals, a page at a time.
 #include "seeker/index_pages.h"
 
 #include <algorithm>

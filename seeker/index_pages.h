@@ -1,4 +1,5 @@
 #pragma once
+// The index program's screens of an index: the places and the totals, a page at a time.
 #include <string>
 #include <vector>
 

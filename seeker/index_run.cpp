@@ -1,3 +1,4 @@
+// The index program's index of one text: every word's places, counts and expected figure.
 #include "seeker/index_run.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The index program's index of one text: every word's places, counts and expected figure.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// The index program's index as text: its lines, figures and phrases, on screen and in files.
 #include "seeker/index_text.h"
 
 #include <algorithm>

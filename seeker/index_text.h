@@ -1,4 +1,5 @@
 #pragma once
+// The index program's index as text: its lines, figures and phrases, on screen and in files.
 #include <cstdint>
 #include <iosfwd>
 #include <optional>

@@ -1,25 +1,24 @@
 #pragma once
+// The index program's colours: text in 14 on 1, headings in 11 on 1, complaints in 15 on 4.
 #include <string_view>
 
 #include "console/console.h"
 
 namespace seeker {
 
-// The index program's colours: yellow on blue, headings light cyan,
-// complaints white on red with a beep.
-inline constexpr int kYellow = 14, kBlue = 1, kLightCyan = 11, kWhite = 15, kRed = 4;
-
+// A heading in light cyan on blue, then back to yellow on blue.
 inline void heading(con::Console& console, std::string_view text) {
-  console.setColours(kLightCyan, kBlue);
+  console.setColours(11, 1);
   console.printLine(text);
-  console.setColours(kYellow, kBlue);
+  console.setColours(14, 1);
 }
 
+// A complaint in white on red with a beep, then back to yellow on blue.
 inline void complain(con::Console& console, std::string_view text) {
   console.beep();
-  console.setColours(kWhite, kRed);
+  console.setColours(15, 4);
   console.print(text);
-  console.setColours(kYellow, kBlue);
+  console.setColours(14, 1);
   console.endLine();
 }
 

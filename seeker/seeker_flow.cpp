@@ -1,3 +1,4 @@
+// The index program's screens: the file, the words and the controls between indexes.
 #include "seeker/seeker_flow.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "console/console.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
+#include "devices/dos_name.h"
 #include "seeker/chance_screen.h"
 #include "seeker/diskfile.h"
 #include "seeker/index_pages.h"
@@ -237,9 +239,9 @@ class FileSession {
 
 }  // namespace
 
-int runSeeker(con::Console& console, dev::Disk& disk) {
+void runSeeker(con::Console& console, dev::Disk& disk) {
   console.setUpScreen();
-  console.setColours(kYellow, kBlue);
+  console.setColours(14, 1);
   console.clearScreen();
   for (;;) {
     heading(console, "SEEKER: where words stand in the series of skips 2 to 10");
@@ -272,7 +274,6 @@ int runSeeker(con::Console& console, dev::Disk& disk) {
   }
   console.setColours(7, 0);
   console.clearScreen();
-  return 0;
 }
 
 }  // namespace seeker

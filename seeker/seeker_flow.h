@@ -1,4 +1,5 @@
 #pragma once
+// The index program's screens: the file, the words and the controls between indexes.
 
 namespace con {
 class Console;
@@ -21,7 +22,7 @@ inline constexpr const char* kIndexExtension = "IDX";
 // be turned round (the reversed ciphertext), the index saved as plain text
 // and a word list's index sorted by found over expected.  Return at a word
 // picks another file; Return at the file name ends the program.  A file
-// that cannot be read is reported.  Gives the exit status.
-int runSeeker(con::Console& console, dev::Disk& disk);
+// that cannot be read is reported.
+void runSeeker(con::Console& console, dev::Disk& disk);
 
 }  // namespace seeker

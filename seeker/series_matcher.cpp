@@ -1,3 +1,4 @@
+// The index program's matcher: many words sought in one pass over the skip series.
 #include "seeker/series_matcher.h"
 
 #include <algorithm>

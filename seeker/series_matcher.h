@@ -1,6 +1,6 @@
-// The one-pass matcher: every word of a list, read forwards and backwards, in all series of
-// skips 2 to 10 at once, by an automaton over the words (Aho-Corasick).
 #pragma once
+// The index program's matcher: every word of a list, both ways, in one pass over the series.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>

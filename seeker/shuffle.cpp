@@ -1,3 +1,4 @@
+// The index program's shuffles: splitmix64 draws and Fisher-Yates.
 #include "seeker/shuffle.h"
 
 #include <random>

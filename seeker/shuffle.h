@@ -1,7 +1,8 @@
+#pragma once
+// The index program's shuffles: each control's letters in an order of its own, from a seed.
 // The controls' draws: each control's letters in an order of its own, from a seed and the
 // control's number alone, so that a run repeats exactly on any machine and with any number
 // of threads.
-#pragma once
 #include <cstdint>
 
 #include "seeker/series_matcher.h"

@@ -1,3 +1,4 @@
+// The index program's statistics of controls: p values, spread, Poisson tails, Holm.
 #include "seeker/statistics.h"
 
 #include <algorithm>

@@ -1,7 +1,5 @@
-// The figures that say whether a text holds more finds than chance: empirical p values
-// from controls, the Poisson tail of an expected count, the spread of the controls'
-// totals and Holm's correction for many comparisons.
 #pragma once
+// The index program's statistics of controls: p values, spread, Poisson tails, Holm.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

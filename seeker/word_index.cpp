@@ -1,3 +1,4 @@
+// The index program's places of one word in the skip series, read both ways.
 #include "seeker/word_index.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The index program's places of one word in the skip series, read both ways.
 #include <string>
 #include <string_view>
 #include <vector>

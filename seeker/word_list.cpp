@@ -1,3 +1,4 @@
+// The index program's word lists: words to seek, in the alphabet by the word rules.
 #include "seeker/word_list.h"
 
 #include <functional>

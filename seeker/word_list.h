@@ -1,4 +1,5 @@
 #pragma once
+// The index program's word lists: words to seek, in the alphabet by the word rules.
 #include <cstddef>
 #include <cstdint>
 #include <limits>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/signals.h"
+#include "console/program_end.h"
 #include "support/rig.h"
 
 using testing_support::ConsoleRig;

@@ -43,8 +43,8 @@ TEST(Conversion, SqueezesTheTableInPlace) {
   EXPECT_EQ(conv.table[3], 22);   // U as V
   EXPECT_EQ(conv.table[4], -64);  // the blank's number, left behind the kept ones
   EXPECT_EQ(conv.table[5], 21);
-  EXPECT_EQ(convert::letterNumber('z'), 26);
-  EXPECT_EQ(convert::letterNumber('A'), 1);
+  EXPECT_EQ(core::letterNumber('z'), 26);
+  EXPECT_EQ(core::letterNumber('A'), 1);
 }
 
 TEST(Conversion, TableGrowsPastItsSlotsForLongTexts) {

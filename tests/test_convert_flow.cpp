@@ -7,6 +7,8 @@
 #include "convert/converter.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
+#include "printer/profiles.h"
+#include "screen/profiles.h"
 #include "support/rig.h"
 #include "support/watched_keyboard.h"
 
@@ -24,7 +26,7 @@ int rowOf(const con::ScreenModel& screen, const std::string& text) {
 }
 
 struct ConverterRig : testing_support::WatchedRig {
-  ConverterExit run(const convert::ConverterVariant& variant = convert::kCadentConverter) {
+  ConverterExit run(const convert::ConverterProfile& variant = cadent::kCadentConverter) {
     console.setUpScreen();
     return convert::runConverter(console, disk, variant);
   }
@@ -87,13 +89,13 @@ TEST(ConverterFlow, ConvertsTheFirstItemAndWritesItWithALineEnd) {
 
 TEST(ConverterFlow, IntroductionNamesTheProgramThatReadsTheFile) {
   struct Case {
-    convert::ConverterVariant variant;
+    convert::ConverterProfile variant;
     std::string line;
   };
   const Case cases[] = {
-      {convert::kCadentConverter,
+      {cadent::kCadentConverter,
        "to a file readable by CADENT.EXE. J will be converted to I; W and U will"},
-      {convert::kCadentLpConverter,
+      {cadentlp::kCadentLpConverter,
        "to a file readable by CADENTLP.EXE. J will be converted to I; W and U will"},
   };
   for (const auto& c : cases) {

@@ -6,7 +6,10 @@
 #include "core/letter_slots.h"
 #include "devices/disk.h"
 #include "devices/printer_format.h"
+#include "printer/profiles.h"
 #include "screen/entry_editor.h"
+#include "screen/profiles.h"
+#include "screen/program.h"
 #include "support/rig.h"
 
 using testing_support::ConsoleRig;
@@ -25,14 +28,15 @@ struct EditorRig : ConsoleRig {
 
   // Runs the editor over the keys typed so far; nothing when they run out
   // before the entry ends, so that a test can look at the screen mid-entry.
-  std::optional<EntryEnd> run(const cadent::EditorOptions& options = {}) {
+  std::optional<EntryEnd> run(const cadent::EditorProfile& profile = cadent::kScreenEditor,
+                              dev::PrinterPort* printer = nullptr) {
     try {
-      return cadent::runEntryEditor(console, letters, slotIndex, menuAnswer, options);
+      return cadent::runEntryEditor(console, letters, slotIndex, menuAnswer, profile, printer);
     } catch (const con::ScriptExhausted&) {
       return std::nullopt;
     }
   }
-  std::optional<EntryEnd> runPrinter() { return run(cadent::printerProgramEditorOptions(&paper)); }
+  std::optional<EntryEnd> runPrinter() { return run(cadentlp::kPrinterEditor, &paper); }
 
   std::string slotsText() const { return core::buildFromSlots(letters); }
   char cell(int r, int c) const { return static_cast<char>(console.model().at(r, c).ch); }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "files/erase_rename.h"
 #include "test_recovery_rig.h"
 
 namespace {

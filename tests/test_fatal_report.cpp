@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "console/fatal_report.h"
-#include "console/signals.h"
+#include "console/program_end.h"
+#include "devices/fatal_report.h"
 #include "support/rig.h"
 
 namespace {
@@ -19,7 +19,7 @@ TEST(FatalReport, TextThenTheKeyThenStatusOne) {
   rig.keys.type("x");
   const auto before = rig.clock.now();
   try {
-    con::fatalReport(rig.console, 58);
+    dev::fatalReport(rig.console, 58);
     FAIL() << "returned";
   } catch (const con::ProgramEnd& end) {
     EXPECT_EQ(end.status, 1);
@@ -35,7 +35,7 @@ TEST(FatalReport, TextThenTheKeyThenStatusOne) {
 
 TEST(FatalReport, WaitsForTheKey) {
   ConsoleRig rig;
-  EXPECT_THROW(con::fatalReport(rig.console, 53), con::ScriptExhausted);
+  EXPECT_THROW(dev::fatalReport(rig.console, 53), con::ScriptExhausted);
 }
 
 }  // namespace

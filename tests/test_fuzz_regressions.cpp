@@ -99,6 +99,8 @@ TEST(FuzzRegressions, KnownInputsKeepTheirProperties) {
       {"fuzz_names", "ABCDEFGH \nabcdefgh.\nA.B.C\n\x7f\n\xe9t\xe9", "blanks, dots, high bytes"},
       {"fuzz_screen", std::string("\x04\x19\x51\x00\x09\x03\x05\x0b", 8),
        "a tab past the end of row 25"},
+      {"fuzz_screen", std::string("\x01\x01\x07\x00\x07", 5),
+       "a bell in a text, then a bell alone: each counted once"},
       {"fuzz_keys", std::string("\x00\x00\x10\xff\xff\x01\xff\xff\xff\xff", 10),
        "values past Unicode"},
   };

@@ -19,7 +19,7 @@ struct LpRun : CadentRun {
   const std::string& printed() const { return paper.bytes(); }
 
   LpRun& run() {
-    record([&] { return cadentlp::runCadentLp(console, disk, printer()); });
+    record([&] { cadentlp::runCadentLp(console, disk, printer()); });
     return *this;
   }
   // The whole screen's text, row after row.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -71,6 +74,7 @@ TEST(ProgramArgs, HelpShowsUsageSummaryDetailsAndOptionsOnStdout) {
   EXPECT_NE(o.out.find("Runs on an 80 x 25 terminal.\n"), std::string::npos);
   EXPECT_NE(o.out.find("--version"), std::string::npos);
   EXPECT_NE(o.out.find("cadentlp(1)"), std::string::npos);
+  EXPECT_NE(o.out.find("share/cadent/samples"), std::string::npos) << "where the samples are";
 }
 
 TEST(ProgramArgs, HelpWithoutDetailsHasNoEmptyParagraph) {
@@ -105,6 +109,32 @@ TEST(ProgramArgs, AnythingElseIsAUsageErrorOnStderr) {
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, c.complaint + "Usage: cadentlp [--help | --version]\n");
   }
+}
+
+// The samples are in share/cadent/samples of the prefix above the program's
+// bin, wherever that is; a program elsewhere (a build tree) names the rule.
+TEST(ProgramArgs, TheSamplesNoteSaysWhereTheSamplesAreAndHowToCopyThem) {
+  namespace fs = std::filesystem;
+  const fs::path prefix = fs::temp_directory_path() / ("cadent-prefix-" + std::to_string(getpid()));
+  fs::create_directories(prefix / "bin");
+  std::ofstream(prefix / "bin" / "cadent") << "";
+  const std::string installed = (prefix / "share/cadent/samples").string();
+
+  const std::string elsewhere = con::samplesNote(prefix / "bin" / "cadent");
+  EXPECT_NE(elsewhere.find("PREFIX/share/cadent/samples"), std::string::npos) << elsewhere;
+  EXPECT_EQ(elsewhere.find(installed), std::string::npos) << elsewhere;
+
+  fs::create_directories(installed);
+  fs::create_directory_symlink(prefix / "bin", prefix / "link");
+  for (const fs::path& program : {prefix / "bin" / "cadent", prefix / "link" / "cadent"}) {
+    SCOPED_TRACE(program);
+    const std::string note = con::samplesNote(program);
+    EXPECT_NE(note.find("are in " + installed + ".\n"), std::string::npos) << note;
+    EXPECT_NE(note.find("  mkdir -p ~/cadent && cp " + installed + "/* ~/cadent && cd ~/cadent\n"),
+              std::string::npos)
+        << note;
+  }
+  fs::remove_all(prefix);
 }
 
 }  // namespace

@@ -21,10 +21,12 @@ struct Page {
 const std::vector<Page>& pages() {
   static const std::vector<Page> all = {
       {"cadent.1",
-       {".TH CADENT 1", "COMSPEC", "MYFILE", "Ctrl+S", "Ctrl+C", ".B X", ".BR seeker (1)"}},
+       {".TH CADENT 1", "COMSPEC", "MYFILE", "Ctrl+S", "Ctrl+C", ".B X", ".BR seeker (1)",
+        "a closed descriptor"}},
       {"cadentlp.1",
-       {".TH CADENTLP 1", "CADENTLP_PRINTER", "LPT1.PRN", "COMSPEC", "Ctrl+S", ".B Escape"}},
-      {"seeker.1", {".TH SEEKER 1", "VELSO", ".BR cadent (1)"}},
+       {".TH CADENTLP 1", "CADENTLP_PRINTER", "LPT1.PRN", "COMSPEC", "Ctrl+S", ".B Escape",
+        "a closed descriptor"}},
+      {"seeker.1", {".TH SEEKER 1", "VELSO", ".BR cadent (1)", "a closed descriptor"}},
   };
   return all;
 }

@@ -8,6 +8,9 @@
 #include "core/series.h"
 #include "devices/disk.h"
 #include "devices/printer_format.h"
+#include "printer/profiles.h"
+#include "screen/profiles.h"
+#include "screen/program.h"
 #include "screen/readout.h"
 #include "support/rig.h"
 
@@ -15,9 +18,9 @@ using testing_support::ConsoleRig;
 
 namespace {
 
-using cadent::kPrintedReadout;
 using cadent::kScreenReadout;
 using cadent::ReadoutEnd;
+using cadentlp::kPrintedReadout;
 
 // A readout over a scripted keyboard, starting below a screen of 14 on 1 as
 // the after-entry step leaves it.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/program_end.h"
 #include "core/alphabet.h"
 #include "devices/disk.h"
 #include "seeker/command_line.h"
@@ -48,7 +49,16 @@ std::string titleOf(const con::ScreenModel& screen) {
 }
 
 struct SeekerRig : testing_support::WatchedRig {
-  int run() { return seeker::runSeeker(console, disk); }
+  // The exit status the program runner gives: 0 when the program returns,
+  // or the status it ends with.
+  int run() {
+    try {
+      seeker::runSeeker(console, disk);
+    } catch (const con::ProgramEnd& end) {
+      return end.status;
+    }
+    return 0;
+  }
 };
 
 // A cipher file whose plaintext holds VELSO at series 2 of skip 3, from the

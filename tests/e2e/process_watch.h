@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace e2e {
 
@@ -38,6 +40,18 @@ inline bool endsWithin(pid_t pid, std::chrono::milliseconds limit) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return true;
+}
+
+// Every process below `pid`, each child before its own.
+inline std::vector<pid_t> descendants(pid_t pid) {
+  std::vector<pid_t> all;
+  std::istringstream children(
+      slurp("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children"));
+  for (pid_t child; children >> child;) {
+    all.push_back(child);
+    for (pid_t below : descendants(child)) all.push_back(below);
+  }
+  return all;
 }
 
 }  // namespace e2e

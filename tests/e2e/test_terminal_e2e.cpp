@@ -113,10 +113,12 @@ std::map<std::string, Shown> samples(const std::string& capture) {
 }
 
 // Every PC colour as each kind of terminal gets it: 8 colours with bold for 8
-// to 15, 16 colours, the nearest of the 256-colour cube and greys, and direct
+// to 15, 16 colours (in both, brown is red but on the Linux console, whose
+// colour 3 is brown), the nearest of the 256-colour cube and greys, and direct
 // colour (whose numbers 0 to 7 are the terminal's own colours: black stays 0).
 TEST_F(Terminal, ShowsThePcColours) {
   static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // PC colour to ANSI colour
+  const auto ansi = [](int pc) { return pc == 6 ? 1 : kAnsi[pc & 7]; };
   static constexpr int k256[16] = {16,  19, 34, 37, 124, 127, 130, 248,
                                    240, 63, 83, 87, 203, 207, 227, 231};
   static constexpr const char* kRgb[16] = {"0;0;0",     "0;0;170",    "0;170;0",    "0;170;170",
@@ -132,11 +134,13 @@ TEST_F(Terminal, ShowsThePcColours) {
   };
   const Case cases[] = {
       {"screen", "", true,
+       [&](int pc, bool bg) { return (bg ? "4" : "3") + std::to_string(ansi(pc)); }},
+      {"linux", "", true,
        [](int pc, bool bg) { return (bg ? "4" : "3") + std::to_string(kAnsi[pc & 7]); }},
       {"cadent-16color",
        "cadent-16color|tmux with 16 colours,\n\tcolors#16, pairs#256, use=tmux-256color,\n", false,
-       [](int pc, bool bg) {
-         return (bg ? "4" : pc < 8 ? "3" : "9") + std::to_string(kAnsi[pc & 7]);
+       [&](int pc, bool bg) {
+         return (bg ? "4" : pc < 8 ? "3" : "9") + std::to_string(ansi(pc));
        }},
       {"tmux-256color", "", false,
        [](int pc, bool bg) { return (bg ? "48;5;" : "38;5;") + std::to_string(k256[pc]); }},
@@ -243,9 +247,13 @@ TEST_F(Terminal, ShrinkingWhileRunningKeepsTheScreen) {
   tmux.sendKeys("F3");
   ASSERT_TRUE(tmux.waitFor("key 0 61"));
   tmux.resize(60, 20);
-  ASSERT_TRUE(tmux.waitFor(kNotice.substr(0, 60))) << tmux.lastScreen();
+  ASSERT_TRUE(tmux.waitFor("Please enlarge the terminal")) << tmux.lastScreen();
   tmux.resize(100, 30);
-  ASSERT_TRUE(tmux.waitFor("key 0 61")) << tmux.lastScreen();
+  // Until the screen is drawn again whole, which the pane may show half done.
+  ASSERT_TRUE(tmux.waitUntil([](const std::string& s) {
+    return s.find("key 0 61") != std::string::npos &&
+           s.find("\n Hit q to exit") != std::string::npos;
+  })) << tmux.lastScreen();
   EXPECT_EQ(tmux.lastScreen().find("TERMINAL DEMO"), 0u) << tmux.lastScreen();
   EXPECT_NE(tmux.lastScreen().find("\n Hit q to exit"), std::string::npos) << tmux.lastScreen();
 }

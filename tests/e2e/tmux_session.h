@@ -33,6 +33,15 @@ inline long numberAfter(const std::string& text, const std::string& label, bool 
   return found;
 }
 
+// The pane's last line, without trailing blanks.
+inline std::string lastLine(const std::string& pane) {
+  const auto end = pane.find_last_not_of("\n ");
+  if (end == std::string::npos) return {};
+  const auto from = pane.rfind('\n', end);
+  const auto start = from == std::string::npos ? 0 : from + 1;
+  return pane.substr(start, end - start + 1);
+}
+
 // A new empty folder under /tmp whose name starts with `prefix`; the caller
 // removes it.
 inline std::filesystem::path makeTempFolder(const std::string& prefix) {

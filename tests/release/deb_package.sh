@@ -4,7 +4,8 @@
 # compressed manual pages, the samples, the copyright and the changelog
 # where Debian puts them; lintian (where it is installed) finds no error.
 # With CADENT_DEB_INSTALL=1, as root: it installs with apt-get, the programs
-# and pages are usable, and it removes without leaving a file behind.
+# and pages are usable (--help names the installed samples), and it removes
+# without leaving a file behind.
 # Usage: deb_package.sh [BUILD]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -60,6 +61,10 @@ if [[ ${CADENT_DEB_INSTALL:-0} == 1 && $(id -u) -eq 0 ]]; then
   [[ $(/usr/bin/cadent --version) == *"$version"* ]] || fail "the installed cadent does not answer --version"
   man -w seeker | grep -q '^/usr/share/man/man1/seeker.1.gz$' || fail "man does not find seeker(1)"
   [[ -f /usr/share/cadent/samples/HIDDEN ]] || fail "the samples are not installed"
+  for program in cadent cadentlp seeker; do
+    "/usr/bin/$program" --help | grep -qF 'are in /usr/share/cadent/samples.' ||
+      fail "$program --help does not say where the samples are"
+  done
   DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq cadent >/dev/null
   ! dpkg -s cadent >/dev/null 2>&1 || fail "cadent is still installed"
   while read -r path; do

@@ -5,8 +5,9 @@
 #   a terminal it refuses at once (status 2); in a terminal it shows the
 #   title screen;
 # - without GoogleTest and Google Benchmark (their packages hidden from
-#   CMake), `make run` still builds and starts the program, and `make test`
-#   and `make bench` say what to install.
+#   CMake), `make run` still builds and starts the program (the break ends
+#   `make run` and `make run-lp` with status 130 and no word of make's), and
+#   `make test` and `make bench` say what to install.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -18,14 +19,8 @@ git clone -q "$top" "$work/clone"
 cd "$work/clone"
 
 # Waits up to 120 s for a text in the tmux pane.
-wait_for() {
-  for _ in $(seq 1 1200); do
-    tmux -L "$server" capture-pane -p -t run 2>/dev/null | grep -qF "$1" && return 0
-    sleep 0.1
-  done
-  tmux -L "$server" capture-pane -p -t run >&2 || true
-  fail "no \"$1\" on the screen"
-}
+. "$top/tests/release/pane.sh"
+wait_for() { pane_wait "$server" run "$1"; }
 
 status=0
 make run </dev/null >"$work/run.log" 2>&1 || status=$?
@@ -39,13 +34,21 @@ done
 [[ -f run/HIDDEN && -f run/SONNET18 ]] || fail "make run did not copy the samples into run/"
 echo "fresh clone: make run built only the programs and started CADENT"
 
-# Only the run dependencies: the test and benchmark libraries hidden.
+# Only the run dependencies: the test and benchmark libraries hidden.  The
+# break under `make run` and `make run-lp` ends with the program's status,
+# 130, and its own message, without make's "Error 130".
 hidden='-DCADENT_WERROR=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE'
-tmux -L "$server" -f /dev/null new-session -d -s run -x 80 -y 25 \
-  "make run BUILD=build-bare CMAKE_FLAGS='$hidden' >/dev/null 2>&1; echo EXIT:\$?; sleep 600"
-wait_for 'This is CADENT.EXE'
-tmux -L "$server" send-keys -t run C-c
-wait_for 'EXIT:'
+for target in run:CADENT run-lp:CADENTLP; do
+  tmux -L "$server" kill-server 2>/dev/null || true
+  tmux -L "$server" -f /dev/null new-session -d -s run -x 80 -y 25 \
+    "make ${target%:*} BUILD=build-bare CMAKE_FLAGS='$hidden' >/dev/null 2>'$work/run.err'; echo EXIT:\$?; sleep 600"
+  wait_for "This is ${target#*:}.EXE"
+  tmux -L "$server" send-keys -t run C-c
+  wait_for 'EXIT:'
+  tmux -L "$server" capture-pane -p -t run | grep -q '^EXIT:130$' || fail "make ${target%:*}: the break did not give status 130"
+  grep -qxF "Break: ${target#*:} stopped." "$work/run.err" && ! grep -q '^make' "$work/run.err" ||
+    { cat "$work/run.err" >&2; fail "make ${target%:*}: not the break's message alone on standard error"; }
+done
 for extra in unit_tests e2e_tests benchmarks; do
   [[ ! -e build-bare/$extra ]] || fail "build-bare has $extra without its library"
 done

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the whole screen program in-process on a scripted keyboard and a
 // scratch folder, until it ends or the script runs out of keys.
-#include "console/signals.h"
+#include "console/program_end.h"
 #include "devices/disk.h"
 #include "screen/program.h"
 #include "support/rig.h"
@@ -15,16 +15,18 @@ struct CadentRun : ConsoleRig {
   bool outOfKeys = false;  // the script ran out while the program waited
 
   CadentRun& run() {
-    record([&] { return cadent::runCadent(console, disk); });
+    record([&] { cadent::runCadent(console, disk); });
     return *this;
   }
 
  protected:
-  // Runs `program`, which gives the exit status, and records how it ended.
+  // Runs `program` and records how it ended: status 0 when it returns, as
+  // the program runner gives it.
   template <class Program>
   void record(Program program) {
     try {
-      status = program();
+      program();
+      status = 0;
     } catch (const con::ScriptExhausted&) {
       outOfKeys = true;
     } catch (const con::ProgramEnd& end) {

@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/program_end.h"
 #include "console/program_main.h"
-#include "console/signals.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
-#include "console/fatal_report.h"
+// The fatal error report: a numbered error that no trap catches ends the program.
+#include "devices/fatal_report.h"
 
 #include <chrono>
 
 #include "console/console.h"
-#include "console/signals.h"
+#include "console/program_end.h"
 #include "devices/device_error.h"
 
-namespace con {
+namespace dev {
 
-void fatalReport(Console& console, int errorNumber) {
+void fatalReport(con::Console& console, int errorNumber) {
   console.endLine();
-  console.printLine(dev::errorText(errorNumber));
+  console.printLine(errorText(errorNumber));
   console.endLine();
   console.print("Hit any key to return to system");
   console.present();
@@ -19,7 +20,7 @@ void fatalReport(Console& console, int errorNumber) {
   console.discardTypeAhead();
   console.waitKey();
   console.endLine();
-  throw ProgramEnd{1};
+  throw con::ProgramEnd{1};
 }
 
-}  // namespace con
+}  // namespace dev
