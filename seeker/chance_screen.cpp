@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 #include <sstream>
 
 #include "console/console.h"
 #include "seeker/controls.h"
 #include "seeker/controls_text.h"
+#include "seeker/formatted.h"
 #include "seeker/index_text.h"
 #include "seeker/screen_colours.h"
 #include "seeker/screen_rows.h"
@@ -56,6 +58,28 @@ class ScreenProgress {
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// A word list's words by p from the controls, smallest first: the order that stands for
+// "least likely by chance".
+void writeWordsByP(std::ostream& out, const Listing& listing) {
+  const auto& c = *listing.controls;
+  std::vector<std::uint32_t> order(listing.size());
+  for (std::uint32_t w = 0; w < order.size(); ++w) order[w] = w;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return c.p[a] < c.p[b]; });
+  std::size_t width = 4;
+  for (const auto& w : *listing.words) width = std::max(width, w.size());
+  const int column = static_cast<int>(width);
+  out << "The words by p, smallest first:\n"
+      << formatted("%-*s %6s %12s %8s %10s", column, "Word", "Found", "Control_mean", "At_least",
+                   "P")
+      << '\n';
+  for (auto w : order)
+    out << formatted("%-*s %6zu %12s %8u %10s", column, (*listing.words)[w].c_str(),
+                     listing.placesOf(w).size(), formatFigure(c.mean[w]).c_str(), c.atLeast[w],
+                     formatFigure(c.p[w]).c_str())
+        << '\n';
+}
+
 }  // namespace
 
 void testAgainstChance(con::Console& console, const IndexRun& run) {
@@ -92,6 +116,7 @@ void testAgainstChance(con::Console& console, const IndexRun& run) {
   held.listing.controls = std::move(c);
   std::ostringstream text;
   writeAgainstChance(text, held.listing, shuffles, found);
+  if (found.size() > 1) writeWordsByP(text, held.listing);
 
   console.clearScreen();
   heading(console, indexTitle(run).substr(0, 79));

@@ -453,3 +453,30 @@ TEST(SeekerFlow, TheIndexShownIsTestedAgainstChanceWithTheNumberOfControlsAsked)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SeekerFlow, AWordListTestedAgainstChanceListsItsWordsByP) {
+  SeekerRig rig;
+  rig.folder.write("CODED", velsoFile());
+  rig.folder.write("WORDS.LST", "aaa\nvelso\n");
+  rig.type("coded\r1\rwords.lst\r\x1b\x1b");  // the places, then the totals, stopped
+  const int tested = rig.type("5\r\r");
+  const int more = rig.type("k");
+  rig.type("\r\r");
+  EXPECT_EQ(rig.run(), 0);
+  std::string shown;
+  for (int key : {tested + 3, more + 1}) {
+    for (const auto& row : rows(rig.screenAtKey(key))) shown += row + "\n";
+  }
+  const auto byP = shown.find("The words by p, smallest first:\n");
+  ASSERT_NE(byP, std::string::npos) << shown;
+  // VELSO, which no shuffle brings back, before AAA, which every shuffle holds as often.
+  const auto velso = shown.find("\nVELSO ", byP), aaa = shown.find("\nAAA ", byP);
+  ASSERT_NE(velso, std::string::npos) << shown;
+  ASSERT_NE(aaa, std::string::npos) << shown;
+  EXPECT_LT(velso, aaa) << shown;
+  EXPECT_NE(shown.find("0.000999\n", velso), std::string::npos) << shown;
+}
+
+}  // namespace
