@@ -197,6 +197,21 @@ TEST(SeekerBinary, ControlsShowProgressAndCtrlCEndsThem) {
 
 namespace {
 
+TEST(SeekerBinary, TheBreakDuringTheScreensControlsEndsTheProgramAsEverywhere) {
+  const BigFolder folder;
+  e2e::TmuxSession tmux;
+  tmux.start(folder.cd() + seeker());
+  ASSERT_TRUE(answer(tmux, "Enter name of file to index", "longest")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "Enter word to seek (Return for VELSO)", "")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "5 test against chance.", "5")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "How many shuffled controls (Return for 1000)?", "1000000"))
+      << tmux.lastScreen();
+  ASSERT_TRUE(tmux.waitFor(" of 1000000 controls; Escape stops them.")) << tmux.lastScreen();
+  tmux.sendKeys("C-c");
+  EXPECT_TRUE(tmux.waitFor("Break: SEEKER stopped.")) << tmux.lastScreen();
+  EXPECT_EQ(tmux.exitStatus(), 130) << tmux.lastScreen();
+}
+
 TEST(SeekerBinary, TheScreensShowTheControlsProgressAndEscapeStopsThem) {
   const BigFolder folder;
   e2e::TmuxSession tmux;
