@@ -463,3 +463,32 @@ TEST_F(SeekerCommandLine, AWordListFromAPipe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SeekerCommandLine, AListAgainstChanceGivesItsTotalTheWordsAtSmallPAndHolm) {
+  folder.write("two.txt", "velso\naaaa\n");
+  const auto o =
+      run({"--shuffles", "30", "--seed", "2", "--words", path("two.txt"), path("CODED")});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto lines = linesOf(o.out);
+  auto starting = [&](const std::string& start) {
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    return at == lines.end() ? std::string() : *at;
+  };
+  // VELSO's 1 and AAAA's places, which every shuffle of a text of A's holds as often.
+  EXPECT_NE(starting("The list: "), "") << o.out;
+  EXPECT_EQ(starting("Words at p <= 0.05: ").rfind("Words at p <= 0.05: 1, ", 0), 0u) << o.out;
+  // The smallest p, 1/31 = 0.0323, is above Holm's first step for 2 words, 0.025.
+  EXPECT_EQ(starting("Holm's correction"),
+            "Holm's correction for 2 words at 0.05: no word passes.");
+  EXPECT_EQ(starting("With 30 controls no p is below 0.0323: p <= 0.01"),
+            "With 30 controls no p is below 0.0323: p <= 0.01 cannot be reached.");
+  EXPECT_EQ(starting("With 30 controls no p is below 0.0323; Holm"),
+            "With 30 controls no p is below 0.0323; Holm's correction for 2 words");
+  EXPECT_EQ(starting("The controls' totals, the text's marked:"),
+            "The controls' totals, the text's marked:");
+}
+
+}  // namespace
