@@ -2,17 +2,26 @@
 // Words of 4 letters or more against a 32767-letter plaintext, every skip
 // from 2 to 10, both directions.  The words come from /usr/share/dict/words
 // when it is there (Debian's wamerican), spread evenly over it; otherwise
-// from a fixed generator.  The label says which.  Target: under 1 s for the
-// index.
+// from a fixed generator.  The label says which.  Targets: the index under
+// 13 ms; 1000 shuffled controls of the list under 0.3 s on all cores and
+// under 2 s on one; 10,000 controls of one word under 1 s on all cores; the
+// command line's peak memory for a 1,000,000-word list under 150 MB.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/alphabet.h"
+#include "seeker/controls.h"
 #include "seeker/index_run.h"
 #include "seeker/index_text.h"
 #include "seeker/word_list.h"
@@ -127,7 +136,83 @@ void WordListIndexAsPlainText(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// N shuffled controls of the words over the longest text, on `threads` threads (0: all).
+void controls(benchmark::State& state, const std::vector<std::string>& words, long n,
+              unsigned threads) {
+  const std::string text = plaintext();
+  const seeker::SeriesMatcher matcher(words);
+  const auto found = seeker::findsIn(matcher, text);
+  seeker::ShuffleOrder order;
+  order.controls = n;
+  order.seed = 1;
+  order.threads = threads;
+  for (auto _ : state) benchmark::DoNotOptimize(seeker::runShuffles(matcher, text, found, order));
+  state.counters["threads"] = threads ? threads : std::thread::hardware_concurrency();
+  state.counters["load"] = [] {
+    double load = 0;
+    getloadavg(&load, 1);
+    return load;
+  }();
+}
+
+void ThousandControlsOfTheWordListAllCores(benchmark::State& state) {
+  controls(state, wordsToSeek().words, 1000, 0);
+}
+void ThousandControlsOfTheWordListOneCore(benchmark::State& state) {
+  controls(state, wordsToSeek().words, 1000, 1);
+}
+void TenThousandControlsOfOneWordAllCores(benchmark::State& state) {
+  controls(state, {"VELSO"}, 10000, 0);
+}
+
+// The seeker command line over the longest cipher file and a list of a million words of
+// 3 to 12 letters drawn from the letter weights; its peak resident memory.
+void MillionWordListPeakMemory(benchmark::State& state) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("cadent-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  {
+    std::ofstream cipher(folder / "LONGEST", std::ios::binary);
+    cipher << core::encodeText(plaintext());
+    std::ofstream list(folder / "million.txt", std::ios::binary);
+    Draw draw;
+    for (int w = 0; w < 1000000; ++w) {
+      const std::size_t length = 3 + draw.next() % 10;
+      std::string word;
+      for (std::size_t j = 0; j < length; ++j) word += letter(draw);
+      list << word << '\n';
+    }
+  }
+  long peakKiB = 0;
+  int status = -1;
+  for (auto _ : state) {
+    const pid_t child = fork();
+    if (child == 0) {
+      freopen("/dev/null", "w", stdout);
+      freopen("/dev/null", "w", stderr);
+      const std::string seeker = std::string(CADENT_BIN_DIR) + "/seeker";
+      const std::string list = (folder / "million.txt").string();
+      const std::string file = (folder / "LONGEST").string();
+      execl(seeker.c_str(), "seeker", "--words", list.c_str(), file.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    rusage ru{};
+    int raw = 0;
+    wait4(child, &raw, 0, &ru);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    peakKiB = std::max(peakKiB, ru.ru_maxrss);
+  }
+  std::filesystem::remove_all(folder);
+  state.counters["peak_MB"] = static_cast<double>(peakKiB) * 1024 / 1e6;
+  state.SetLabel(status == 0 ? "1000000 words, the index printed" : "seeker failed");
+}
+
 BENCHMARK(WordListIndexOfTheLongestText)->Unit(benchmark::kMillisecond);
 BENCHMARK(WordListIndexAsPlainText)->Unit(benchmark::kMillisecond);
+BENCHMARK(ThousandControlsOfTheWordListAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ThousandControlsOfTheWordListOneCore)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(TenThousandControlsOfOneWordAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MillionWordListPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

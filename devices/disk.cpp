@@ -263,11 +263,29 @@ std::string Disk::readWhole(std::string_view typed) const {
 }
 
 std::string readHostFile(const std::filesystem::path& path) {
+  std::string bytes;
+  readHostFileBlocks(path, [&](std::string_view block) { bytes += block; });
+  return bytes;
+}
+
+void readHostFileBlocks(const std::filesystem::path& path,
+                        const std::function<void(std::string_view)>& take) {
+  // Opened without waiting for a FIFO's writer; read as a pipe is, to its end.  A named
+  // FIFO that nothing writes reads as empty.
   const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) fail(errno);
   struct stat st = {};
-  if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw DeviceError(err::PathFileAccess);
-  return readToTheEnd(fd.get());
+  if (fstat(fd.get(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)))
+    throw DeviceError(err::PathFileAccess);
+  fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  char block[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail(errno);
+    if (n == 0) return;
+    take(std::string_view(block, static_cast<std::size_t>(n)));
+  }
 }
 
 void Disk::write(std::string_view text) {

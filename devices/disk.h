@@ -2,6 +2,7 @@
 // The DOS-style disk: the current directory, one open file, the numbered errors.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,7 +66,12 @@ class Disk {
 };
 
 // The whole of a file named by a host path, as a command line gives it
-// (links followed; never blocking on a FIFO), with the disk's error numbers.
+// (links followed; a pipe such as /dev/stdin or <(...) is read to its end,
+// never waiting for a writer to come; a terminal or a device is refused),
+// with the disk's error numbers.
 std::string readHostFile(const std::filesystem::path& path);
+// The same a block at a time, each handed to `take` as it is read.
+void readHostFileBlocks(const std::filesystem::path& path,
+                        const std::function<void(std::string_view)>& take);
 
 }  // namespace dev

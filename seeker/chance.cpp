@@ -1,6 +1,7 @@
 // The index program's statistics: the places counted and what chance alone would give.
 #include "seeker/chance.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "core/series.h"
@@ -20,7 +21,7 @@ int Tally::total() const {
   return sum;
 }
 
-Tally tallyOf(const std::vector<Occurrence>& places) {
+Tally tallyOf(std::span<const Occurrence> places) {
   Tally tally;
   for (const auto& o : places) ++tally.counts[slot(o.skip)][way(o.direction)];
   return tally;
@@ -44,12 +45,9 @@ double ChanceModel::letterProduct(std::string_view word) const {
 }
 
 int ChanceModel::startsAtSkip(int skip, int wordLength) const {
-  int starts = 0;
-  for (int k = 1; k <= skip && k <= length_; ++k) {
-    const int seriesLength = (length_ - k) / skip + 1;
-    if (seriesLength >= wordLength) starts += seriesLength - wordLength + 1;
-  }
-  return starts;
+  // The series of a skip n are r = L mod n of q + 1 letters and n - r of q, q = L / n.
+  const int q = length_ / skip, r = length_ % skip;
+  return r * std::max(0, q + 2 - wordLength) + (skip - r) * std::max(0, q + 1 - wordLength);
 }
 
 double ChanceModel::expectedAtSkip(std::string_view word, int skip) const {

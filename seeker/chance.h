@@ -2,6 +2,7 @@
 // The index program's statistics: the places counted and what chance alone would give.
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct Tally {
   int at(int skip, Direction direction) const;
   int total() const;
 };
-Tally tallyOf(const std::vector<Occurrence>& places);
+Tally tallyOf(std::span<const Occurrence> places);
 
 // What chance alone would give in a text of the plaintext's length and
 // letter frequencies (a letter's frequency: its count over the length).

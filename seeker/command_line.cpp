@@ -1,15 +1,28 @@
 // The index program's command line, which prints the index for scripts.
 #include "seeker/command_line.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <iostream>
+#include <numeric>
 #include <ostream>
 
 #include "console/program_args.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
+#include "seeker/chance.h"
+#include "seeker/controls.h"
+#include "seeker/controls_text.h"
 #include "seeker/diskfile.h"
-#include "seeker/index_run.h"
 #include "seeker/index_text.h"
+#include "seeker/series_matcher.h"
+#include "seeker/shuffle.h"
+#include "seeker/statistics.h"
 #include "seeker/word_index.h"
 #include "seeker/word_list.h"
 
@@ -21,12 +34,23 @@ constexpr const char* kUsage =
     "Usage: seeker\n"
     "       seeker [--reversed] [--by-ratio] FILE WORD...\n"
     "       seeker [--reversed] [--by-ratio] --words LIST FILE\n"
+    "       seeker [OPTION]... (FILE WORD... | --words LIST FILE)\n"
     "       seeker --help | --version\n";
+
+constexpr long kMostControls = 100000000;
+constexpr std::size_t kNamedLeftOut = 5;  // of the words left out for an X or a Z
 
 struct Request {
   bool reversed = false;
   bool byRatio = false;
+  bool byP = false;
+  bool tsv = false;
+  bool keepXOrZ = false;
   std::optional<std::string> wordList;
+  std::optional<long> shuffles;
+  std::optional<std::uint64_t> seed;
+  std::optional<unsigned> threads;
+  std::vector<std::string> controls;
   std::vector<std::string> operands;
 };
 
@@ -34,30 +58,74 @@ struct UsageError {
   std::string complaint;
 };
 
+// A whole number from `lowest` to `highest`, as an option's value.
+unsigned long long number(const std::string& option, const std::string& value,
+                          unsigned long long lowest, unsigned long long highest) {
+  const bool digits =
+      !value.empty() && value.size() <= 20 &&
+      std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+  unsigned long long n = 0;
+  try {
+    if (digits) n = std::stoull(value);
+  } catch (const std::out_of_range&) {
+    n = highest + 1;
+  }
+  if (!digits || n < lowest || n > highest)
+    throw UsageError{option + " takes a whole number from " + std::to_string(lowest) + " to " +
+                     std::to_string(highest) + ", not '" + value + "'"};
+  return n;
+}
+
 Request parse(const std::vector<std::string>& args) {
   Request r;
   bool options = true;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (options && a == "--") {
-      options = false;
-    } else if (options && a == "--reversed") {
-      r.reversed = true;
-    } else if (options && a == "--by-ratio") {
-      r.byRatio = true;
-    } else if (options && (a == "--words" || a.rfind("--words=", 0) == 0)) {
-      if (r.wordList) throw UsageError{"--words is given twice"};
-      if (a == "--words") {
-        if (++i == args.size()) throw UsageError{"--words needs the name of a word list"};
-        r.wordList = args[i];
-      } else {
-        r.wordList = a.substr(8);
+    // An option with a value: --name VALUE or --name=VALUE.
+    auto valued = [&](const char* name, std::string& value) {
+      const std::string option = name;
+      if (a == option) {
+        if (++i == args.size())
+          throw UsageError{option == "--words" ? "--words needs the name of a word list"
+                                               : option + " needs a value"};
+        value = args[i];
+        return true;
       }
-    } else if (options && a.size() > 1 && a[0] == '-') {
+      if (a.rfind(option + "=", 0) != 0) return false;
+      value = a.substr(option.size() + 1);
+      return true;
+    };
+    std::string value;
+    if (!options || a.size() < 2 || a[0] != '-') {
+      r.operands.push_back(a);
+    } else if (a == "--") {
+      options = false;
+    } else if (a == "--reversed") {
+      r.reversed = true;
+    } else if (a == "--by-ratio") {
+      r.byRatio = true;
+    } else if (a == "--by-p") {
+      r.byP = true;
+    } else if (a == "--tsv") {
+      r.tsv = true;
+    } else if (a == "--keep-xz") {
+      r.keepXOrZ = true;
+    } else if (valued("--words", value)) {
+      if (a == "--words" && value.empty())
+        throw UsageError{"--words needs the name of a word list"};
+      if (r.wordList) throw UsageError{"--words is given twice"};
+      r.wordList = value;
+    } else if (valued("--shuffles", value)) {
+      r.shuffles = static_cast<long>(number("--shuffles", value, 1, kMostControls));
+    } else if (valued("--seed", value)) {
+      r.seed = number("--seed", value, 0, ~0ull);
+    } else if (valued("--threads", value)) {
+      r.threads = static_cast<unsigned>(number("--threads", value, 1, 1024));
+    } else if (valued("--control", value)) {
+      r.controls.push_back(value);
+    } else {
       throw UsageError{a == "--help" || a == "--version" ? a + " goes alone"
                                                          : "unknown option '" + a + "'"};
-    } else {
-      r.operands.push_back(a);
     }
   }
   if (r.wordList) {
@@ -67,6 +135,9 @@ Request parse(const std::vector<std::string>& args) {
   } else if (r.operands.size() == 1) {
     throw UsageError{"no WORD given"};
   }
+  if (r.byRatio && r.byP) throw UsageError{"--by-ratio and --by-p are two orders: give one"};
+  if (!r.shuffles && (r.seed || r.threads))
+    throw UsageError{std::string(r.seed ? "--seed" : "--threads") + " goes with --shuffles"};
   return r;
 }
 
@@ -78,43 +149,292 @@ std::string readDiskfile(const std::string& given) {
   return readCiphertext(disk, path.filename().string());
 }
 
+std::string countedWords(long n) { return std::to_string(n) + (n == 1 ? " word" : " words"); }
+
+// The break during the controls ends them; the command line then says so.
+std::atomic<bool> breakSeen{false};
+extern "C" void onBreak(int) { breakSeen = true; }
+
+class BreakWatch {
+ public:
+  BreakWatch() {
+    breakSeen = false;
+    struct sigaction action = {};
+    action.sa_handler = onBreak;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &old_);
+    // A break that was ignored when the program started (a job run in the background by a
+    // shell without job control) stays ignored.
+    if (old_.sa_handler == SIG_IGN) sigaction(SIGINT, &old_, nullptr);
+  }
+  ~BreakWatch() { sigaction(SIGINT, &old_, nullptr); }
+  BreakWatch(const BreakWatch&) = delete;
+  BreakWatch& operator=(const BreakWatch&) = delete;
+
+ private:
+  struct sigaction old_ = {};
+};
+
+// "seeker: 350 of 1000 controls" on a terminal's standard error, once a run has taken
+// half a second, and wiped at the end.
+class Progress {
+ public:
+  explicit Progress(std::ostream& err) : err_(err), shown_(&err == &std::cerr && isatty(2)) {}
+  void operator()(long done, long of) {
+    if (!shown_ || std::chrono::steady_clock::now() - start_ < std::chrono::milliseconds(500))
+      return;
+    err_ << "\rseeker: " << done << " of " << of << " controls" << std::flush;
+    drawn_ = true;
+  }
+  ~Progress() {
+    if (drawn_) err_ << "\r\033[K" << std::flush;
+  }
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+ private:
+  std::ostream& err_;
+  const bool shown_;
+  bool drawn_ = false;
+  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+struct Texts {
+  std::string plaintext;
+  std::vector<OtherText> others;
+  std::vector<std::string> otherPlaintexts;
+};
+
+int index(const Request& request, std::ostream& out, std::ostream& err) {
+  const std::string& file = request.operands.front();
+  Texts texts;
+  try {
+    texts.plaintext = plaintextOf(readDiskfile(file), request.reversed);
+  } catch (const dev::DeviceError& e) {
+    err << unreadableDiskfile(file, e) << '\n' << std::flush;
+    return 1;
+  }
+  std::size_t longest = texts.plaintext.size();
+  for (const auto& name : request.controls) {
+    try {
+      texts.otherPlaintexts.push_back(plaintextOf(readDiskfile(name), request.reversed));
+      texts.others.push_back({name, texts.otherPlaintexts.back().size(), {}, {}});
+      longest = std::max(longest, texts.otherPlaintexts.back().size());
+    } catch (const dev::DeviceError& e) {
+      err << "seeker: control " << unreadableDiskfile(name, e) << " It is left out.\n";
+    }
+  }
+  if (!request.controls.empty() && texts.others.empty()) {
+    err << "seeker: no control text can be read.\n" << std::flush;
+    return 1;
+  }
+
+  WordList list;
+  if (request.wordList) {
+    WordListReader reader({longestSeries(longest), request.keepXOrZ});
+    try {
+      dev::readHostFileBlocks(*request.wordList,
+                              [&](std::string_view block) { reader.read(block); });
+    } catch (const dev::DeviceError& e) {
+      err << unreadableWordList(*request.wordList, e) << '\n' << std::flush;
+      return 1;
+    }
+    list = reader.finish();
+    if (!list.leftOutXOrZ.empty()) {
+      err << "seeker: " << countedWords(static_cast<long>(list.leftOutXOrZ.size()))
+          << " of the list lost an X or a Z, which the alphabet lacks, and "
+          << (list.leftOutXOrZ.size() == 1 ? "is" : "are") << " left out (--keep-xz keeps them):";
+      for (std::size_t i = 0; i < list.leftOutXOrZ.size() && i < kNamedLeftOut; ++i)
+        err << ' ' << list.leftOutXOrZ[i];
+      err << (list.leftOutXOrZ.size() > kNamedLeftOut ? " ...\n" : "\n");
+    } else if (list.lostXOrZ > 0) {
+      err << "seeker: " << countedWords(list.lostXOrZ)
+          << " of the list lost an X or a Z, which the alphabet lacks.\n";
+    }
+    if (list.tooLong > 0)
+      err << "seeker: " << countedWords(list.tooLong) << " of the list "
+          << (list.tooLong == 1 ? "is" : "are") << " longer than the longest series ("
+          << longestSeries(longest) << " letters) and left out.\n";
+    if (list.words.empty()) {
+      err << "Word list " << *request.wordList << " holds no word.\n" << std::flush;
+      return 1;
+    }
+  } else {
+    const std::vector<std::string> typed(request.operands.begin() + 1, request.operands.end());
+    for (const auto& word : typed) {
+      if (normaliseWord(word).empty()) {
+        err << "seeker: " << word << " has no letter of the alphabet\n" << kUsage << std::flush;
+        return 2;
+      }
+      if (losesXOrZ(word))
+        err << "seeker: " << word << " is sought as " << normaliseWord(word)
+            << ": X and Z are not in the alphabet.\n";
+    }
+    list = wordListOf(typed);
+  }
+
+  const SeriesMatcher matcher(list.words);
+  const PlaceTable places = matcher.findAll(texts.plaintext);
+  const std::size_t words = list.words.size();
+  std::vector<std::uint32_t> found(words);
+  for (std::size_t w = 0; w < words; ++w)
+    found[w] = static_cast<std::uint32_t>(places.of(w).size());
+
+  Listing listing;
+  listing.plaintext = texts.plaintext;
+  listing.words = &list.words;
+  listing.places = &places;
+  listing.expected.resize(words);
+  {
+    const ChanceModel chance(texts.plaintext);
+    for (std::size_t w = 0; w < words; ++w) listing.expected[w] = chance.expected(list.words[w]);
+  }
+
+  std::optional<ShuffleRun> shuffles;
+  if (request.shuffles) {
+    ShuffleOrder order;
+    order.controls = *request.shuffles;
+    order.seed = request.seed ? *request.seed : drawSeed();
+    if (!request.seed)
+      err << "seeker: seed " << order.seed << " (--seed " << order.seed << " repeats this run)\n";
+    order.threads = request.threads.value_or(0);
+    const BreakWatch watch;
+    order.stop = &breakSeen;
+    {
+      Progress progress(err);
+      order.progress = [&](long done, long of) { progress(done, of); };
+      shuffles = runShuffles(matcher, texts.plaintext, found, order);
+    }
+    if (shuffles->stopped) {
+      err << "seeker: the controls were stopped by the break.\n" << std::flush;
+      return 130;
+    }
+    Listing::Controls c;
+    c.controls = shuffles->controls;
+    for (std::size_t w = 0; w < words; ++w) {
+      c.mean.push_back(static_cast<double>(shuffles->sums[w]) /
+                       static_cast<double>(shuffles->controls));
+      c.atLeast.push_back(shuffles->atLeast[w]);
+      c.p.push_back(empiricalP(shuffles->atLeast[w], shuffles->controls));
+    }
+    listing.controls = std::move(c);
+  }
+  for (std::size_t t = 0; t < texts.others.size(); ++t) {
+    OtherText& other = texts.others[t];
+    other.found = findsIn(matcher, texts.otherPlaintexts[t]);
+    const ChanceModel chance(texts.otherPlaintexts[t]);
+    other.expected.resize(words);
+    for (std::size_t w = 0; w < words; ++w) other.expected[w] = chance.expected(list.words[w]);
+  }
+
+  // The order of the words.
+  WordOrder by = WordOrder::AsGiven;
+  listing.order.resize(words);
+  std::iota(listing.order.begin(), listing.order.end(), 0u);
+  auto sortBy = [&](auto key) {
+    std::stable_sort(listing.order.begin(), listing.order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+  };
+  if (request.byRatio) {
+    by = WordOrder::ByRatio;
+    sortBy([&](std::uint32_t w) {
+      const auto r = chanceRatio(static_cast<int>(found[w]), listing.expected[w]);
+      return std::make_pair(!r.has_value(), r ? -*r : 0.0);
+    });
+  } else if (request.byP && listing.controls) {
+    by = WordOrder::ByControlP;
+    sortBy([&](std::uint32_t w) { return listing.controls->p[w]; });
+  } else if (request.byP) {
+    by = WordOrder::ByPoissonP;
+    listing.poissonP.resize(words);
+    for (std::size_t w = 0; w < words; ++w)
+      listing.poissonP[w] = poissonTail(found[w], listing.expected[w]);
+    sortBy([&](std::uint32_t w) { return listing.poissonP[w]; });
+  }
+
+  TitleParts title{
+      file, texts.plaintext.size(), request.reversed, words, {}, request.wordList.value_or(""), by};
+  if (!request.wordList && words == 1) title.onlyWord = list.words.front();
+  listing.title = indexTitle(title);
+  if (request.wordList)
+    listing.notes.push_back(
+        listSummary(std::accumulate(found.begin(), found.end(), std::uint64_t{0}),
+                    std::accumulate(listing.expected.begin(), listing.expected.end(), 0.0)));
+
+  if (request.tsv) {
+    writeIndexTsv(out, listing);
+  } else {
+    writeIndex(out, listing);
+    if (shuffles) writeAgainstChance(out, listing, *shuffles, found);
+    if (!texts.others.empty()) writeOtherTexts(out, listing, found, texts.others);
+  }
+  out << std::flush;
+  return 0;
+}
+
 }  // namespace
 
 std::string helpText() {
-  return std::string(kUsage) +
+  std::string text = kUsage;
+  return text +
          "\n"
          "Lists where words stand in the series of skips 2 to 10 of a cipher file's\n"
          "+4 plaintext, read forwards and backwards, with each word's count per skip\n"
-         "and direction and the count expected by chance.\n"
+         "and direction and the count expected by chance; and, with controls, how\n"
+         "often texts that hold no planted message show as many.\n"
          "\n"
          "Without arguments seeker is the interactive index program: it lists the\n"
          "cipher files in the current folder and asks for one and for words (Return\n"
          "at the first word seeks VELSO); an index can be saved there as plain text.\n"
          "\n"
          "With a FILE it prints the index as plain text on standard output: a title\n"
-         "line; a line naming the fields, then one place a line (word, skip, series,\n"
-         "series heading, letter number in the series line, plaintext position,\n"
-         "direction, the find in its series line); a blank line; a line naming the\n"
-         "fields, then one word a line (found, expected by chance, found/expected,\n"
-         "and the finds per skip forwards (2f) and backwards (2b)).\n"
+         "line (for a word list, then the list's found against expected); a line\n"
+         "naming the fields, then one place a line (word, skip, series, series\n"
+         "heading, letter number in the series line, plaintext position, direction,\n"
+         "the find in its series line); a blank line; a line naming the fields, then\n"
+         "one word a line (found, expected by chance, found/expected, and the finds\n"
+         "per skip forwards (2f) and backwards (2b); with controls also Controls,\n"
+         "Control_mean, At_least and P).\n"
          "FILE is a cipher file named by the disk's rules, in the folder of its path.\n"
          "A WORD, or a line of LIST, is taken in the 21-letter alphabet: J becomes I,\n"
-         "U and W become V, everything else (X and Z too) is dropped.\n"
+         "U and W become V, everything else (X and Z too) is dropped.  Words of a\n"
+         "LIST that lost an X or a Z are left out (--keep-xz keeps them), and so are\n"
+         "words longer than the longest series, which no series can hold.\n"
          "\n"
          "Options:\n"
-         "  --words LIST  seek every word of the text file LIST (one word a line)\n"
-         "  --reversed    index the reversed ciphertext, as CADENT's D reads it\n"
-         "  --by-ratio    list the words by found/expected, highest first\n"
-         "  --help        show this text and exit\n"
-         "  --version     show the version and exit\n"
+         "  --words LIST     seek every word of LIST (one word a line; a pipe too)\n"
+         "  --reversed       index the reversed ciphertext, as CADENT's D reads it\n"
+         "  --by-ratio       list the words by found/expected, highest first\n"
+         "  --by-p           list the words by p, smallest first: the words least\n"
+         "                   likely to stand there by chance first\n"
+         "  --shuffles N     run N controls: the plaintext's letters shuffled\n"
+         "  --seed S         the controls' seed (without it one is drawn and shown)\n"
+         "  --threads N      run the controls on N threads (default: one a core)\n"
+         "  --control FILE   search another cipher file the same way (repeatable)\n"
+         "  --tsv            print the two tables as tab-separated text\n"
+         "  --keep-xz        keep the words of a LIST that lost an X or a Z\n"
+         "  --help           show this text and exit\n"
+         "  --version        show the version and exit\n"
          "\n"
          "Expected by chance: each series of L letters read one way adds\n"
          "(L - m + 1) x f(1) x ... x f(m) for a word of m letters, f being a letter's\n"
          "count in the plaintext over the plaintext's length (nothing when L < m);\n"
          "summed over skips 2 to 10 and both directions (one for a word that reads\n"
-         "the same both ways, which is listed once, forwards).\n"
+         "the same both ways, which is listed once, forwards).  The ratio is found\n"
+         "over expected: a ratio of 100 for one find of a word expected 0.01 times\n"
+         "is what chance gives somewhere in a long list, not a sign of a message.\n"
          "\n"
-         "Exit status: 0 done, 1 a file cannot be read, 2 a usage error.\n"
+         "Controls: each shuffle is the plaintext's letters in a random order\n"
+         "(Fisher-Yates; the same seed repeats a run whatever the threads).  For a\n"
+         "word, r is the number of controls with at least the text's finds and\n"
+         "p = (r + 1) / (N + 1), never below 1 / (N + 1); the same for the list's\n"
+         "total.  Without controls --by-p uses the Poisson tail of the expected\n"
+         "count, P(X >= found).  Holm's correction at 0.05: with the m words' p in\n"
+         "increasing order, the i-th word passes while p <= 0.05 / (m - i + 1), and\n"
+         "the first that fails ends it.\n"
+         "\n"
+         "Exit status: 0 done, 1 a file cannot be read or the memory ran out,\n"
+         "2 a usage error, 130 the controls stopped by the break (Ctrl+C).\n"
          "See seeker(1).\n";
 }
 
@@ -136,50 +456,13 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ost
     err << "seeker: " << e.complaint << '\n' << kUsage << std::flush;
     return 2;
   }
-
-  const std::string& file = request.operands.front();
-  WordList list;
-  if (request.wordList) {
-    try {
-      list = parseWordList(dev::readHostFile(*request.wordList));
-    } catch (const dev::DeviceError& e) {
-      err << unreadableWordList(*request.wordList, e) << '\n' << std::flush;
-      return 1;
-    }
-    if (list.words.empty()) {
-      err << "Word list " << *request.wordList << " holds no word.\n" << std::flush;
-      return 1;
-    }
-    if (list.lostXOrZ > 0)
-      err << "seeker: " << list.lostXOrZ << (list.lostXOrZ == 1 ? " word" : " words")
-          << " of the list lost an X or a Z, which the alphabet lacks.\n";
-  } else {
-    const std::vector<std::string> typed(request.operands.begin() + 1, request.operands.end());
-    for (const auto& word : typed) {
-      if (normaliseWord(word).empty()) {
-        err << "seeker: " << word << " has no letter of the alphabet\n" << kUsage << std::flush;
-        return 2;
-      }
-      if (losesXOrZ(word))
-        err << "seeker: " << word << " is sought as " << normaliseWord(word)
-            << ": X and Z are not in the alphabet.\n";
-    }
-    list = wordListOf(typed);
-  }
-
-  std::string ciphertext;
   try {
-    ciphertext = readDiskfile(file);
-  } catch (const dev::DeviceError& e) {
-    err << unreadableDiskfile(file, e) << '\n' << std::flush;
+    return index(request, out, err);
+  } catch (const std::bad_alloc&) {
+    err << "seeker: out of memory: the words and texts need more memory than there is.\n"
+        << std::flush;
     return 1;
   }
-  IndexRun run =
-      indexWords(file, plaintextOf(ciphertext, request.reversed), request.reversed, list.words);
-  if (request.wordList) run.wordList = *request.wordList;
-  if (request.byRatio) sortByRatio(run);
-  out << indexText(run) << std::flush;
-  return 0;
 }
 
 }  // namespace seeker

@@ -2,6 +2,8 @@
 #include "seeker/index_text.h"
 
 #include <algorithm>
+#include <ostream>
+#include <sstream>
 
 #include "core/series.h"
 #include "seeker/formatted.h"
@@ -11,37 +13,61 @@ namespace seeker {
 namespace {
 
 constexpr int kAround = 3;  // letters shown either side of a find
+constexpr const char* kSkipColumns =
+    " %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d";
 
 std::string way(Direction d) { return d == Direction::Forwards ? "forwards" : "backwards"; }
 
-int wordColumn(const IndexRun& run) {
+int wordColumn(const Listing& listing) {
   std::size_t width = 4;
-  for (const auto& w : run.words) width = std::max(width, w.word.size());
+  for (const auto& w : *listing.words) width = std::max(width, w.size());
   return static_cast<int>(width);
 }
 
-std::string placeLine(const IndexRun& run, int width, const WordFinds& w, const Occurrence& o) {
-  return formatted("%-*s %4d %6d %-12s %6d %8d %-9s ", width, w.word.c_str(), o.skip, o.series,
+std::string placeLine(std::string_view plaintext, int width, const std::string& word,
+                      const Occurrence& o) {
+  return formatted("%-*s %4d %6d %-12s %6d %8d %-9s ", width, word.c_str(), o.skip, o.series,
                    core::seriesHeading(o.skip, o.series).c_str(), letterInSeries(o), o.position,
                    way(o.direction).c_str()) +
-         seriesContext(run.plaintext, o, static_cast<int>(w.word.size()));
+         seriesContext(plaintext, o, static_cast<int>(word.size()));
 }
 
-std::string totalsLine(int width, const WordFinds& w) {
-  std::string line = formatted("%-*s %6d %10s %8s", width, w.word.c_str(), w.tally.total(),
-                               formatFigure(w.expected).c_str(), formatRatio(w.ratio()).c_str());
-  for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n)
-    line += formatted(" %5d %5d", w.tally.at(n, Direction::Forwards),
-                      w.tally.at(n, Direction::Backwards));
-  return line;
+// The finds per skip, forwards and backwards, each in `width` columns after a separator.
+std::string skipCounts(const Tally& t, const char* format) {
+  const auto& c = t.counts;
+  return formatted(format, c[0][0], c[0][1], c[1][0], c[1][1], c[2][0], c[2][1], c[3][0], c[3][1],
+                   c[4][0], c[4][1], c[5][0], c[5][1], c[6][0], c[6][1], c[7][0], c[7][1], c[8][0],
+                   c[8][1]);
 }
 
-std::string totalsHeader(int width) {
+std::string totalsHeader(const Listing& listing, int width) {
   std::string line = formatted("%-*s %6s %10s %8s", width, "Word", "Found", "Expected", "Ratio");
   for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) {
     const std::string skip = std::to_string(n);
     line += formatted(" %5s %5s", (skip + "f").c_str(), (skip + "b").c_str());
   }
+  if (listing.controls)
+    line += formatted(" %8s %12s %8s %10s", "Controls", "Control_mean", "At_least", "P");
+  if (!listing.poissonP.empty()) line += formatted(" %10s", "Poisson_p");
+  return line;
+}
+
+std::string totalsLine(const Listing& listing, int width, std::size_t w) {
+  const std::string& word = (*listing.words)[w];
+  const auto places = listing.placesOf(w);
+  const int found = static_cast<int>(places.size());
+  const double expected = listing.expected[w];
+  std::string line =
+      formatted("%-*s %6d %10s %8s", width, word.c_str(), found, formatFigure(expected).c_str(),
+                formatRatio(chanceRatio(found, expected)).c_str());
+  line += skipCounts(tallyOf(places), kSkipColumns);
+  if (listing.controls) {
+    const auto& c = *listing.controls;
+    line += formatted(" %8ld %12s %8u %10s", c.controls, formatFigure(c.mean[w]).c_str(),
+                      c.atLeast[w], formatFigure(c.p[w]).c_str());
+  }
+  if (!listing.poissonP.empty())
+    line += formatted(" %10s", formatFigure(listing.poissonP[w]).c_str());
   return line;
 }
 
@@ -82,27 +108,124 @@ std::string seriesContext(std::string_view plaintext, const Occurrence& o, int w
   return context;
 }
 
+std::string listSummary(std::uint64_t found, double expected) {
+  const auto ratio =
+      expected > 0 ? std::optional<double>(static_cast<double>(found) / expected) : std::nullopt;
+  return "The list: " + std::to_string(found) + " found, " + formatFigure(expected) +
+         " expected by chance, ratio " + formatRatio(ratio) + ".";
+}
+
+std::string listSummary(const IndexRun& run) {
+  std::uint64_t found = 0;
+  double expected = 0;
+  for (const auto& w : run.words) {
+    found += w.places.size();
+    expected += w.expected;
+  }
+  return listSummary(found, expected);
+}
+
 std::string indexTitle(const IndexRun& run) {
-  std::string title = "Diskfile " + run.diskfile + ": " +
-                      lettersPhrase(static_cast<long>(run.plaintext.size())) +
-                      (run.reversed ? ", reversed" : "") + ". Seeking ";
-  if (run.words.size() == 1 && run.wordList.empty()) return title + run.words.front().word + ".";
-  title += std::to_string(run.words.size()) + (run.words.size() == 1 ? " word" : " words");
-  if (!run.wordList.empty()) title += " of " + run.wordList;
-  return title + (run.byRatio ? ", by found/expected." : ".");
+  TitleParts parts{run.diskfile,
+                   run.plaintext.size(),
+                   run.reversed,
+                   run.words.size(),
+                   {},
+                   run.wordList,
+                   run.byRatio ? WordOrder::ByRatio : WordOrder::AsGiven};
+  if (run.words.size() == 1 && run.wordList.empty()) parts.onlyWord = run.words.front().word;
+  return indexTitle(parts);
+}
+
+std::string indexTitle(const TitleParts& parts) {
+  std::string title = "Diskfile " + parts.diskfile + ": " +
+                      lettersPhrase(static_cast<long>(parts.letters)) +
+                      (parts.reversed ? ", reversed" : "") + ". Seeking ";
+  if (!parts.onlyWord.empty()) return title + parts.onlyWord + ".";
+  title += std::to_string(parts.words) + (parts.words == 1 ? " word" : " words");
+  if (!parts.wordList.empty()) title += " of " + parts.wordList;
+  switch (parts.order) {
+    case WordOrder::AsGiven:
+      return title + ".";
+    case WordOrder::ByRatio:
+      return title + ", by found/expected.";
+    case WordOrder::ByControlP:
+      return title + ", by p from the controls.";
+    case WordOrder::ByPoissonP:
+      return title + ", by Poisson p.";
+  }
+  return title + ".";
+}
+
+void writeIndex(std::ostream& out, const Listing& listing) {
+  const int width = wordColumn(listing);
+  out << listing.title << '\n';
+  for (const auto& note : listing.notes) out << note << '\n';
+  out << formatted("%-*s %4s %6s %-12s %6s %8s %-9s %s", width, "Word", "Skip", "Series", "Heading",
+                   "Letter", "Position", "Direction", "Context")
+      << '\n';
+  for (auto w : listing.order)
+    for (const auto& o : listing.placesOf(w))
+      out << placeLine(listing.plaintext, width, (*listing.words)[w], o) << '\n';
+  out << '\n' << totalsHeader(listing, width) << '\n';
+  for (auto w : listing.order) out << totalsLine(listing, width, w) << '\n';
+}
+
+void writeIndexTsv(std::ostream& out, const Listing& listing) {
+  auto full = [](double value) { return formatted("%.17g", value); };
+  out << "word\tskip\tseries\theading\tletter\tposition\tdirection\tcontext\n";
+  for (auto w : listing.order) {
+    const std::string& word = (*listing.words)[w];
+    for (const auto& o : listing.placesOf(w))
+      out << word << '\t' << o.skip << '\t' << o.series << '\t'
+          << core::seriesHeading(o.skip, o.series) << '\t' << letterInSeries(o) << '\t'
+          << o.position << '\t' << way(o.direction) << '\t'
+          << seriesContext(listing.plaintext, o, static_cast<int>(word.size())) << '\n';
+  }
+  out << "\nword\tfound\texpected\tratio";
+  for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) out << '\t' << n << "f\t" << n << 'b';
+  if (listing.controls) out << "\tcontrols\tcontrol_mean\tat_least\tp";
+  if (!listing.poissonP.empty()) out << "\tpoisson_p";
+  out << '\n';
+  for (auto w : listing.order) {
+    const auto places = listing.placesOf(w);
+    const auto found = static_cast<int>(places.size());
+    const auto ratio = chanceRatio(found, listing.expected[w]);
+    out << (*listing.words)[w] << '\t' << found << '\t' << full(listing.expected[w]) << '\t'
+        << (ratio ? full(*ratio) : "");
+    out << skipCounts(tallyOf(places),
+                      "\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d");
+    if (listing.controls) {
+      const auto& c = *listing.controls;
+      out << '\t' << c.controls << '\t' << full(c.mean[w]) << '\t' << c.atLeast[w] << '\t'
+          << full(c.p[w]);
+    }
+    if (!listing.poissonP.empty()) out << '\t' << full(listing.poissonP[w]);
+    out << '\n';
+  }
+}
+
+RunListing::RunListing(const IndexRun& run) {
+  places.first.push_back(0);
+  for (const auto& w : run.words) {
+    words.push_back(w.word);
+    places.all.insert(places.all.end(), w.places.begin(), w.places.end());
+    places.first.push_back(static_cast<std::uint32_t>(places.all.size()));
+    listing.expected.push_back(w.expected);
+    listing.order.push_back(static_cast<std::uint32_t>(listing.order.size()));
+  }
+  listing.title = indexTitle(run);
+  if (!run.wordList.empty()) listing.notes.push_back(listSummary(run));
+  listing.plaintext = run.plaintext;
+  listing.words = &words;
+  listing.places = &places;
 }
 
 std::string indexText(const IndexRun& run) {
-  const int width = wordColumn(run);
-  std::string text = indexTitle(run) + "\n";
-  text += formatted("%-*s %4s %6s %-12s %6s %8s %-9s %s", width, "Word", "Skip", "Series",
-                    "Heading", "Letter", "Position", "Direction", "Context") +
-          "\n";
-  for (const auto& w : run.words)
-    for (const auto& o : w.places) text += placeLine(run, width, w, o) + "\n";
-  text += "\n" + totalsHeader(width) + "\n";
-  for (const auto& w : run.words) text += totalsLine(width, w) + "\n";
-  return text;
+  const RunListing held(run);
+  std::ostringstream text;
+  writeIndex(text, held.listing);
+  return text.str();
 }
 
 }  // namespace seeker

@@ -11,6 +11,7 @@
 #include "devices/device_error.h"
 #include "devices/disk.h"
 #include "devices/dos_name.h"
+#include "seeker/chance_screen.h"
 #include "seeker/diskfile.h"
 #include "seeker/index_pages.h"
 #include "seeker/index_run.h"
@@ -79,6 +80,8 @@ class FileSession {
         {'3', "save the index", shown_.has_value(), "3 saves the index shown: there is none yet."},
         {'4', "sort by ratio", listShown,
          "4 sorts a word list's index by ratio: choose 1 to seek a word list first."},
+        {'5', "test against chance", shown_.has_value(),
+         "5 tests the index shown against chance: there is none yet."},
     };
   }
 
@@ -108,6 +111,9 @@ class FileSession {
       case '3':
         save();
         break;
+      case '5':
+        testAgainstChance(c_, *shown_);
+        break;
       case '4':
         last_->byRatio = true;
         sortByRatio(*shown_);
@@ -132,6 +138,7 @@ class FileSession {
     const std::string name =
         c_.askString("Enter name or path of word list file (Return to go back)");
     if (name.empty()) return;
+    const std::string tooLarge = "Word list " + name + " is too large for the memory.";
     WordList list;
     try {
       list = parseWordList(readList(name));
@@ -140,6 +147,9 @@ class FileSession {
       if (e.number() == dev::err::BadFileName)
         printRows(c_, wrapped("Name a list in this folder as a cipher file is named (WORDS.LST), "
                               "or give its path with a slash (./a+b.txt, /usr/share/dict/words)."));
+      return;
+    } catch (const std::bad_alloc&) {
+      complain(c_, tooLarge);
       return;
     }
     if (list.words.empty()) {
@@ -153,7 +163,13 @@ class FileSession {
     if (list.repeated > 0)
       query.notes.push_back("Repeated in the list, sought once: " + countedWords(list.repeated) +
                             ".");
-    seek(query);
+    try {
+      seek(query);
+    } catch (const std::bad_alloc&) {
+      shown_.reset();
+      last_.reset();
+      complain(c_, tooLarge);
+    }
   }
 
   // A name with a slash is a path, read as the command line reads one (a
@@ -170,7 +186,9 @@ class FileSession {
     shown_->wordList = query.wordList;
     if (query.byRatio) sortByRatio(*shown_);
     last_ = query;
-    showIndex(c_, *shown_, query.notes);
+    std::vector<std::string> notes = query.notes;
+    if (!query.wordList.empty()) notes.insert(notes.begin(), listSummary(*shown_));
+    showIndex(c_, *shown_, notes);
   }
 
   void save() {

@@ -1,4 +1,5 @@
 // The disk: files written whole or not at all, the name rules, numbered errors, no link followed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sstream>
+#include <thread>
 
 #include "devices/device_error.h"
 #include "devices/disk.h"
@@ -228,15 +231,44 @@ TEST_F(DiskTest, ReadsAWholeFileByTheNameRulesWithoutFollowingALink) {
   EXPECT_FALSE(disk.isOpen());
 }
 
-TEST(HostFile, ReadsAPathFollowingLinksButNeverAFifo) {
+TEST(HostFile, ReadsAPathFollowingLinksAndPipes) {
   const ScratchFolder scratch;
   const fs::path folder = scratch.path();
   scratch.write("words", "alpha\nbeta\n");
   fs::create_symlink(folder / "words", folder / "link");
-  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
   EXPECT_EQ(dev::readHostFile(folder / "link"), "alpha\nbeta\n");
-  EXPECT_EQ(errorOf([&] { dev::readHostFile(folder / "pipe"); }), dev::err::PathFileAccess);
   EXPECT_EQ(errorOf([&] { dev::readHostFile(folder / "none"); }), dev::err::FileNotFound);
+  EXPECT_EQ(errorOf([&] { dev::readHostFile(folder); }), dev::err::PathFileAccess);
+
+  auto read = [](const fs::path& path) {
+    try {
+      return dev::readHostFile(path);
+    } catch (const dev::DeviceError& e) {
+      return "error " + std::to_string(e.number());
+    }
+  };
+  // A pipe named as the shell names <(...): read to its end, more than one block.
+  const std::string many(200000, 'w');
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::thread writer([&] {
+    for (std::size_t at = 0; at < many.size();) {
+      const ssize_t n = write(ends[1], many.data() + at, many.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+    close(ends[1]);
+  });
+  const std::string got = read("/dev/fd/" + std::to_string(ends[0]));
+  EXPECT_EQ(got.size(), many.size()) << got.substr(0, 20);
+  EXPECT_TRUE(got == many);
+  close(ends[0]);
+  writer.join();
+
+  // A named FIFO that nothing writes is never waited on; a terminal or device is no list.
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  EXPECT_EQ(read(folder / "fifo"), "");
+  EXPECT_EQ(read("/dev/zero"), "error 75");
 }
 
 }  // namespace

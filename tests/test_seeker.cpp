@@ -10,6 +10,7 @@
 
 #include "core/alphabet.h"
 #include "seeker/chance.h"
+#include "seeker/controls.h"
 #include "seeker/diskfile.h"
 #include "seeker/series_matcher.h"
 #include "seeker/word_index.h"
@@ -94,6 +95,30 @@ TEST(SeekerIndex, ManyWordsInOnePassFindWhatTheReferenceFinds) {
       EXPECT_EQ(found[w], reference(f.plain, words[w]))
           << words[w] << " in " << f.plain.size() << " letters";
       EXPECT_EQ(seeker::findWord(f.plain, words[w]), found[w]);
+    }
+  }
+}
+
+// Random lists over few letters, so that words overlap, nest, repeat and read the same both
+// ways, on random texts; also cut into runs of a few nodes each, as a very long list is.
+TEST(SeekerIndex, RandomListsFindWhatTheReferenceFinds) {
+  std::mt19937 draws(7);
+  auto draw = [&] { return static_cast<std::uint32_t>(draws()); };
+  for (int trial = 0; trial < 12; ++trial) {
+    const std::string letters = trial % 2 ? "AB" : "ABCE";
+    std::vector<std::string> words(20 + draw() % 80);
+    for (auto& w : words) w = randomText(1 + static_cast<int>(draw() % 6), letters, draw());
+    const std::string plain = randomText(50 + static_cast<int>(draw() % 400), letters, draw());
+    const std::size_t runBytes = trial < 6 ? seeker::SeriesMatcher::kRunBytes : 200000;
+    const seeker::SeriesMatcher matcher(words, runBytes);
+    if (trial >= 6) {
+      EXPECT_GT(matcher.runs(), 1u);
+    }
+    const auto found = matcher.find(plain);
+    const auto counts = seeker::findsIn(matcher, plain);
+    for (std::size_t w = 0; w < words.size(); ++w) {
+      EXPECT_EQ(found[w], reference(plain, words[w])) << words[w] << " in " << plain;
+      EXPECT_EQ(counts[w], found[w].size()) << words[w];
     }
   }
 }

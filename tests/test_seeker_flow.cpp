@@ -97,7 +97,7 @@ TEST(SeekerFlow, ReturnSeeksVelsoShowsItsPlaceAndTotalsThenAsksForTheNextWord) {
       "  backwards     0    0    0    0    0    0    0    0    0",
       kHelp1,
       "f(1) x ... x f(m) for a word of m letters, f: letter count / plaintext length.",
-      "Choices: 1 word list, 2 reversed text, 3 save the index.",
+      "Choices: 1 word list, 2 reversed text, 3 save the index, 5 test against chance.",
       "Enter next word (Return for another file)?",
   };
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12), expected)
@@ -250,18 +250,21 @@ TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
       << rig.screenAtKey(missing + 9).dumpText();
   const auto p = rows(rig.screenAtKey(places));
   EXPECT_EQ(p[0], "Diskfile coded: 60 letters. Seeking 3 words of words.lst.");
-  EXPECT_EQ(p[1], "1 word of the list lost an X or a Z, which the alphabet lacks.");
-  EXPECT_EQ(p[2], "Repeated in the list, sought once: 1 word.");
-  EXPECT_EQ(p[3], "Word       Heading      Letter Position  Direction  In the series line");
-  EXPECT_EQ(p[4], "LSO        Third (2):        7       20  forwards   a v e [L S O] a a a");
-  EXPECT_EQ(p[5], "VELSO      Third (2):        5       14  forwards   a a a [V E L S O] a a a");
-  EXPECT_EQ(p[6], "-- More: hit a key for the totals, or Escape to stop --");
+  EXPECT_EQ(p[1], "The list: 2 found, 0.004 expected by chance, ratio 500.");
+  EXPECT_EQ(p[2], "1 word of the list lost an X or a Z, which the alphabet lacks.");
+  EXPECT_EQ(p[3], "Repeated in the list, sought once: 1 word.");
+  EXPECT_EQ(p[4], "Word       Heading      Letter Position  Direction  In the series line");
+  EXPECT_EQ(p[5], "LSO        Third (2):        7       20  forwards   a v e [L S O] a a a");
+  EXPECT_EQ(p[6], "VELSO      Third (2):        5       14  forwards   a a a [V E L S O] a a a");
+  EXPECT_EQ(p[7], "-- More: hit a key for the totals, or Escape to stop --");
   const auto& t = rig.screenAtKey(totals);
   EXPECT_EQ(rows(t)[1], "Totals:");
   EXPECT_EQ(rowOf(t, "TAI: 0 places found, 0 expected by chance, ratio -"), 4);
   EXPECT_EQ(rowOf(t, "LSO: 1 place found,"), 7);
-  EXPECT_TRUE(
-      shows(t, "Choices: 1 word list, 2 reversed text, 3 save the index, 4 sort by ratio."));
+  const int choices =
+      rowOf(t, "Choices: 1 word list, 2 reversed text, 3 save the index, 4 sort by ratio, 5");
+  ASSERT_NE(choices, 0) << t.dumpText();
+  EXPECT_EQ(rows(t)[static_cast<std::size_t>(choices)], "  test against chance.");
   EXPECT_EQ(rows(rig.screenAtKey(sortedPlaces))[2],
             "VELSO      Third (2):        5       14  forwards   a a a [V E L S O] a a a");
   const auto& sorted = rig.screenAtKey(sortedTotals);
@@ -414,6 +417,66 @@ TEST(SeekerFlow, AListNameThatIsNoNameSaysHowToNameAList) {
             0u);
   EXPECT_NE(rows(screen)[static_cast<std::size_t>(said) + 1].find("/usr/share/dict/words"),
             std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SeekerFlow, TheIndexShownIsTestedAgainstChanceWithTheNumberOfControlsAsked) {
+  SeekerRig rig;
+  rig.folder.write("CODED", velsoFile());
+  rig.type("coded\r");
+  const int early = rig.type("5\r");
+  rig.type("\r");  // VELSO
+  const int tested = rig.type("5\r\r");
+  const int wrong = rig.type("5\rmany\r");
+  const int fifty = rig.type("5\r50\r");
+  rig.type("\r\r\r");
+  EXPECT_EQ(rig.run(), 0);
+  EXPECT_TRUE(shows(rig.screenAtKey(early + 2),
+                    "5 tests the index shown against chance: there is none yet."))
+      << rig.screenAtKey(early + 2).dumpText();
+  const auto& results = rig.screenAtKey(tested + 3);
+  SCOPED_TRACE(results.dumpText());
+  EXPECT_EQ(rows(results)[0], "Diskfile coded: 60 letters. Seeking VELSO.");
+  EXPECT_NE(rowOf(results, "Against chance: 1000 controls, the letters shuffled (seed "), 0);
+  EXPECT_TRUE(shows(results, "VELSO: 1 found; the controls 0 on average;"));
+  EXPECT_TRUE(shows(results, "0 of 1000 at least as many: p = 0.000999."));
+  EXPECT_TRUE(shows(results, "0 | ##################################################### 1000"));
+  EXPECT_TRUE(shows(results, "1 | 0 <- the text (1)"));
+  EXPECT_TRUE(
+      shows(rig.screenAtKey(wrong + 7), "That is not a number of controls from 1 to 1000000."))
+      << rig.screenAtKey(wrong + 7).dumpText();
+  EXPECT_NE(rowOf(rig.screenAtKey(fifty + 5), "Against chance: 50 controls,"), 0)
+      << rig.screenAtKey(fifty + 5).dumpText();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SeekerFlow, AWordListTestedAgainstChanceListsItsWordsByP) {
+  SeekerRig rig;
+  rig.folder.write("CODED", velsoFile());
+  rig.folder.write("WORDS.LST", "aaa\nvelso\n");
+  rig.type("coded\r1\rwords.lst\r\x1b\x1b");  // the places, then the totals, stopped
+  const int tested = rig.type("5\r\r");
+  const int more = rig.type("k");
+  rig.type("\r\r");
+  EXPECT_EQ(rig.run(), 0);
+  std::string shown;
+  for (int key : {tested + 3, more + 1}) {
+    for (const auto& row : rows(rig.screenAtKey(key))) shown += row + "\n";
+  }
+  const auto byP = shown.find("The words by p, smallest first:\n");
+  ASSERT_NE(byP, std::string::npos) << shown;
+  // VELSO, which no shuffle brings back, before AAA, which every shuffle holds as often.
+  const auto velso = shown.find("\nVELSO ", byP), aaa = shown.find("\nAAA ", byP);
+  ASSERT_NE(velso, std::string::npos) << shown;
+  ASSERT_NE(aaa, std::string::npos) << shown;
+  EXPECT_LT(velso, aaa) << shown;
+  EXPECT_NE(shown.find("0.000999\n", velso), std::string::npos) << shown;
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ Printed printedBy(const std::vector<std::string>& args) {
   Printed p;
   if (lines.empty()) return p;
   p.title = lines[0];
-  std::size_t i = 2;
+  std::size_t i = 1;
+  while (i < lines.size() && lines[i].rfind("Word ", 0) != 0) ++i;  // notes under the title
+  ++i;
   for (; i < lines.size() && !lines[i].empty(); ++i) p.places.push_back(fieldsOf(lines[i]));
   for (i += 2; i < lines.size(); ++i) p.totals.push_back(fieldsOf(lines[i]));
   return p;

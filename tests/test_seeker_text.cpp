@@ -1,14 +1,19 @@
 // The index as plain text and the command line that prints it, run on string streams.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/alphabet.h"
+#include "seeker/chance.h"
 #include "seeker/command_line.h"
+#include "seeker/diskfile.h"
 #include "seeker/index_run.h"
 #include "seeker/index_text.h"
 #include "support/console_rig.h"
@@ -181,6 +186,10 @@ TEST_F(SeekerCommandLine, ExitStatusesAndMessages) {
       {{coded, "velso"}, 0, ""},
       {{"--words", path("words.txt"), coded},
        0,
+       "seeker: 1 word of the list lost an X or a Z, which the alphabet lacks, and is left out "
+       "(--keep-xz keeps them): taxi"},
+      {{"--keep-xz", "--words", path("words.txt"), coded},
+       0,
        "seeker: 1 word of the list lost an X or a Z, which the alphabet lacks."},
       {{coded, "taxi"}, 0, "seeker: taxi is sought as TAI: X and Z are not in the alphabet."},
       {{path("NOFILE"), "velso"},
@@ -258,8 +267,8 @@ TEST_F(SeekerCommandLine, TheReversedTextAndAFolderlessName) {
 
 TEST_F(SeekerCommandLine, AWordListIsReadLineByLineAndSortedByRatio) {
   // velso (twice), taxi (TAI), 1234 (no word) and LSO.
-  const auto listed = run({"--words", path("words.txt"), path("CODED")});
-  const auto sorted = run({"--by-ratio", "--words", path("words.txt"), path("CODED")});
+  const auto listed = run({"--keep-xz", "--words", path("words.txt"), path("CODED")});
+  const auto sorted = run({"--keep-xz", "--by-ratio", "--words", path("words.txt"), path("CODED")});
   auto totalsWords = [](const std::string& out) {
     const auto lines = linesOf(out);
     std::vector<std::string> words;
@@ -293,6 +302,192 @@ TEST_F(SeekerCommandLine, HelpListsEveryFormOptionAndTheFormula) {
   const auto v = run({"--version"});
   EXPECT_EQ(v.status, 0);
   EXPECT_EQ(v.out, std::string("seeker ") + CADENT_VERSION + "\n");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> tabbed(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t from = 0;
+  for (std::size_t at; (at = line.find('\t', from)) != std::string::npos; from = at + 1)
+    fields.push_back(line.substr(from, at - from));
+  fields.push_back(line.substr(from));
+  return fields;
+}
+
+TEST_F(SeekerCommandLine, ControlsGiveCountMeanRAndPTheSameWithAnyThreads) {
+  const std::vector<std::string> args = {"--shuffles", "200",         "--seed",
+                                         "1",          path("CODED"), "velso"};
+  const auto o = run(args);
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.err, "");  // the seed was given: nothing to say
+  const auto lines = linesOf(o.out);
+  ASSERT_GE(lines.size(), 6u);
+  const auto header = fieldsOf(lines[4]);
+  ASSERT_EQ(header.size(), 26u);
+  EXPECT_EQ((std::vector<std::string>(header.end() - 4, header.end())),
+            (std::vector<std::string>{"Controls", "Control_mean", "At_least", "P"}));
+  // In a text of A's with VELSO's letters, no shuffle puts VELSO back in a series.
+  const auto velso = fieldsOf(lines[5]);
+  EXPECT_EQ((std::vector<std::string>(velso.end() - 4, velso.end())),
+            (std::vector<std::string>{"200", "0", "0", "0.00498"}));
+  EXPECT_NE(o.out.find("VELSO: 1 found; the controls 0 on average;\n0 of 200 at least as many: "
+                       "p = 0.00498.\n"),
+            std::string::npos)
+      << o.out;
+  EXPECT_NE(o.out.find("0 | "), std::string::npos);  // the histogram
+  EXPECT_NE(o.out.find("<- the text (1)"), std::string::npos);
+  auto threads = args;
+  threads.insert(threads.begin(), {"--threads", "1"});
+  EXPECT_EQ(run(threads).out, o.out);
+  // Without a seed one is drawn, and said.
+  const auto drawn = run({"--shuffles", "20", path("CODED"), "velso"});
+  EXPECT_EQ(drawn.err.rfind("seeker: seed ", 0), 0u) << drawn.err;
+}
+
+TEST_F(SeekerCommandLine, TsvTablesUnderOneHeaderEachInFullPrecision) {
+  const auto o = run(
+      {"--tsv", "--shuffles", "30", "--seed", "4", "--words", path("words.txt"), path("CODED")});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto lines = linesOf(o.out);
+  EXPECT_EQ(tabbed(lines[0]),
+            (std::vector<std::string>{"word", "skip", "series", "heading", "letter", "position",
+                                      "direction", "context"}));
+  EXPECT_EQ(tabbed(lines[1]), (std::vector<std::string>{"VELSO", "3", "2", "Third (2):", "5", "14",
+                                                        "forwards", "a a a [V E L S O] a a a"}));
+  ASSERT_EQ(lines.size(), 7u)
+      << o.out;  // two places (LSO in VELSO), a blank, the header, two words
+  EXPECT_EQ(lines[3], "");
+  const auto header = tabbed(lines[4]);
+  ASSERT_EQ(header.size(), 4u + 18u + 4u);
+  EXPECT_EQ(header[3], "ratio");
+  EXPECT_EQ(header[4], "2f");
+  EXPECT_EQ(header[21], "10b");
+  EXPECT_EQ((std::vector<std::string>(header.end() - 4, header.end())),
+            (std::vector<std::string>{"controls", "control_mean", "at_least", "p"}));
+  const auto velso = tabbed(lines[5]);
+  ASSERT_EQ(velso.size(), header.size());
+  const std::string plain = seeker::plaintextOf(velsoCipher(), false);
+  EXPECT_EQ(std::stod(velso[2]), seeker::ChanceModel(plain).expected("VELSO"));  // every digit
+  EXPECT_EQ(std::stod(velso[3]), 1 / seeker::ChanceModel(plain).expected("VELSO"));
+  EXPECT_EQ(velso[22], "30");
+  EXPECT_EQ(std::stod(velso[25]), 1.0 / 31);
+  const auto lso = tabbed(lines[6]);
+  EXPECT_EQ(lso[0], "LSO");
+}
+
+TEST_F(SeekerCommandLine, OtherTextsAreSearchedTheSameWayAndAnUnreadableOneSaid) {
+  std::string other(60, 'A');
+  folder.write("OTHER", core::encodeText(other));
+  const auto o =
+      run({"--control", path("OTHER"), "--control", path("NOFILE"), path("CODED"), "velso", "aaa"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(linesOf(o.err).front(), "seeker: control Diskfile " + path("NOFILE") +
+                                        " cannot be read: File not found. It is left out.");
+  const auto lines = linesOf(o.out);
+  const auto at = std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.rfind("Other texts", 0) == 0; });
+  ASSERT_NE(at, lines.end()) << o.out;
+  ASSERT_EQ(lines.end() - at, 5);  // the heading, the field names, two words, the list
+  const auto velso = fieldsOf(at[2]);
+  // In OTHER no VELSO and nothing expected; AAA: the text ranks below the all-A text.
+  EXPECT_EQ(velso[0], "VELSO");
+  EXPECT_EQ(velso[2], "0/0");
+  EXPECT_EQ((std::vector<std::string>(velso.end() - 3, velso.end())),
+            (std::vector<std::string>{"1", "of", "2"}));
+  const auto aaa = fieldsOf(at[3]);
+  EXPECT_EQ((std::vector<std::string>(aaa.end() - 3, aaa.end())),
+            (std::vector<std::string>{"2", "of", "2"}));
+  EXPECT_EQ(run({"--control", path("NOFILE"), path("CODED"), "velso"}).status, 1);
+}
+
+TEST_F(SeekerCommandLine, MoreUsageErrors) {
+  const std::string coded = path("CODED");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--seed", "3", coded, "velso"}, "seeker: --seed goes with --shuffles"},
+      {{"--threads", "3", coded, "velso"}, "seeker: --threads goes with --shuffles"},
+      {{"--shuffles", "0", coded, "velso"},
+       "seeker: --shuffles takes a whole number from 1 to 100000000, not '0'"},
+      {{"--shuffles=ten", coded, "velso"},
+       "seeker: --shuffles takes a whole number from 1 to 100000000, not 'ten'"},
+      {{"--shuffles", "5", "--seed", "-1", coded, "velso"},
+       "seeker: --seed takes a whole number from 0 to 18446744073709551615, not '-1'"},
+      {{"--by-ratio", "--by-p", coded, "velso"},
+       "seeker: --by-ratio and --by-p are two orders: give one"},
+      {{coded, "velso", "--control"}, "seeker: --control needs a value"},
+  };
+  for (const auto& [args, complaint] : cases) {
+    const auto o = run(args);
+    EXPECT_EQ(o.status, 2) << complaint;
+    EXPECT_EQ(linesOf(o.err).front(), complaint);
+  }
+}
+
+TEST_F(SeekerCommandLine, ByPoissonPWithoutControlsAndWordsTooLongLeftOut) {
+  // 60 letters: the longest series holds 30, so a word of 31 letters is left out.
+  folder.write("list.txt",
+               "velso\naaa\naaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\naaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n");
+  const auto o = run({"--by-p", "--words", path("list.txt"), path("CODED")});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(linesOf(o.err).front(),
+            "seeker: 1 word of the list is longer than the longest series (30 letters) and left "
+            "out.");
+  const auto lines = linesOf(o.out);
+  EXPECT_NE(lines[0].find("Seeking 3 words of " + path("list.txt") + ", by Poisson p."),
+            std::string::npos);
+  EXPECT_EQ(lines[1].rfind("The list: ", 0), 0u);
+  auto at = std::find(lines.begin(), lines.end(), "");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(fieldsOf(at[1]).back(), "Poisson_p");
+  std::vector<double> p;
+  for (auto line = at + 2; line != lines.end(); ++line)
+    p.push_back(std::stod(fieldsOf(*line).back()));
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(p.begin(), p.end())) << o.out;
+  EXPECT_EQ(fieldsOf(at[2])[0], "VELSO");  // found once, expected 0.0002: the smallest p
+}
+
+TEST_F(SeekerCommandLine, AWordListFromAPipe) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const std::string list = "velso\nlso\n";
+  ASSERT_EQ(write(ends[1], list.data(), list.size()), static_cast<ssize_t>(list.size()));
+  close(ends[1]);
+  const auto o = run({"--words", "/dev/fd/" + std::to_string(ends[0]), path("CODED")});
+  close(ends[0]);
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("Seeking 2 words of /dev/fd/"), std::string::npos) << o.out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeekerCommandLine, AListAgainstChanceGivesItsTotalTheWordsAtSmallPAndHolm) {
+  folder.write("two.txt", "velso\naaaa\n");
+  const auto o =
+      run({"--shuffles", "30", "--seed", "2", "--words", path("two.txt"), path("CODED")});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const auto lines = linesOf(o.out);
+  auto starting = [&](const std::string& start) {
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    return at == lines.end() ? std::string() : *at;
+  };
+  // VELSO's 1 and AAAA's places, which every shuffle of a text of A's holds as often.
+  EXPECT_NE(starting("The list: "), "") << o.out;
+  EXPECT_EQ(starting("Words at p <= 0.05: ").rfind("Words at p <= 0.05: 1, ", 0), 0u) << o.out;
+  // The smallest p, 1/31 = 0.0323, is above Holm's first step for 2 words, 0.025.
+  EXPECT_EQ(starting("Holm's correction"),
+            "Holm's correction for 2 words at 0.05: no word passes.");
+  EXPECT_EQ(starting("With 30 controls no p is below 0.0323: p <= 0.01"),
+            "With 30 controls no p is below 0.0323: p <= 0.01 cannot be reached.");
+  EXPECT_EQ(starting("With 30 controls no p is below 0.0323; Holm"),
+            "With 30 controls no p is below 0.0323; Holm's correction for 2 words");
+  EXPECT_EQ(starting("The controls' totals, the text's marked:"),
+            "The controls' totals, the text's marked:");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The index program as built: its command line for scripts, and its screens without arguments.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "support/scratch_folder.h"
@@ -99,6 +101,129 @@ TEST(SeekerBinary, AListByItsPathShowsLongFindsWholeAndTheEarlierTextComesBack) 
     EXPECT_NE(after.find("EARLIER TEXT\nEXIT:0"), std::string::npos) << after;
     EXPECT_EQ(after.find("SEEKER:"), std::string::npos) << after;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A folder with the sample HIDDEN, a cipher file of the longest text and a word list of a
+// million words of 20 letters (some 60 MB once held).
+struct BigFolder {
+  testing_support::ScratchFolder scratch;
+  fs::path path = scratch.path();
+  BigFolder() {
+    fs::copy_file(fs::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN", path / "HIDDEN");
+    const std::string letters = "ABCDEFGHIKLMNOPQRSTVY";
+    std::string text, list;
+    std::mt19937 draws(7);
+    auto draw = [&] { return letters[draws() % letters.size()]; };
+    for (int i = 0; i < 32767; ++i) text += draw();
+    std::ofstream(path / "LONGEST") << text;
+    for (int w = 0; w < 1000000; ++w) {
+      for (int c = 0; c < 20; ++c) list += draw();
+      list += '\n';
+    }
+    std::ofstream(path / "BIG.LST") << list;
+  }
+  std::string cd() const { return "cd " + shellQuote(path.string()) + " && "; }
+};
+
+// Waits for the prompt, then types the answer and Enter; false when the prompt never came.
+bool answer(e2e::TmuxSession& tmux, const std::string& prompt, const std::string& typed) {
+  if (!tmux.waitFor(prompt)) return false;
+  if (!typed.empty()) tmux.sendText(typed);
+  tmux.sendKeys("Enter");
+  return true;
+}
+
+// From the next word's prompt: another file, then the end of the program, status 0.
+void endFromTheNextWord(e2e::TmuxSession& tmux) {
+  ASSERT_TRUE(answer(tmux, "Enter next word (Return for another file)?", "")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "Enter name of file to index", "")) << tmux.lastScreen();
+  EXPECT_EQ(tmux.exitStatus(), 0) << tmux.lastScreen();
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLimitsAddressSpace = false;  // AddressSanitizer's shadow needs it all
+#else
+constexpr bool kLimitsAddressSpace = true;
+#endif
+
+TEST(SeekerBinary, OutOfMemoryIsSaidWithStatus1NeverAnAbort) {
+  if (!kLimitsAddressSpace) GTEST_SKIP() << "no address-space limit under the sanitizers";
+  const BigFolder folder;
+  int status = -1;
+  const std::string said = runShell(
+      folder.cd() + "(ulimit -v 65536 && " + seeker() + " --words BIG.LST HIDDEN >/dev/null)",
+      &status);
+  EXPECT_EQ(status, 1) << said;
+  EXPECT_EQ(said, "seeker: out of memory: the words and texts need more memory than there is.\n");
+}
+
+TEST(SeekerBinary, TheScreenProgramSaysAListTooLargeForTheMemoryAndGoesOn) {
+  if (!kLimitsAddressSpace) GTEST_SKIP() << "no address-space limit under the sanitizers";
+  const BigFolder folder;
+  e2e::TmuxSession tmux;
+  tmux.start(folder.cd() + "ulimit -v 65536 && " + seeker());
+  ASSERT_TRUE(answer(tmux, "Enter name of file to index", "hidden")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "Enter word to seek (Return for VELSO)", "1")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "of word list file (Return to go back)", "big.lst"))
+      << tmux.lastScreen();
+  EXPECT_TRUE(tmux.waitFor("Word list big.lst is too large for the memory.")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "Enter word to seek (Return for VELSO)?", "")) << tmux.lastScreen();
+  endFromTheNextWord(tmux);
+}
+
+// A run of controls long enough to be watched, from an interactive shell: progress on
+// the terminal, and Ctrl+C ends the run cleanly, status 130, the progress line wiped.
+TEST(SeekerBinary, ControlsShowProgressAndCtrlCEndsThem) {
+  const BigFolder folder;
+  e2e::TmuxSession tmux;
+  tmux.start(folder.cd() + "PS1='$ ' bash --norc --noprofile -i");
+  tmux.sendText(seeker() + " --shuffles 100000 --seed 1 LONGEST velso lark; echo STATUS:$?");
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor(" of 100000 controls")) << tmux.lastScreen();
+  tmux.sendKeys("C-c");
+  EXPECT_TRUE(tmux.waitFor("seeker: the controls were stopped by the break.")) << tmux.lastScreen();
+  EXPECT_TRUE(tmux.waitFor("STATUS:130")) << tmux.lastScreen();
+  EXPECT_EQ(tmux.lastScreen().find(" of 100000 controls"), std::string::npos) << tmux.lastScreen();
+  tmux.sendText("exit");
+  tmux.sendKeys("Enter");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SeekerBinary, TheBreakDuringTheScreensControlsEndsTheProgramAsEverywhere) {
+  const BigFolder folder;
+  e2e::TmuxSession tmux;
+  tmux.start(folder.cd() + seeker());
+  ASSERT_TRUE(answer(tmux, "Enter name of file to index", "longest")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "Enter word to seek (Return for VELSO)", "")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "5 test against chance.", "5")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "How many shuffled controls (Return for 1000)?", "1000000"))
+      << tmux.lastScreen();
+  ASSERT_TRUE(tmux.waitFor(" of 1000000 controls; Escape stops them.")) << tmux.lastScreen();
+  tmux.sendKeys("C-c");
+  EXPECT_TRUE(tmux.waitFor("Break: SEEKER stopped.")) << tmux.lastScreen();
+  EXPECT_EQ(tmux.exitStatus(), 130) << tmux.lastScreen();
+}
+
+TEST(SeekerBinary, TheScreensShowTheControlsProgressAndEscapeStopsThem) {
+  const BigFolder folder;
+  e2e::TmuxSession tmux;
+  tmux.start(folder.cd() + seeker());
+  ASSERT_TRUE(answer(tmux, "Enter name of file to index", "longest")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "Enter word to seek (Return for VELSO)", "")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "5 test against chance.", "5")) << tmux.lastScreen();
+  ASSERT_TRUE(answer(tmux, "How many shuffled controls (Return for 1000)?", "1000000"))
+      << tmux.lastScreen();
+  ASSERT_TRUE(tmux.waitFor(" of 1000000 controls; Escape stops them.")) << tmux.lastScreen();
+  tmux.sendKeys("Escape");
+  EXPECT_TRUE(tmux.waitFor("The controls were stopped: no figures.")) << tmux.lastScreen();
+  endFromTheNextWord(tmux);
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+// The index program's test against chance on the screens.
+#include "seeker/chance_screen.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+#include <sstream>
+
+#include "console/console.h"
+#include "seeker/controls.h"
+#include "seeker/controls_text.h"
+#include "seeker/formatted.h"
+#include "seeker/index_text.h"
+#include "seeker/screen_colours.h"
+#include "seeker/screen_rows.h"
+#include "seeker/shuffle.h"
+#include "seeker/statistics.h"
+
+namespace seeker {
+
+namespace {
+
+constexpr int kRowsPerPage = 20;
+
+std::optional<long> controlsAsked(const std::string& typed) {
+  if (typed.empty()) return kDefaultControls;
+  if (typed.size() > 7 ||
+      !std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const long n = std::stol(typed);
+  if (n < 1 || n > kMostScreenControls) return std::nullopt;
+  return n;
+}
+
+// "350 of 1000 controls; Escape stops them." on its own row, once the run has taken half
+// a second; Escape there stops the run.
+class ScreenProgress {
+ public:
+  explicit ScreenProgress(con::Console& console) : c_(console) {}
+  void operator()(long done, long of) {
+    if (std::chrono::steady_clock::now() - start_ < std::chrono::milliseconds(500)) return;
+    // While the progress shows, Escape stops the run; other keys are dropped.
+    if (auto key = c_.pollKey(); key && key->code == con::kEscape) stop_ = true;
+    c_.placeColumn(1);
+    c_.print(std::to_string(done) + " of " + std::to_string(of) + " controls; Escape stops them.");
+    c_.present();
+    drawn_ = true;
+  }
+  void end() {
+    if (drawn_) c_.endLine();
+  }
+  const std::atomic<bool>* stop() const { return &stop_; }
+
+ private:
+  con::Console& c_;
+  std::atomic<bool> stop_{false};
+  bool drawn_ = false;
+  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// A word list's words by p from the controls, smallest first: the order that stands for
+// "least likely by chance".
+void writeWordsByP(std::ostream& out, const Listing& listing) {
+  const auto& c = *listing.controls;
+  std::vector<std::uint32_t> order(listing.size());
+  for (std::uint32_t w = 0; w < order.size(); ++w) order[w] = w;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return c.p[a] < c.p[b]; });
+  std::size_t width = 4;
+  for (const auto& w : *listing.words) width = std::max(width, w.size());
+  const int column = static_cast<int>(width);
+  out << "The words by p, smallest first:\n"
+      << formatted("%-*s %6s %12s %8s %10s", column, "Word", "Found", "Control_mean", "At_least",
+                   "P")
+      << '\n';
+  for (auto w : order)
+    out << formatted("%-*s %6zu %12s %8u %10s", column, (*listing.words)[w].c_str(),
+                     listing.placesOf(w).size(), formatFigure(c.mean[w]).c_str(), c.atLeast[w],
+                     formatFigure(c.p[w]).c_str())
+        << '\n';
+}
+
+}  // namespace
+
+void testAgainstChance(con::Console& console, const IndexRun& run) {
+  const auto n = controlsAsked(console.askString("How many shuffled controls (Return for 1000)"));
+  if (!n) {
+    complain(console, "That is not a number of controls from 1 to " +
+                          std::to_string(kMostScreenControls) + ".");
+    return;
+  }
+  RunListing held(run);
+  const SeriesMatcher matcher(held.words);
+  std::vector<std::uint32_t> found;
+  for (const auto& w : run.words) found.push_back(static_cast<std::uint32_t>(w.places.size()));
+
+  ShuffleOrder order;
+  order.controls = *n;
+  order.seed = drawSeed();
+  ScreenProgress progress(console);
+  order.progress = [&](long done, long of) { progress(done, of); };
+  order.stop = progress.stop();
+  const ShuffleRun shuffles = runShuffles(matcher, run.plaintext, found, order);
+  progress.end();
+  if (shuffles.stopped) {
+    console.printLine("The controls were stopped: no figures.");
+    return;
+  }
+  Listing::Controls c;
+  c.controls = shuffles.controls;
+  for (std::size_t w = 0; w < found.size(); ++w) {
+    c.mean.push_back(static_cast<double>(shuffles.sums[w]) / static_cast<double>(*n));
+    c.atLeast.push_back(shuffles.atLeast[w]);
+    c.p.push_back(empiricalP(shuffles.atLeast[w], *n));
+  }
+  held.listing.controls = std::move(c);
+  std::ostringstream text;
+  writeAgainstChance(text, held.listing, shuffles, found);
+  if (found.size() > 1) writeWordsByP(text, held.listing);
+
+  console.clearScreen();
+  heading(console, indexTitle(run).substr(0, 79));
+  std::istringstream lines(text.str());
+  int row = 1;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() && row == 1) continue;
+    if (row >= kRowsPerPage) {
+      heading(console, "-- More: hit a key, or Escape to stop --");
+      if (console.waitKey().code == con::kEscape) return;
+      console.clearScreen();
+      row = 0;
+    }
+    const Rows shown = wrapped(line);
+    printRows(console, shown);
+    row += static_cast<int>(shown.size());
+  }
+}
+
+}  // namespace seeker
