@@ -1,5 +1,5 @@
-// Rows of the index program's screens: a text too long for one row goes on in the next, never cut.
 #pragma once
+// Rows of the index program's screens: a text too long for one row goes on in the next, never cut.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,5 @@
-// A clock that never sleeps: time moves only when a pause sleeps to a deadline.
 #pragma once
+// A clock that never sleeps: time moves only when a pause sleeps to a deadline.
 #include <chrono>
 
 #include "console/clock.h"

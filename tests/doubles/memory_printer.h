@@ -1,5 +1,5 @@
-// A printer on paper made of memory: the printer conventions over bytes kept in a string.
 #pragma once
+// A printer on paper made of memory: the printer conventions over bytes kept in a string.
 #include <memory>
 #include <string>
 #include <string_view>

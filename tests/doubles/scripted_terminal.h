@@ -1,5 +1,5 @@
-// The scripted keyboard: a terminal that plays a script of keys and only counts what it draws.
 #pragma once
+// The scripted keyboard: a terminal that plays a script of keys and only counts what it draws.
 #include <deque>
 #include <stdexcept>
 #include <string_view>

@@ -1,5 +1,5 @@
-// The whole screen program run in-process on a scripted keyboard over a scratch folder.
 #pragma once
+// The whole screen program run in-process on a scripted keyboard over a scratch folder.
 #include <string>
 #include <vector>
 

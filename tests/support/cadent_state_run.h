@@ -1,5 +1,5 @@
-// One state of the screen program run on its own over a scratch folder, the values set by the test.
 #pragma once
+// One state of the screen program run on its own over a scratch folder, the values set by the test.
 #include <gtest/gtest.h>
 
 #include <string>

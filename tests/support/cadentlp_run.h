@@ -1,5 +1,5 @@
-// The whole printer program run in-process: a scripted keyboard, a scratch folder, paper in memory.
 #pragma once
+// The whole printer program run in-process: a scripted keyboard, a scratch folder, paper in memory.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,5 @@
-// A console on a scripted keyboard and a fake clock, with its screen read back row by row.
 #pragma once
+// A console on a scripted keyboard and a fake clock, with its screen read back row by row.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,5 @@
-// The goldens under tests/golden/: read, compared, and rewritten with CADENT_UPDATE_GOLDEN=1.
 #pragma once
+// The goldens under tests/golden/: read, compared, and rewritten with CADENT_UPDATE_GOLDEN=1.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
-// A tmux pane read back cell by cell with its colours, and compared with expected rows or a golden.
 #pragma once
+// A tmux pane read back cell by cell with its colours, and compared with expected rows or a golden.
 #include <gtest/gtest.h>
 
 #include <algorithm>

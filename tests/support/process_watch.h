@@ -1,5 +1,5 @@
-// Files and processes an end-to-end test watches from outside the pane.
 #pragma once
+// Files and processes an end-to-end test watches from outside the pane.
 #include <signal.h>
 #include <unistd.h>
 

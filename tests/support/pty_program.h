@@ -1,5 +1,5 @@
-// A program of ours in an 80 x 25 pseudo-terminal whose bytes the test or benchmark controls.
 #pragma once
+// A program of ours in an 80 x 25 pseudo-terminal whose bytes the test or benchmark controls.
 #include <pty.h>
 #include <unistd.h>
 

@@ -1,5 +1,5 @@
-// A fresh, empty folder under the system's temporary folder, removed with all it holds at the end.
 #pragma once
+// A fresh, empty folder under the system's temporary folder, removed with all it holds at the end.
 #include <stdlib.h>
 
 #include <algorithm>

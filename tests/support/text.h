@@ -1,5 +1,5 @@
-// Text for the tests: a file's bytes, padded and trimmed rows, alphabet runs, lines and fields.
 #pragma once
+// Text for the tests: a file's bytes, padded and trimmed rows, alphabet runs, lines and fields.
 #include <cstddef>
 #include <filesystem>
 #include <fstream>

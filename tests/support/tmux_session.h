@@ -1,5 +1,5 @@
-// A program under test in a detached tmux session on a tmux server of its own.
 #pragma once
+// A program under test in a detached tmux session on a tmux server of its own.
 #include <unistd.h>
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// Keys played into a tmux pane step by step, and the check that a shell's terminal modes are back.
 #pragma once
+// Keys played into a tmux pane step by step, and the check that a shell's terminal modes are back.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,5 @@
-// A scripted keyboard that keeps the screen of every key wait, for a test to look at afterwards.
 #pragma once
+// A scripted keyboard that keeps the screen of every key wait, for a test to look at afterwards.
 #include <optional>
 #include <string>
 #include <vector>
