@@ -19,6 +19,7 @@
 #include "seeker/controls.h"
 #include "seeker/controls_text.h"
 #include "seeker/diskfile.h"
+#include "seeker/help_text.h"
 #include "seeker/index_text.h"
 #include "seeker/series_matcher.h"
 #include "seeker/shuffle.h"
@@ -29,13 +30,6 @@
 namespace seeker {
 
 namespace {
-
-constexpr const char* kUsage =
-    "Usage: seeker\n"
-    "       seeker [--reversed] [--by-ratio] FILE WORD...\n"
-    "       seeker [--reversed] [--by-ratio] --words LIST FILE\n"
-    "       seeker [OPTION]... (FILE WORD... | --words LIST FILE)\n"
-    "       seeker --help | --version\n";
 
 constexpr long kMostControls = 100000000;
 constexpr std::size_t kNamedLeftOut = 5;  // of the words left out for an X or a Z
@@ -373,70 +367,6 @@ int index(const Request& request, std::ostream& out, std::ostream& err) {
 }
 
 }  // namespace
-
-std::string helpText() {
-  std::string text = kUsage;
-  return text +
-         "\n"
-         "Lists where words stand in the series of skips 2 to 10 of a cipher file's\n"
-         "+4 plaintext, read forwards and backwards, with each word's count per skip\n"
-         "and direction and the count expected by chance; and, with controls, how\n"
-         "often texts that hold no planted message show as many.\n"
-         "\n"
-         "Without arguments seeker is the interactive index program: it lists the\n"
-         "cipher files in the current folder and asks for one and for words (Return\n"
-         "at the first word seeks VELSO); an index can be saved there as plain text.\n"
-         "\n"
-         "With a FILE it prints the index as plain text on standard output: a title\n"
-         "line (for a word list, then the list's found against expected); a line\n"
-         "naming the fields, then one place a line (word, skip, series, series\n"
-         "heading, letter number in the series line, plaintext position, direction,\n"
-         "the find in its series line); a blank line; a line naming the fields, then\n"
-         "one word a line (found, expected by chance, found/expected, and the finds\n"
-         "per skip forwards (2f) and backwards (2b); with controls also Controls,\n"
-         "Control_mean, At_least and P).\n"
-         "FILE is a cipher file named by the disk's rules, in the folder of its path.\n"
-         "A WORD, or a line of LIST, is taken in the 21-letter alphabet: J becomes I,\n"
-         "U and W become V, everything else (X and Z too) is dropped.  Words of a\n"
-         "LIST that lost an X or a Z are left out (--keep-xz keeps them), and so are\n"
-         "words longer than the longest series, which no series can hold.\n"
-         "\n"
-         "Options:\n"
-         "  --words LIST     seek every word of LIST (one word a line; a pipe too)\n"
-         "  --reversed       index the reversed ciphertext, as CADENT's D reads it\n"
-         "  --by-ratio       list the words by found/expected, highest first\n"
-         "  --by-p           list the words by p, smallest first: the words least\n"
-         "                   likely to stand there by chance first\n"
-         "  --shuffles N     run N controls: the plaintext's letters shuffled\n"
-         "  --seed S         the controls' seed (without it one is drawn and shown)\n"
-         "  --threads N      run the controls on N threads (default: one a core)\n"
-         "  --control FILE   search another cipher file the same way (repeatable)\n"
-         "  --tsv            print the two tables as tab-separated text\n"
-         "  --keep-xz        keep the words of a LIST that lost an X or a Z\n"
-         "  --help           show this text and exit\n"
-         "  --version        show the version and exit\n"
-         "\n"
-         "Expected by chance: each series of L letters read one way adds\n"
-         "(L - m + 1) x f(1) x ... x f(m) for a word of m letters, f being a letter's\n"
-         "count in the plaintext over the plaintext's length (nothing when L < m);\n"
-         "summed over skips 2 to 10 and both directions (one for a word that reads\n"
-         "the same both ways, which is listed once, forwards).  The ratio is found\n"
-         "over expected: a ratio of 100 for one find of a word expected 0.01 times\n"
-         "is what chance gives somewhere in a long list, not a sign of a message.\n"
-         "\n"
-         "Controls: each shuffle is the plaintext's letters in a random order\n"
-         "(Fisher-Yates; the same seed repeats a run whatever the threads).  For a\n"
-         "word, r is the number of controls with at least the text's finds and\n"
-         "p = (r + 1) / (N + 1), never below 1 / (N + 1); the same for the list's\n"
-         "total.  Without controls --by-p uses the Poisson tail of the expected\n"
-         "count, P(X >= found).  Holm's correction at 0.05: with the m words' p in\n"
-         "increasing order, the i-th word passes while p <= 0.05 / (m - i + 1), and\n"
-         "the first that fails ends it.\n"
-         "\n"
-         "Exit status: 0 done, 1 a file cannot be read or the memory ran out,\n"
-         "2 a usage error, 130 the controls stopped by the break (Ctrl+C).\n"
-         "See seeker(1).\n";
-}
 
 std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ostream& out,
                                   std::ostream& err) {

@@ -16,7 +16,4 @@ namespace seeker {
 std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ostream& out,
                                   std::ostream& err);
 
-// What --help prints.
-std::string helpText();
-
 }  // namespace seeker
