@@ -495,6 +495,35 @@ TEST_P(StopSignals, EachStopComesAtOnceDuringAReadout) {
   ASSERT_NO_FATAL_FAILURE(leaveTheShell());
 }
 
+// The wait for a terminal large enough is a key wait too: Ctrl+Z and the
+// signal stop the program there, and fg brings the notice back.
+TEST_P(StopSignals, StopsComeAtOnceAtTheEnlargeNotice) {
+  ASSERT_NO_FATAL_FAILURE(runFromShell());
+  const pid_t pid = programPid();
+  tmux().resize(60, 20);
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Ctrl+Z" : "the signal");
+    ASSERT_NO_FATAL_FAILURE(expectBackAfterStop("Please enlarge the terminal"));
+    if (byKey) {
+      tmux().sendKeys("C-z");
+    } else {
+      ASSERT_EQ(kill(-getpgid(pid), SIGTSTP), 0);
+    }
+    ASSERT_TRUE(e2e::within(2s, [&] { return e2e::stateOf(pid) == 'T'; }))
+        << "the stop was lost: " << e2e::stateOf(pid);
+    ASSERT_TRUE(tmux().waitFor("Stopped")) << tmux().lastScreen();
+    tmux().sendText("fg");
+    tmux().sendKeys("Enter");
+  }
+  ASSERT_NO_FATAL_FAILURE(expectBackAfterStop("Please enlarge the terminal"));
+  tmux().resize(80, 25);
+  ASSERT_TRUE(tmux().waitFor(GetParam().title)) << tmux().lastScreen();
+  tmux().sendKeys("C-c");
+  ASSERT_TRUE(tmux().waitFor("Break:")) << tmux().lastScreen();
+  expectShellSawStatus(130);
+  ASSERT_NO_FATAL_FAILURE(leaveTheShell());
+}
+
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
 std::string programName(const ::testing::TestParamInfo<Program>& info) { return info.param.name; }
