@@ -460,6 +460,15 @@ class StopSignals : public Robustness {
     return e2e::stateOf(pid) == 'S' && slurp("/proc/" + std::to_string(pid) + "/syscall")
                                            .starts_with(std::to_string(SYS_write) + " ");
   }
+  // The program stops at once and the shell says so; fg brings `marker` back.
+  void expectStoppedUntilFg(pid_t pid, const std::string& marker) {
+    ASSERT_TRUE(e2e::within(2s, [&] { return e2e::stateOf(pid) == 'T'; }))
+        << "the stop was lost: " << e2e::stateOf(pid);
+    ASSERT_TRUE(tmux().waitFor("Stopped")) << tmux().lastScreen();
+    tmux().sendText("fg");
+    tmux().sendKeys("Enter");
+    ASSERT_NO_FATAL_FAILURE(expectBackAfterStop(marker));
+  }
 };
 
 TEST_P(StopSignals, EachStopComesAtOnceDuringAReadout) {
@@ -480,12 +489,7 @@ TEST_P(StopSignals, EachStopComesAtOnceDuringAReadout) {
       }
       ASSERT_EQ(kill(-getpgid(pid), SIGTSTP), 0);
     }
-    ASSERT_TRUE(e2e::within(2s, [&] { return e2e::stateOf(pid) == 'T'; }))
-        << "the stop was lost: " << e2e::stateOf(pid);
-    ASSERT_TRUE(tmux().waitFor("Stopped")) << tmux().lastScreen();
-    tmux().sendText("fg");
-    tmux().sendKeys("Enter");
-    ASSERT_NO_FATAL_FAILURE(expectBackAfterStop(" Pause-Break to stop scrolling"));
+    ASSERT_NO_FATAL_FAILURE(expectStoppedUntilFg(pid, " Pause-Break to stop scrolling"));
     ASSERT_EQ(tmux().lastScreen().find(GetParam().readModeQuestion), std::string::npos)
         << "the readout ended before the stops: " << tmux().lastScreen();
   }
@@ -501,21 +505,16 @@ TEST_P(StopSignals, StopsComeAtOnceAtTheEnlargeNotice) {
   ASSERT_NO_FATAL_FAILURE(runFromShell());
   const pid_t pid = programPid();
   tmux().resize(60, 20);
+  ASSERT_TRUE(tmux().waitFor("Please enlarge the terminal")) << tmux().lastScreen();
   for (bool byKey : {false, true}) {
     SCOPED_TRACE(byKey ? "Ctrl+Z" : "the signal");
-    ASSERT_NO_FATAL_FAILURE(expectBackAfterStop("Please enlarge the terminal"));
     if (byKey) {
       tmux().sendKeys("C-z");
     } else {
       ASSERT_EQ(kill(-getpgid(pid), SIGTSTP), 0);
     }
-    ASSERT_TRUE(e2e::within(2s, [&] { return e2e::stateOf(pid) == 'T'; }))
-        << "the stop was lost: " << e2e::stateOf(pid);
-    ASSERT_TRUE(tmux().waitFor("Stopped")) << tmux().lastScreen();
-    tmux().sendText("fg");
-    tmux().sendKeys("Enter");
+    ASSERT_NO_FATAL_FAILURE(expectStoppedUntilFg(pid, "Please enlarge the terminal"));
   }
-  ASSERT_NO_FATAL_FAILURE(expectBackAfterStop("Please enlarge the terminal"));
   tmux().resize(80, 25);
   ASSERT_TRUE(tmux().waitFor(GetParam().title)) << tmux().lastScreen();
   tmux().sendKeys("C-c");
