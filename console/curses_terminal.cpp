@@ -2,7 +2,7 @@
 #include "console/curses_terminal.h"
 
 #include <poll.h>
-#include <signal.h>
+#include <unistd.h>
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -26,6 +26,7 @@
 #include "console/key_decoder.h"
 #include "console/palette.h"
 #include "console/program_end.h"
+#include "console/stop_signal.h"
 
 // term.h defines macros with common names; keep only what is used below.
 #undef lines
@@ -242,6 +243,9 @@ int CursesTerminal::askColours() {
   return answers.colours();
 }
 
+CursesTerminal::StopSignalTaken::StopSignalTaken() { takeStopSignal(); }
+CursesTerminal::StopSignalTaken::~StopSignalTaken() { releaseStopSignal(); }
+
 CursesTerminal::~CursesTerminal() { shutdown(); }
 
 void CursesTerminal::shutdown() {
@@ -250,6 +254,8 @@ void CursesTerminal::shutdown() {
   delscreen(screenOf(screen_));
   screen_ = nullptr;
   std::fflush(out_);
+  // With the terminal given back, a stop takes its default action again.
+  releaseStopSignal();
 }
 
 bool CursesTerminal::largeEnough() const { return LINES >= kRows && COLS >= kColumns; }
@@ -374,12 +380,14 @@ void CursesTerminal::waitUntilLargeEnough() {
       if (read == Read::Gone) throw TerminalGone();
       if (read == Read::Key && isBreakKey(key)) throw BreakRequested();
       if (read == Read::Key) ::beep();
+      stopIfAsked(read);  // the notice is drawn again on the way round
     }
     Key key;
     for (Read read; (read = readInput(false, key)) != Read::Nothing;) {
       if (read == Read::Gone) throw TerminalGone();
       if (read == Read::Key && isBreakKey(key)) throw BreakRequested();
       blind = blind || read == Read::Key;
+      stopIfAsked(read);
     }
     if (largeEnough()) {
       if (blind) ::beep();
@@ -395,16 +403,42 @@ void CursesTerminal::resized() {
   if (last_ != nullptr) drawModel(*last_);
 }
 
-// Ctrl+Z: the terminal is in raw mode, so the job is stopped here as the
-// terminal driver would stop it; curses' own stop handler gives the terminal
-// back and takes it again on fg.  Under a parent without job control, where
-// the stop is ignored, the key does nothing.
+// Ctrl+Z: the terminal is in raw mode, so the job gets the stop signal here
+// as the terminal driver would send it.  Under a parent without job control,
+// where the signal is ignored, the key does nothing.  The stop itself, asked
+// for either way, is carried out here, between two updates of the screen:
+// curses ignores the signal while it updates the screen, so it is never left
+// to curses.
+bool CursesTerminal::stopIfAsked(Read read) {
+  if (read == Read::StopKey) askToStopTheJob();
+  if (!takeStopRequest()) return false;
+  stopForTheShell();
+  return true;
+}
+
+// The terminal is given back as the shell expects it, the job stops, and on
+// fg the terminal is taken again, as curses' own stop handler does it: the
+// modes the shell has then are those to give back at the end, and keys typed
+// before the stop are dropped.  A job sent on with bg stays stopped: taking
+// the terminal's modes again stops it until fg.  One that no longer holds the
+// terminal leaves it as its holder has it.
 void CursesTerminal::stopForTheShell() {
-  struct sigaction current = {};
-  sigaction(SIGTSTP, nullptr, &current);
-  if (current.sa_handler == SIG_IGN) return;
-  kill(0, SIGTSTP);
-  resized();
+  if (screen_ == nullptr || suspended_) return stopUntilContinued();
+  const bool holder = tcgetpgrp(STDIN_FILENO) == getpgrp();
+  if (holder) {
+    def_prog_mode();
+    endwin();
+    std::fflush(out_);
+  }
+  stopUntilContinued();
+  if (holder) {
+    def_shell_mode();
+    flushinp();
+  } else {
+    reset_prog_mode();
+  }
+  synced_ = false;
+  clearok(curscr, TRUE);
 }
 
 // What is there is taken at once; a blocking read waits for the terminal
@@ -428,14 +462,16 @@ CursesTerminal::Read CursesTerminal::readInput(bool block, Key& key) {
       continue;
     }
     if (!block) return Read::Nothing;
-    n = ::poll(&input, 1, -1);
-    if (n > 0 && (input.revents & kHangup)) return Read::Gone;
+    pollfd waits[] = {input, {stopWakeDescriptor(), POLLIN, 0}};
+    n = ::poll(waits, 2, -1);
+    if (n > 0 && (waits[0].revents & kHangup)) return Read::Gone;
+    if (n > 0 && waits[1].revents != 0) return Read::StopAsked;
     // Input, or a signal (a resize is then curses' next key).  Once input
     // has come, curses may wait for the rest of the character.
     timeout = n > 0 ? -1 : 0;
   }
   if (r == KEY_CODE_YES && ch == KEY_RESIZE) return Read::Resize;
-  if (r == OK && ch == kSuspendKey) return Read::Stop;
+  if (r == OK && ch == kSuspendKey) return Read::StopKey;
   auto decoded = decodeInput({r == KEY_CODE_YES, static_cast<std::uint32_t>(ch)});
   if (!decoded) return Read::Ignored;
   key = *decoded;
@@ -459,6 +495,7 @@ CursesTerminal::Read CursesTerminal::readInput(bool block, Key& key) {
 
 std::optional<Key> CursesTerminal::nextKey(bool block, bool takeBuffered) {
   for (;;) {
+    if (stopIfAsked()) resized();
     // Keys typed while the terminal was too small come before later ones.
     if (takeBuffered && !typeAhead_.empty()) {
       Key k = typeAhead_.front();
@@ -466,7 +503,8 @@ std::optional<Key> CursesTerminal::nextKey(bool block, bool takeBuffered) {
       return k;
     }
     Key key;
-    switch (readInput(block, key)) {
+    const Read read = readInput(block, key);
+    switch (read) {
       case Read::Nothing:
         return std::nullopt;
       case Read::Gone:
@@ -476,8 +514,9 @@ std::optional<Key> CursesTerminal::nextKey(bool block, bool takeBuffered) {
       case Read::Resize:
         resized();
         break;
-      case Read::Stop:
-        stopForTheShell();
+      case Read::StopKey:
+      case Read::StopAsked:
+        if (stopIfAsked(read)) resized();
         break;
       case Read::Key:
         return key;
@@ -509,6 +548,7 @@ void CursesTerminal::checkHold() {
 void CursesTerminal::present(const ScreenModel& model, bool writing) {
   if (screen_ == nullptr || suspended_) return;
   drawModel(model);
+  if (stopIfAsked()) resized();
   if (writing) checkHold();
 }
 
@@ -550,8 +590,10 @@ bool CursesTerminal::waitReady(std::span<pollfd> fds, Clock& clock,
   }
   std::vector<pollfd> all(fds.begin(), fds.end());
   all.push_back({STDIN_FILENO, POLLIN, 0});
+  all.push_back({stopWakeDescriptor(), POLLIN, 0});
   for (;;) {
-    pollfd& keys = all.back();
+    if (stopIfAsked()) resized();
+    pollfd& keys = all[fds.size()];
     // With our own queue full, only a terminal that goes away.
     keys.events = typeAhead_.size() < kTypeAheadLimit ? POLLIN : 0;
     timespec limit{};
@@ -586,10 +628,15 @@ void CursesTerminal::suspend() {
   std::fputs(clear_.c_str(), out_);
   std::fflush(out_);
   suspended_ = true;
+  // The child has the terminal as a job has it: a stop signal to us takes
+  // its default action meanwhile, and one asked for already is carried out.
+  stopAtOnce(true);
+  if (takeStopRequest()) stopUntilContinued();
 }
 
 void CursesTerminal::resume() {
   if (screen_ == nullptr || !suspended_) return;
+  stopAtOnce(false);
   suspended_ = false;
   reset_prog_mode();
   synced_ = false;

@@ -47,8 +47,9 @@ class CursesTerminal final : public Terminal {
   std::string plainText(const ScreenModel& model) const;
 
  private:
-  // Gone: end of file or an I/O error on the terminal.
-  enum class Read { Nothing, Ignored, Key, Resize, Stop, Gone };
+  // Gone: end of file or an I/O error on the terminal.  StopKey: Ctrl+Z;
+  // StopAsked: the wait woke for a stop signal.
+  enum class Read { Nothing, Ignored, Key, Resize, StopKey, StopAsked, Gone };
   Read readInput(bool block, Key& key);
   // The next key from the terminal; with `takeBuffered`, the type-ahead
   // buffer's keys first, also those a resize on the way buffers.
@@ -62,6 +63,9 @@ class CursesTerminal final : public Terminal {
   bool largeEnough() const;
   void waitUntilLargeEnough();
   void resized();
+  // A stop asked for (by Ctrl+Z, `read`, or by the stop signal) is carried
+  // out; whether it was.  The caller redraws.
+  bool stopIfAsked(Read read = Read::Nothing);
   void stopForTheShell();
   short pairFor(int fg, int bg);
   // Colour start-up: curses on the terminal under the description `name`
@@ -73,7 +77,15 @@ class CursesTerminal final : public Terminal {
     Cell cell;
     bool valid = false;
   };
+  // The stop signal is ours while the terminal is, from before curses starts.
+  struct StopSignalTaken {
+    StopSignalTaken();
+    ~StopSignalTaken();
+    StopSignalTaken(const StopSignalTaken&) = delete;
+    StopSignalTaken& operator=(const StopSignalTaken&) = delete;
+  };
 
+  StopSignalTaken stopSignal_;
   void* screen_ = nullptr;  // SCREEN*
   std::FILE* out_ = nullptr;
   bool suspended_ = false;

@@ -23,38 +23,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using e2e::lastLine;
+using e2e::stateOf;
+using e2e::within;
 
 const std::string kCadent = std::string(CADENT_BIN_DIR) + "/cadent";
 const std::string kFileQuestion = "Enter name of file to index (Return to exit)?";
 
-// Fields of /proc/<pid>/stat after the command's name, counted from 3 (the state).
-std::vector<std::string> statFields(pid_t pid) {
-  const std::string stat = e2e::slurp("/proc/" + std::to_string(pid) + "/stat");
-  const auto close = stat.rfind(')');
-  std::vector<std::string> fields;
-  if (close == std::string::npos) return fields;
-  std::istringstream rest(stat.substr(close + 2));
-  for (std::string f; rest >> f;) fields.push_back(f);
-  return fields;
-}
-char stateOf(pid_t pid) {
-  const auto f = statFields(pid);
-  return f.empty() ? '?' : f[0][0];
-}
 // The foreground process group of the process's controlling terminal.
 pid_t foregroundOf(pid_t pid) {
-  const auto f = statFields(pid);
+  const auto f = e2e::statFields(pid);
   return f.size() > 5 ? static_cast<pid_t>(std::stol(f[5])) : -1;
-}
-
-template <class Pred>
-bool within(std::chrono::milliseconds limit, Pred pred) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
 }
 
 class JobControl : public ::testing::Test {

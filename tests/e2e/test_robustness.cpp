@@ -1,6 +1,9 @@
 // Resizes, suspends, termination signals and the hold key, at prompts and during readouts.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -435,6 +438,91 @@ TEST_P(PacedReadout, HoldKeyStopsTheOutputAndTheNextKeyLetsItGoOn) {
   expectFilesIntact();
 }
 
+// The terminal holds the output (as XOFF holds it) while the readout is
+// written: the program waits in the middle of an update of the screen, the
+// moment where a stop signal used to be lost.  Each stop, held or not, must
+// come at once.
+class StopSignals : public Robustness {
+ protected:
+  struct HeldOutput {
+    int tty;
+    explicit HeldOutput(const std::string& device)
+        : tty(::open(device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+      tcflow(tty, TCOOFF);
+    }
+    ~HeldOutput() {
+      tcflow(tty, TCOON);
+      ::close(tty);
+    }
+  };
+  // Asleep in a write to the terminal that holds the output.
+  static bool waitingToWrite(pid_t pid) {
+    return e2e::stateOf(pid) == 'S' && slurp("/proc/" + std::to_string(pid) + "/syscall")
+                                           .starts_with(std::to_string(SYS_write) + " ");
+  }
+  // The program stops at once and the shell says so; fg brings `marker` back.
+  void expectStoppedUntilFg(pid_t pid, const std::string& marker) {
+    ASSERT_TRUE(e2e::within(2s, [&] { return e2e::stateOf(pid) == 'T'; }))
+        << "the stop was lost: " << e2e::stateOf(pid);
+    ASSERT_TRUE(tmux().waitFor("Stopped")) << tmux().lastScreen();
+    tmux().sendText("fg");
+    tmux().sendKeys("Enter");
+    ASSERT_NO_FATAL_FAILURE(expectBackAfterStop(marker));
+  }
+};
+
+TEST_P(StopSignals, EachStopComesAtOnceDuringAReadout) {
+  ASSERT_NO_FATAL_FAILURE(runFromShell());
+  const pid_t pid = programPid();
+  ASSERT_NO_FATAL_FAILURE(toReadout(1));
+  for (int round = 0; round < 10; ++round) {
+    const bool held = round % 2 == 0;
+    SCOPED_TRACE((held ? "the output held, round " : "the output free, round ") +
+                 std::to_string(round));
+    {
+      std::optional<HeldOutput> hold;
+      if (held) {
+        hold.emplace(tmux().paneTty());
+        ASSERT_GE(hold->tty, 0) << tmux().paneTty();
+        ASSERT_TRUE(e2e::within(5s, [&] { return waitingToWrite(pid); }))
+            << "the program did not write to the terminal";
+      }
+      ASSERT_EQ(kill(-getpgid(pid), SIGTSTP), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(expectStoppedUntilFg(pid, " Pause-Break to stop scrolling"));
+    ASSERT_EQ(tmux().lastScreen().find(GetParam().readModeQuestion), std::string::npos)
+        << "the readout ended before the stops: " << tmux().lastScreen();
+  }
+  ASSERT_NO_FATAL_FAILURE(awaitReadoutEnd());
+  ASSERT_NO_FATAL_FAILURE(finishAfterReadout());
+  expectShellSawStatus(0);
+  ASSERT_NO_FATAL_FAILURE(leaveTheShell());
+}
+
+// The wait for a terminal large enough is a key wait too: Ctrl+Z and the
+// signal stop the program there, and fg brings the notice back.
+TEST_P(StopSignals, StopsComeAtOnceAtTheEnlargeNotice) {
+  ASSERT_NO_FATAL_FAILURE(runFromShell());
+  const pid_t pid = programPid();
+  tmux().resize(60, 20);
+  ASSERT_TRUE(tmux().waitFor("Please enlarge the terminal")) << tmux().lastScreen();
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Ctrl+Z" : "the signal");
+    if (byKey) {
+      tmux().sendKeys("C-z");
+    } else {
+      ASSERT_EQ(kill(-getpgid(pid), SIGTSTP), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(expectStoppedUntilFg(pid, "Please enlarge the terminal"));
+  }
+  tmux().resize(80, 25);
+  ASSERT_TRUE(tmux().waitFor(GetParam().title)) << tmux().lastScreen();
+  tmux().sendKeys("C-c");
+  ASSERT_TRUE(tmux().waitFor("Break:")) << tmux().lastScreen();
+  expectShellSawStatus(130);
+  ASSERT_NO_FATAL_FAILURE(leaveTheShell());
+}
+
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
 std::string programName(const ::testing::TestParamInfo<Program>& info) { return info.param.name; }
@@ -442,5 +530,6 @@ std::string programName(const ::testing::TestParamInfo<Program>& info) { return 
 INSTANTIATE_TEST_SUITE_P(Programs, Robustness, ::testing::Values(kCadent, kCadentLp), programName);
 INSTANTIATE_TEST_SUITE_P(Programs, PacedReadout, ::testing::Values(kCadent, kCadentLp),
                          programName);
+INSTANTIATE_TEST_SUITE_P(Programs, StopSignals, ::testing::Values(kCadent), programName);
 
 }  // namespace

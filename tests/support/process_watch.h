@@ -33,9 +33,36 @@ inline bool alive(pid_t pid) {
   return close == std::string::npos || stat.compare(close + 2, 1, "Z") != 0;
 }
 
+// Fields of /proc/<pid>/stat after the command's name, counted from 3 (the state).
+inline std::vector<std::string> statFields(pid_t pid) {
+  const std::string stat = slurp("/proc/" + std::to_string(pid) + "/stat");
+  const auto close = stat.rfind(')');
+  std::vector<std::string> fields;
+  if (close == std::string::npos) return fields;
+  std::istringstream rest(stat.substr(close + 2));
+  for (std::string f; rest >> f;) fields.push_back(f);
+  return fields;
+}
+// 'R' running, 'S' asleep, 'T' stopped...; '?' when there is no such process.
+inline char stateOf(pid_t pid) {
+  const auto f = statFields(pid);
+  return f.empty() ? '?' : f[0][0];
+}
+
 inline bool endsWithin(pid_t pid, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (alive(pid)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// Polls `pred` every 20 ms until it holds (true) or `limit` has passed.
+template <class Pred>
+bool within(std::chrono::milliseconds limit, Pred pred) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!pred()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

@@ -123,6 +123,11 @@ class TmuxSession {
   std::string screen(bool colours = false) {
     return tmux(std::string("capture-pane -p -N -t t") + (colours ? " -e" : ""));
   }
+  // The pane's terminal device (/dev/pts/N).
+  std::string paneTty() {
+    const std::string tty = tmux("display -p -t t '#{pane_tty}'");
+    return tty.substr(0, tty.find('\n'));
+  }
   // The cursor as "column,row", both counted from 0.
   std::string cursor() {
     const std::string at = tmux("display -p -t t '#{cursor_x},#{cursor_y}'");
