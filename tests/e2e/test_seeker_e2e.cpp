@@ -196,9 +196,9 @@ TEST(SeekerBinary, ControlsShowProgressAndCtrlCEndsThem) {
 
 namespace {
 
-TEST(SeekerBinary, TheBreakDuringTheScreensControlsEndsTheProgramAsEverywhere) {
-  const BigFolder folder;
-  e2e::TmuxSession tmux;
+// From the start to the screens' controls under way: VELSO in the longest text against a
+// million shuffles, far more than run before the test acts.
+void toTheScreensControls(e2e::TmuxSession& tmux, const BigFolder& folder) {
   tmux.start(folder.cd() + seeker());
   ASSERT_TRUE(answer(tmux, "Enter name of file to index", "longest")) << tmux.lastScreen();
   ASSERT_TRUE(answer(tmux, "Enter word to seek (Return for VELSO)", "")) << tmux.lastScreen();
@@ -206,6 +206,12 @@ TEST(SeekerBinary, TheBreakDuringTheScreensControlsEndsTheProgramAsEverywhere) {
   ASSERT_TRUE(answer(tmux, "How many shuffled controls (Return for 1000)?", "1000000"))
       << tmux.lastScreen();
   ASSERT_TRUE(tmux.waitFor(" of 1000000 controls; Escape stops them.")) << tmux.lastScreen();
+}
+
+TEST(SeekerBinary, TheBreakDuringTheScreensControlsEndsTheProgramAsEverywhere) {
+  const BigFolder folder;
+  e2e::TmuxSession tmux;
+  ASSERT_NO_FATAL_FAILURE(toTheScreensControls(tmux, folder));
   tmux.sendKeys("C-c");
   EXPECT_TRUE(tmux.waitFor("Break: SEEKER stopped.")) << tmux.lastScreen();
   EXPECT_EQ(tmux.exitStatus(), 130) << tmux.lastScreen();
@@ -214,13 +220,7 @@ TEST(SeekerBinary, TheBreakDuringTheScreensControlsEndsTheProgramAsEverywhere) {
 TEST(SeekerBinary, TheScreensShowTheControlsProgressAndEscapeStopsThem) {
   const BigFolder folder;
   e2e::TmuxSession tmux;
-  tmux.start(folder.cd() + seeker());
-  ASSERT_TRUE(answer(tmux, "Enter name of file to index", "longest")) << tmux.lastScreen();
-  ASSERT_TRUE(answer(tmux, "Enter word to seek (Return for VELSO)", "")) << tmux.lastScreen();
-  ASSERT_TRUE(answer(tmux, "5 test against chance.", "5")) << tmux.lastScreen();
-  ASSERT_TRUE(answer(tmux, "How many shuffled controls (Return for 1000)?", "1000000"))
-      << tmux.lastScreen();
-  ASSERT_TRUE(tmux.waitFor(" of 1000000 controls; Escape stops them.")) << tmux.lastScreen();
+  ASSERT_NO_FATAL_FAILURE(toTheScreensControls(tmux, folder));
   tmux.sendKeys("Escape");
   EXPECT_TRUE(tmux.waitFor("The controls were stopped: no figures.")) << tmux.lastScreen();
   endFromTheNextWord(tmux);
