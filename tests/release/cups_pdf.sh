@@ -25,16 +25,20 @@ make BUILD="$build" >/dev/null
 program=$PWD/$build/cadentlp
 
 work=$(mktemp -d)
-server="cadent-cups-$$"
-trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+. tests/release/pane.sh
+# One tmux server for each paper: a new session on the name of a server just
+# killed can reach it while it is going ("server exited unexpectedly").
+servers=()
+trap 'pane_kill "${servers[@]}"; rm -rf "$work"' EXIT
 cp samples/* "$work/"
 margin=36
 
-. tests/release/pane.sh
 wait_for() { pane_wait "$server" lp "$1" 300; }
 keys() { tmux -L "$server" send-keys -t lp "$@"; }
 
 for media in A4 Letter; do
+  server="cadent-cups-$$-$media"
+  servers+=("$server")
   before=$(ls -t ~/PDF/*.pdf 2>/dev/null | head -n 1 || true)
   tmux -L "$server" -f /dev/null new-session -d -s lp -x 80 -y 25 \
     "cd '$work' && CADENTLP_PRINTER='|lp -d PDF $settings -o media=$media' '$program'; echo EXIT:\$?; sleep 600"
@@ -54,7 +58,7 @@ for media in A4 Letter; do
   wait_for 'To quit enter X' && keys BSpace X Enter
   wait_for 'Are you sure?' && keys Enter
   wait_for 'EXIT:0'
-  tmux -L "$server" kill-server
+  pane_kill "$server"
 
   # The job's PDF, once the queue has done with it.
   pdf=

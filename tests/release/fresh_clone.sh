@@ -11,17 +11,17 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
-server="cadent-fresh-$$"
-# A killed tmux server leaves its socket behind: it goes too.
-socket="${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$server"
-trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -f "$socket"; rm -rf "$work"' EXIT
+. "$top/tests/release/pane.sh"
+# One tmux server for each run: a new session on the name of a server just
+# killed can reach it while it is going ("server exited unexpectedly").
+servers=()
+trap 'pane_kill "${servers[@]}"; rm -rf "$work"' EXIT
 fail() { echo "fresh clone: $*" >&2; exit 1; }
 
 git clone -q "$top" "$work/clone"
 cd "$work/clone"
 
 # Waits up to 120 s for a text in the tmux pane.
-. "$top/tests/release/pane.sh"
 wait_for() { pane_wait "$server" run "$1"; }
 
 status=0
@@ -41,7 +41,8 @@ echo "fresh clone: make run built only the programs and started CADENT"
 # 130, and its own message, without make's "Error 130".
 hidden='-DCADENT_WERROR=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE'
 for target in run:CADENT run-lp:CADENTLP; do
-  tmux -L "$server" kill-server 2>/dev/null || true
+  server="cadent-fresh-$$-${target%:*}"
+  servers+=("$server")
   tmux -L "$server" -f /dev/null new-session -d -s run -x 80 -y 25 \
     "make ${target%:*} BUILD=build-bare CMAKE_FLAGS='$hidden' >/dev/null 2>'$work/run.err'; echo EXIT:\$?; sleep 600"
   wait_for "This is ${target#*:}.EXE"
@@ -50,6 +51,7 @@ for target in run:CADENT run-lp:CADENTLP; do
   tmux -L "$server" capture-pane -p -t run | grep -q '^EXIT:130$' || fail "make ${target%:*}: the break did not give status 130"
   grep -qxF "Break: ${target#*:} stopped." "$work/run.err" && ! grep -q '^make' "$work/run.err" ||
     { cat "$work/run.err" >&2; fail "make ${target%:*}: not the break's message alone on standard error"; }
+  pane_kill "$server"
 done
 for extra in unit_tests e2e_tests benchmarks; do
   [[ ! -e build-bare/$extra ]] || fail "build-bare has $extra without its library"
