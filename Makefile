@@ -52,10 +52,18 @@ run/.made:
 # "*** [...] Error 130" and end with status 2 of its own; a status above 128
 # (130 after the break, 129 when the terminal went away) is passed on by
 # ending make with that signal instead, and the recipe then ends quietly.
-# Make's own report stays for 1 (the fatal error report) and 2.
+# Make waits for its recipe when the signal comes, so the recipe stays until
+# make has taken the signal (its handler sets the signal back to the default,
+# which /proc shows); gone sooner, make could find no recipe to wait for and
+# stop with "wait: No child processes".  Make's own report stays for 1 (the
+# fatal error report) and 2, and for a signal make does not take.
 # $(call run-program,PROGRAM)
-run-program = cd run && ../$(BUILD)/$(1) || { status=$$?; \
-  if [ $$status -gt 128 ] && kill -s $$(kill -l $$status) $$PPID; then exit 0; fi; exit $$status; }
+run-program = cd run && ../$(BUILD)/$(1) || { status=$$?; sig=$$((status - 128)); \
+  caught() { mask=$$(sed -n 's/^SigCgt:[[:space:]]*[0-9a-f]*\([0-9a-f]\{8\}\)$$/\1/p' \
+    /proc/$$PPID/status 2>/dev/null); [ -n "$$mask" ] && [ $$(((0x$$mask >> (sig - 1)) & 1)) = 1 ]; }; \
+  if [ $$sig -gt 0 ] && [ $$sig -lt 32 ] && caught && kill -s $$(kill -l $$status) $$PPID; then \
+    n=0; while caught && [ $$n -lt 500 ]; do sleep 0.01; n=$$((n + 1)); done; exit 0; fi; \
+  exit $$status; }
 
 run: all run/.made
 	@echo "cd run && ../$(BUILD)/cadent"
