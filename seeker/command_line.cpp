@@ -32,7 +32,6 @@ namespace seeker {
 namespace {
 
 constexpr long kMostControls = 100000000;
-constexpr std::size_t kNamedLeftOut = 5;  // of the words left out for an X or a Z
 
 struct Request {
   bool reversed = false;
@@ -143,8 +142,6 @@ std::string readDiskfile(const std::string& given) {
   return readCiphertext(disk, path.filename().string());
 }
 
-std::string countedWords(long n) { return std::to_string(n) + (n == 1 ? " word" : " words"); }
-
 // The break during the controls ends them; the command line then says so.
 std::atomic<bool> breakSeen{false};
 extern "C" void onBreak(int) { breakSeen = true; }
@@ -234,21 +231,8 @@ int index(const Request& request, std::ostream& out, std::ostream& err) {
       return 1;
     }
     list = reader.finish();
-    if (!list.leftOutXOrZ.empty()) {
-      err << "seeker: " << countedWords(static_cast<long>(list.leftOutXOrZ.size()))
-          << " of the list lost an X or a Z, which the alphabet lacks, and "
-          << (list.leftOutXOrZ.size() == 1 ? "is" : "are") << " left out (--keep-xz keeps them):";
-      for (std::size_t i = 0; i < list.leftOutXOrZ.size() && i < kNamedLeftOut; ++i)
-        err << ' ' << list.leftOutXOrZ[i];
-      err << (list.leftOutXOrZ.size() > kNamedLeftOut ? " ...\n" : "\n");
-    } else if (list.lostXOrZ > 0) {
-      err << "seeker: " << countedWords(list.lostXOrZ)
-          << " of the list lost an X or a Z, which the alphabet lacks.\n";
-    }
-    if (list.tooLong > 0)
-      err << "seeker: " << countedWords(list.tooLong) << " of the list "
-          << (list.tooLong == 1 ? "is" : "are") << " longer than the longest series ("
-          << longestSeries(longest) << " letters) and left out.\n";
+    for (const auto& remark : listRemarks(list, longestSeries(longest), " (--keep-xz keeps them)"))
+      err << "seeker: " << remark << '\n';
     if (list.words.empty()) {
       err << "Word list " << *request.wordList << " holds no word.\n" << std::flush;
       return 1;

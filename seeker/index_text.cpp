@@ -75,6 +75,29 @@ std::string totalsLine(const Listing& listing, int width, std::size_t w) {
 
 std::string lettersPhrase(long n) { return std::to_string(n) + (n == 1 ? " letter" : " letters"); }
 std::string placesPhrase(long n) { return std::to_string(n) + (n == 1 ? " place" : " places"); }
+std::string wordsPhrase(long n) { return std::to_string(n) + (n == 1 ? " word" : " words"); }
+
+std::vector<std::string> listRemarks(const WordList& list, std::size_t longest,
+                                     std::string_view keepHint) {
+  constexpr std::size_t kNamed = 5;  // of the words left out for an X or a Z
+  const std::string lost = " of the list lost an X or a Z, which the alphabet lacks";
+  std::vector<std::string> remarks;
+  const auto& leftOut = list.leftOutXOrZ;
+  if (!leftOut.empty()) {
+    std::string remark = wordsPhrase(static_cast<long>(leftOut.size())) + lost + ", and " +
+                         (leftOut.size() == 1 ? "is" : "are") + " left out" +
+                         std::string(keepHint) + ":";
+    for (std::size_t i = 0; i < leftOut.size() && i < kNamed; ++i) remark += " " + leftOut[i];
+    remarks.push_back(remark + (leftOut.size() > kNamed ? " ..." : ""));
+  } else if (list.lostXOrZ > 0) {
+    remarks.push_back(wordsPhrase(list.lostXOrZ) + lost + ".");
+  }
+  if (list.tooLong > 0)
+    remarks.push_back(wordsPhrase(list.tooLong) + " of the list " +
+                      (list.tooLong == 1 ? "is" : "are") + " longer than the longest series (" +
+                      std::to_string(longest) + " letters) and left out.");
+  return remarks;
+}
 
 std::string formatFigure(double value) {
   if (value == 0) return "0";
@@ -142,7 +165,7 @@ std::string indexTitle(const TitleParts& parts) {
                       lettersPhrase(static_cast<long>(parts.letters)) +
                       (parts.reversed ? ", reversed" : "") + ". Seeking ";
   if (!parts.onlyWord.empty()) return title + parts.onlyWord + ".";
-  title += std::to_string(parts.words) + (parts.words == 1 ? " word" : " words");
+  title += wordsPhrase(static_cast<long>(parts.words));
   if (!parts.wordList.empty()) title += " of " + parts.wordList;
   switch (parts.order) {
     case WordOrder::AsGiven:

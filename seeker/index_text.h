@@ -9,12 +9,21 @@
 
 #include "seeker/index_run.h"
 #include "seeker/series_matcher.h"
+#include "seeker/word_list.h"
 
 namespace seeker {
 
-// "1 letter", "60 letters"; "1 place", "3 places".
+// "1 letter", "60 letters"; "1 place", "3 places"; "1 word", "2 words".
 std::string lettersPhrase(long n);
 std::string placesPhrase(long n);
+std::string wordsPhrase(long n);
+
+// What became of a list's words besides those sought, one remark each, the same on the
+// command line and on the screens: the words left out for an X or a Z (the first few
+// named, `keepHint` after "left out"), the words that lost one and were kept, the words
+// longer than the longest series, `longest` letters.
+std::vector<std::string> listRemarks(const WordList& list, std::size_t longest,
+                                     std::string_view keepHint = {});
 
 // A figure in three significant digits at most, in every range: "0.0123",
 // "116", "4.5e-7", "4.63e15" (a power of ten from 1000 up and below

@@ -34,8 +34,6 @@ struct Query {
   bool byRatio = false;
 };
 
-std::string countedWords(int n) { return std::to_string(n) + (n == 1 ? " word" : " words"); }
-
 // The words of one cipher file, until the user picks another file.
 class FileSession {
  public:
@@ -139,9 +137,12 @@ class FileSession {
         c_.askString("Enter name or path of word list file (Return to go back)");
     if (name.empty()) return;
     const std::string tooLarge = "Word list " + name + " is too large for the memory.";
+    // The list is kept as the command line keeps it: the words that lost an X or a Z, and
+    // those too long for any series, left out and said.
+    const std::size_t longest = longestSeries(ciphertext_.size());
     WordList list;
     try {
-      list = parseWordList(readList(name));
+      list = parseWordList(readList(name), {longest, false});
     } catch (const dev::DeviceError& e) {
       complain(c_, unreadableWordList(name, e));
       if (e.number() == dev::err::BadFileName)
@@ -156,12 +157,9 @@ class FileSession {
       complain(c_, "Word list " + name + " holds no word.");
       return;
     }
-    Query query{std::move(list.words), name, {}, false};
-    if (list.lostXOrZ > 0)
-      query.notes.push_back(countedWords(list.lostXOrZ) +
-                            " of the list lost an X or a Z, which the alphabet lacks.");
+    Query query{std::move(list.words), name, listRemarks(list, longest), false};
     if (list.repeated > 0)
-      query.notes.push_back("Repeated in the list, sought once: " + countedWords(list.repeated) +
+      query.notes.push_back("Repeated in the list, sought once: " + wordsPhrase(list.repeated) +
                             ".");
     try {
       seek(query);

@@ -235,7 +235,7 @@ TEST(SeekerFlow, TheReversedTextIsIndexedOnRequest) {
 TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
   SeekerRig rig;
   rig.folder.write("CODED", velsoFile());
-  rig.folder.write("WORDS.LST", "taxi\nlso\nvelso\nlso\n");
+  rig.folder.write("WORDS.LST", "tai\nlso\nboxer\nvelso\nlso\n" + std::string(31, 'a') + "\n");
   rig.type("coded\r");
   const int missing = rig.type("1\rnolist\r");
   rig.type("1\rwords.lst\r");
@@ -251,12 +251,16 @@ TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
   const auto p = rows(rig.screenAtKey(places));
   EXPECT_EQ(p[0], "Diskfile coded: 60 letters. Seeking 3 words of words.lst.");
   EXPECT_EQ(p[1], "The list: 2 found, 0.004 expected by chance, ratio 500.");
-  EXPECT_EQ(p[2], "1 word of the list lost an X or a Z, which the alphabet lacks.");
-  EXPECT_EQ(p[3], "Repeated in the list, sought once: 1 word.");
-  EXPECT_EQ(p[4], "Word       Heading      Letter Position  Direction  In the series line");
-  EXPECT_EQ(p[5], "LSO        Third (2):        7       20  forwards   a v e [L S O] a a a");
-  EXPECT_EQ(p[6], "VELSO      Third (2):        5       14  forwards   a a a [V E L S O] a a a");
-  EXPECT_EQ(p[7], "-- More: hit a key for the totals, or Escape to stop --");
+  EXPECT_EQ(p[2],
+            "1 word of the list lost an X or a Z, which the alphabet lacks, and is left out:");
+  EXPECT_EQ(p[3], "  boxer");
+  EXPECT_EQ(p[4],
+            "1 word of the list is longer than the longest series (30 letters) and left out.");
+  EXPECT_EQ(p[5], "Repeated in the list, sought once: 1 word.");
+  EXPECT_EQ(p[6], "Word       Heading      Letter Position  Direction  In the series line");
+  EXPECT_EQ(p[7], "LSO        Third (2):        7       20  forwards   a v e [L S O] a a a");
+  EXPECT_EQ(p[8], "VELSO      Third (2):        5       14  forwards   a a a [V E L S O] a a a");
+  EXPECT_EQ(p[9], "-- More: hit a key for the totals, or Escape to stop --");
   const auto& t = rig.screenAtKey(totals);
   EXPECT_EQ(rows(t)[1], "Totals:");
   EXPECT_EQ(rowOf(t, "TAI: 0 places found, 0 expected by chance, ratio -"), 4);
@@ -401,6 +405,55 @@ TEST(SeekerFlow, AWordListPathIsReadByTheCommandLinesRules) {
       EXPECT_NE(rowOf(screen, err.str().substr(0, err.str().find('\n'))), 0) << err.str();
     }
   }
+}
+
+// The screens keep a list's words as the command line does: the same words sought, the
+// same total, and the same remarks on the words left out (there on standard error).
+TEST(SeekerFlow, AWordListKeepsAndLeavesOutTheWordsTheCommandLineDoes) {
+  SeekerRig rig;
+  rig.folder.write("CODED", velsoFile());
+  rig.folder.write("W.TXT", "tai\nboxer\nvelso\n" + std::string(31, 'a') + "\nsax\n" +
+                                std::string(40, 'b') + "\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(
+      seeker::runCommandLine(
+          {"--words", (rig.folder / "W.TXT").string(), (rig.folder / "CODED").string()}, out, err),
+      0);
+  std::vector<std::string> said;  // standard error's remarks, as the screens would say them
+  std::istringstream remarks(err.str());
+  for (std::string line; std::getline(remarks, line);) {
+    ASSERT_EQ(line.rfind("seeker: ", 0), 0u) << line;
+    line.erase(0, 8);
+    if (const auto hint = line.find(" (--keep-xz keeps them)"); hint != std::string::npos)
+      line.erase(hint, 23);
+    said.push_back(line);
+  }
+  ASSERT_EQ(said, (std::vector<std::string>{
+                      "2 words of the list lost an X or a Z, which the alphabet lacks, and are "
+                      "left out: boxer sax",
+                      "2 words of the list are longer than the longest series (30 letters) and "
+                      "left out."}));
+  std::istringstream printed(out.str());
+  std::string title, total;
+  std::getline(printed, title);
+  std::getline(printed, total);
+
+  rig.type("coded\r1\rw.txt\r");
+  const int shown = rig.type("k\r\r");
+  EXPECT_EQ(rig.run(), 0);
+  const auto p = rows(rig.screenAtKey(shown));
+  SCOPED_TRACE(rig.screenAtKey(shown).dumpText());
+  std::size_t at = 0;
+  const auto line = [&] {  // a row with the rows it goes on over
+    std::string whole = trimmed(p.at(at++));
+    while (at < p.size() && p[at].rfind("  ", 0) == 0) whole += " " + p[at++].substr(2);
+    return whole;
+  };
+  EXPECT_EQ(line(), "Diskfile coded: 60 letters. Seeking 2 words of w.txt.");
+  EXPECT_NE(title.find(": 60 letters. Seeking 2 words of "), std::string::npos) << title;
+  EXPECT_EQ(line(), total);
+  EXPECT_EQ(line(), said[0]);
+  EXPECT_EQ(line(), said[1]);
 }
 
 TEST(SeekerFlow, AListNameThatIsNoNameSaysHowToNameAList) {
