@@ -10,10 +10,12 @@
 
 #include "support/scratch_folder.h"
 #include "support/tmux_session.h"
+#include "support/tmux_steps.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::play;
 using e2e::runShell;
 using e2e::shellQuote;
 
@@ -48,17 +50,13 @@ TEST(SeekerBinary, TheCommandLinePrintsTheIndexAndExitsWithItsStatus) {
 TEST(SeekerBinary, WithoutArgumentsTheScreenProgramIndexesAWord) {
   e2e::TmuxSession tmux;
   tmux.start("cd " + samples() + " && " + seeker());
-  ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();
-  tmux.sendText("hidden");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("Enter word to seek (Return for VELSO)")) << tmux.lastScreen();
-  tmux.sendKeys("Enter");
-  EXPECT_TRUE(tmux.waitFor("Fourth (3):       6       23  forwards   a h o [V E L S O] o y m"))
-      << tmux.lastScreen();
-  EXPECT_TRUE(tmux.waitFor("Enter next word (Return for another file)?")) << tmux.lastScreen();
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();
-  tmux.sendKeys("Enter");
+  ASSERT_TRUE(
+      play(tmux, {{"", "", "Enter name of file to index"},
+                  {"hidden", "Enter", "Enter word to seek (Return for VELSO)"},
+                  {"", "Enter", "Fourth (3):       6       23  forwards   a h o [V E L S O] o y m"},
+                  {"", "", "Enter next word (Return for another file)?"},
+                  {"", "Enter", "Enter name of file to index"},
+                  {"", "Enter", ""}}));
   EXPECT_EQ(tmux.exitStatus(), 0) << tmux.lastScreen();
 }
 
@@ -73,26 +71,17 @@ TEST(SeekerBinary, AListByItsPathShowsLongFindsWholeAndTheEarlierTextComesBack) 
   {
     e2e::TmuxSession tmux;
     tmux.start("printf 'EARLIER TEXT\\n'; cd " + shellQuote(folder.string()) + " && " + seeker());
-    ASSERT_TRUE(tmux.waitFor("Enter name of file to index")) << tmux.lastScreen();
-    tmux.sendText("HIDDEN");
-    tmux.sendKeys("Enter");
-    ASSERT_TRUE(tmux.waitFor("Enter word to seek")) << tmux.lastScreen();
-    tmux.sendText("1");
-    tmux.sendKeys("Enter");
-    ASSERT_TRUE(tmux.waitFor("word list file")) << tmux.lastScreen();
-    tmux.sendText((folder / "W.TXT").string());
-    tmux.sendKeys("Enter");
-    EXPECT_TRUE(tmux.waitFor("SVEEALOSTOEO Second (1):      11       21  forwards"))
-        << tmux.lastScreen();
-    EXPECT_TRUE(tmux.waitFor("h e o [S V E E A L O S T O E O] e y n")) << tmux.lastScreen();
-    tmux.sendText("k");
-    EXPECT_TRUE(
-        tmux.waitFor("SVEEALOSTOEO: 1 place found, 6.8e-10 expected by chance, ratio 1.47e9"))
-        << tmux.lastScreen();
-    ASSERT_TRUE(tmux.waitFor("Enter next word")) << tmux.lastScreen();
-    tmux.sendKeys("Enter");
-    ASSERT_TRUE(tmux.waitFor("Return to exit)?")) << tmux.lastScreen();
-    tmux.sendKeys("Enter");
+    ASSERT_TRUE(play(
+        tmux, {{"", "", "Enter name of file to index"},
+               {"HIDDEN", "Enter", "Enter word to seek"},
+               {"1", "Enter", "word list file"},
+               {(folder / "W.TXT").string(), "Enter",
+                "SVEEALOSTOEO Second (1):      11       21  forwards"},
+               {"", "", "h e o [S V E E A L O S T O E O] e y n"},
+               {"k", "", "SVEEALOSTOEO: 1 place found, 6.8e-10 expected by chance, ratio 1.47e9"},
+               {"", "", "Enter next word"},
+               {"", "Enter", "Return to exit)?"},
+               {"", "Enter", ""}}));
     EXPECT_EQ(tmux.exitStatus(), 0) << tmux.lastScreen();
     // The terminal's own text again, nothing of the program's screens left
     // below it (the pane, history included: tmux's end-of-pane line may
@@ -129,18 +118,11 @@ struct BigFolder {
   std::string cd() const { return "cd " + shellQuote(path.string()) + " && "; }
 };
 
-// Waits for the prompt, then types the answer and Enter; false when the prompt never came.
-bool answer(e2e::TmuxSession& tmux, const std::string& prompt, const std::string& typed) {
-  if (!tmux.waitFor(prompt)) return false;
-  if (!typed.empty()) tmux.sendText(typed);
-  tmux.sendKeys("Enter");
-  return true;
-}
-
 // From the next word's prompt: another file, then the end of the program, status 0.
 void endFromTheNextWord(e2e::TmuxSession& tmux) {
-  ASSERT_TRUE(answer(tmux, "Enter next word (Return for another file)?", "")) << tmux.lastScreen();
-  ASSERT_TRUE(answer(tmux, "Enter name of file to index", "")) << tmux.lastScreen();
+  ASSERT_TRUE(play(tmux, {{"", "", "Enter next word (Return for another file)?"},
+                          {"", "Enter", "Enter name of file to index"},
+                          {"", "Enter", ""}}));
   EXPECT_EQ(tmux.exitStatus(), 0) << tmux.lastScreen();
 }
 
@@ -166,12 +148,12 @@ TEST(SeekerBinary, TheScreenProgramSaysAListTooLargeForTheMemoryAndGoesOn) {
   const BigFolder folder;
   e2e::TmuxSession tmux;
   tmux.start(folder.cd() + "ulimit -v 65536 && " + seeker());
-  ASSERT_TRUE(answer(tmux, "Enter name of file to index", "hidden")) << tmux.lastScreen();
-  ASSERT_TRUE(answer(tmux, "Enter word to seek (Return for VELSO)", "1")) << tmux.lastScreen();
-  ASSERT_TRUE(answer(tmux, "of word list file (Return to go back)", "big.lst"))
-      << tmux.lastScreen();
-  EXPECT_TRUE(tmux.waitFor("Word list big.lst is too large for the memory.")) << tmux.lastScreen();
-  ASSERT_TRUE(answer(tmux, "Enter word to seek (Return for VELSO)?", "")) << tmux.lastScreen();
+  ASSERT_TRUE(play(tmux, {{"", "", "Enter name of file to index"},
+                          {"hidden", "Enter", "Enter word to seek (Return for VELSO)"},
+                          {"1", "Enter", "of word list file (Return to go back)"},
+                          {"big.lst", "Enter", "Word list big.lst is too large for the memory."},
+                          {"", "", "Enter word to seek (Return for VELSO)?"},
+                          {"", "Enter", ""}}));
   endFromTheNextWord(tmux);
 }
 
@@ -181,12 +163,11 @@ TEST(SeekerBinary, ControlsShowProgressAndCtrlCEndsThem) {
   const BigFolder folder;
   e2e::TmuxSession tmux;
   tmux.start(folder.cd() + "PS1='$ ' bash --norc --noprofile -i");
-  tmux.sendText(seeker() + " --shuffles 100000 --seed 1 LONGEST velso lark; echo STATUS:$?");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor(" of 100000 controls")) << tmux.lastScreen();
-  tmux.sendKeys("C-c");
-  EXPECT_TRUE(tmux.waitFor("seeker: the controls were stopped by the break.")) << tmux.lastScreen();
-  EXPECT_TRUE(tmux.waitFor("STATUS:130")) << tmux.lastScreen();
+  ASSERT_TRUE(
+      play(tmux, {{seeker() + " --shuffles 100000 --seed 1 LONGEST velso lark; echo STATUS:$?",
+                   "Enter", " of 100000 controls"},
+                  {"", "C-c", "seeker: the controls were stopped by the break."},
+                  {"", "", "STATUS:130"}}));
   EXPECT_EQ(tmux.lastScreen().find(" of 100000 controls"), std::string::npos) << tmux.lastScreen();
   tmux.sendText("exit");
   tmux.sendKeys("Enter");
@@ -200,12 +181,11 @@ namespace {
 // million shuffles, far more than run before the test acts.
 void toTheScreensControls(e2e::TmuxSession& tmux, const BigFolder& folder) {
   tmux.start(folder.cd() + seeker());
-  ASSERT_TRUE(answer(tmux, "Enter name of file to index", "longest")) << tmux.lastScreen();
-  ASSERT_TRUE(answer(tmux, "Enter word to seek (Return for VELSO)", "")) << tmux.lastScreen();
-  ASSERT_TRUE(answer(tmux, "5 test against chance.", "5")) << tmux.lastScreen();
-  ASSERT_TRUE(answer(tmux, "How many shuffled controls (Return for 1000)?", "1000000"))
-      << tmux.lastScreen();
-  ASSERT_TRUE(tmux.waitFor(" of 1000000 controls; Escape stops them.")) << tmux.lastScreen();
+  ASSERT_TRUE(play(tmux, {{"", "", "Enter name of file to index"},
+                          {"longest", "Enter", "Enter word to seek (Return for VELSO)"},
+                          {"", "Enter", "5 test against chance."},
+                          {"5", "Enter", "How many shuffled controls (Return for 1000)?"},
+                          {"1000000", "Enter", " of 1000000 controls; Escape stops them."}}));
 }
 
 TEST(SeekerBinary, TheBreakDuringTheScreensControlsEndsTheProgramAsEverywhere) {
