@@ -232,15 +232,14 @@ Fd openExistingFile(int dir, std::string_view typed, std::string& hostName) {
   return fd;
 }
 
-std::string readToTheEnd(int fd) {
-  std::string bytes;
+void readToTheEnd(int fd, const std::function<void(std::string_view)>& take) {
   char block[65536];
   for (;;) {
     const ssize_t n = ::read(fd, block, sizeof block);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) fail(errno);
-    if (n == 0) return bytes;
-    bytes.append(block, static_cast<std::size_t>(n));
+    if (n == 0) return;
+    take(std::string_view(block, static_cast<std::size_t>(n)));
   }
 }
 
@@ -255,11 +254,12 @@ void Disk::openForInput(std::string_view typed) {
   file_ = std::move(file);
 }
 
-std::string Disk::readWhole(std::string_view typed) const {
+void Disk::readBlocks(std::string_view typed,
+                      const std::function<void(std::string_view)>& take) const {
   const Fd folder = openFolder(folder_);
   std::string hostName;
   const Fd fd = openExistingFile(folder.get(), typed, hostName);
-  return readToTheEnd(fd.get());
+  readToTheEnd(fd.get(), take);
 }
 
 std::string readHostFile(const std::filesystem::path& path) {
@@ -278,14 +278,7 @@ void readHostFileBlocks(const std::filesystem::path& path,
   if (fstat(fd.get(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)))
     throw DeviceError(err::PathFileAccess);
   fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-  char block[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fail(errno);
-    if (n == 0) return;
-    take(std::string_view(block, static_cast<std::size_t>(n)));
-  }
+  readToTheEnd(fd.get(), take);
 }
 
 void Disk::write(std::string_view text) {

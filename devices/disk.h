@@ -54,10 +54,11 @@ class Disk {
   void remove(std::string_view name);
   void rename(std::string_view oldName, std::string_view newName);
 
-  // The whole of a file's bytes, named by the same rules, for a caller that
-  // reads it other than by items (a word list, one word a line whatever the
-  // line ends).  Uses no file number.
-  std::string readWhole(std::string_view name) const;
+  // A file's bytes, named by the same rules, a block at a time, each handed
+  // to `take` as it is read: for a caller that reads it other than by items
+  // (a word list, one word a line whatever the line ends).  Uses no file
+  // number.
+  void readBlocks(std::string_view name, const std::function<void(std::string_view)>& take) const;
 
  private:
   struct OpenFile;

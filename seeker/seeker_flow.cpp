@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.h"
@@ -142,7 +144,9 @@ class FileSession {
     const std::size_t longest = longestSeries(ciphertext_.size());
     WordList list;
     try {
-      list = parseWordList(readList(name), {longest, false});
+      WordListReader reader({longest, false});
+      readList(name, [&](std::string_view block) { reader.read(block); });
+      list = reader.finish();
     } catch (const dev::DeviceError& e) {
       complain(c_, unreadableWordList(name, e));
       if (e.number() == dev::err::BadFileName)
@@ -173,10 +177,10 @@ class FileSession {
   // A name with a slash is a path, read as the command line reads one (a
   // relative one from this folder); any other names a list in this folder
   // by the disk's rules.
-  std::string readList(const std::string& name) const {
-    if (name.find('/') == std::string::npos) return disk_.readWhole(name);
+  void readList(const std::string& name, const std::function<void(std::string_view)>& take) const {
+    if (name.find('/') == std::string::npos) return disk_.readBlocks(name, take);
     const std::filesystem::path path(name);
-    return dev::readHostFile(path.is_relative() ? disk_.folder() / path : path);
+    dev::readHostFileBlocks(path.is_relative() ? disk_.folder() / path : path, take);
   }
 
   void seek(const Query& query) {

@@ -210,6 +210,13 @@ TEST_F(DiskTest, ListsNamesWithoutExtensionInCapitals) {
 
 namespace {
 
+// A file's bytes as the disk hands them on, block after block.
+std::string readWhole(const Disk& disk, std::string_view name) {
+  std::string bytes;
+  disk.readBlocks(name, [&](std::string_view block) { bytes += block; });
+  return bytes;
+}
+
 TEST_F(DiskTest, ReadsAWholeFileByTheNameRulesWithoutFollowingALink) {
   put("Words.lst", "velso\nLark\r\n\"quoted\",comma\n");
   fs::create_symlink(folder_ / "Words.lst", folder_ / "LINKED.LST");
@@ -217,7 +224,7 @@ TEST_F(DiskTest, ReadsAWholeFileByTheNameRulesWithoutFollowingALink) {
   ASSERT_EQ(mkfifo((folder_ / "PIPE.LST").c_str(), 0600), 0);
   const Disk disk(folder_);
   // Every byte as it stands, items and line ends alike; the name in any case.
-  EXPECT_EQ(disk.readWhole("words.lst"), "velso\nLark\r\n\"quoted\",comma\n");
+  EXPECT_EQ(readWhole(disk, "words.lst"), "velso\nLark\r\n\"quoted\",comma\n");
   const struct {
     const char* name;
     int error;
@@ -227,7 +234,7 @@ TEST_F(DiskTest, ReadsAWholeFileByTheNameRulesWithoutFollowingALink) {
                  {"PIPE.LST", dev::err::PathFileAccess},
                  {"../WORDS.LST", dev::err::BadFileName}};
   for (const auto& c : refused)
-    EXPECT_EQ(errorOf([&] { disk.readWhole(c.name); }), c.error) << c.name;
+    EXPECT_EQ(errorOf([&] { readWhole(disk, c.name); }), c.error) << c.name;
   EXPECT_FALSE(disk.isOpen());
 }
 
