@@ -14,7 +14,6 @@
 #include "seeker/screen_colours.h"
 #include "seeker/screen_rows.h"
 #include "seeker/shuffle.h"
-#include "seeker/statistics.h"
 
 namespace seeker {
 
@@ -106,14 +105,7 @@ void testAgainstChance(con::Console& console, const IndexRun& run) {
     console.printLine("The controls were stopped: no figures.");
     return;
   }
-  Listing::Controls c;
-  c.controls = shuffles.controls;
-  for (std::size_t w = 0; w < found.size(); ++w) {
-    c.mean.push_back(static_cast<double>(shuffles.sums[w]) / static_cast<double>(*n));
-    c.atLeast.push_back(shuffles.atLeast[w]);
-    c.p.push_back(empiricalP(shuffles.atLeast[w], *n));
-  }
-  held.listing.controls = std::move(c);
+  held.listing.controls = controlsOf(shuffles);
   std::ostringstream text;
   writeAgainstChance(text, held.listing, shuffles, found);
   if (found.size() > 1) writeWordsByP(text, held.listing);

@@ -287,15 +287,7 @@ int index(const Request& request, std::ostream& out, std::ostream& err) {
       err << "seeker: the controls were stopped by the break.\n" << std::flush;
       return 130;
     }
-    Listing::Controls c;
-    c.controls = shuffles->controls;
-    for (std::size_t w = 0; w < words; ++w) {
-      c.mean.push_back(static_cast<double>(shuffles->sums[w]) /
-                       static_cast<double>(shuffles->controls));
-      c.atLeast.push_back(shuffles->atLeast[w]);
-      c.p.push_back(empiricalP(shuffles->atLeast[w], shuffles->controls));
-    }
-    listing.controls = std::move(c);
+    listing.controls = controlsOf(*shuffles);
   }
   for (std::size_t t = 0; t < texts.others.size(); ++t) {
     OtherText& other = texts.others[t];

@@ -41,6 +41,17 @@ std::string foundOverExpected(std::uint64_t found, double expected) {
 
 }  // namespace
 
+Listing::Controls controlsOf(const ShuffleRun& run) {
+  Listing::Controls c;
+  c.controls = run.controls;
+  for (std::size_t w = 0; w < run.sums.size(); ++w) {
+    c.mean.push_back(static_cast<double>(run.sums[w]) / static_cast<double>(run.controls));
+    c.atLeast.push_back(run.atLeast[w]);
+    c.p.push_back(empiricalP(run.atLeast[w], run.controls));
+  }
+  return c;
+}
+
 void writeAgainstChance(std::ostream& out, const Listing& listing, const ShuffleRun& run,
                         const std::vector<std::uint32_t>& found) {
   const long n = run.controls;

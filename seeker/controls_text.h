@@ -13,6 +13,9 @@ namespace seeker {
 // The level of Holm's correction.
 inline constexpr double kHolmLevel = 0.05;
 
+// A run's figures word by word, as a listing holds them: the controls' mean, r and p.
+Listing::Controls controlsOf(const ShuffleRun& run);
+
 // The text against its shuffled controls; `found` holds the text's finds, word by word.
 void writeAgainstChance(std::ostream& out, const Listing& listing, const ShuffleRun& run,
                         const std::vector<std::uint32_t>& found);
