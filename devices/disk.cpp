@@ -262,12 +262,6 @@ void Disk::readBlocks(std::string_view typed,
   readToTheEnd(fd.get(), take);
 }
 
-std::string readHostFile(const std::filesystem::path& path) {
-  std::string bytes;
-  readHostFileBlocks(path, [&](std::string_view block) { bytes += block; });
-  return bytes;
-}
-
 void readHostFileBlocks(const std::filesystem::path& path,
                         const std::function<void(std::string_view)>& take) {
   // Opened without waiting for a FIFO's writer; read as a pipe is, to its end.  A named

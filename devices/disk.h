@@ -66,12 +66,10 @@ class Disk {
   std::unique_ptr<OpenFile> file_;
 };
 
-// The whole of a file named by a host path, as a command line gives it
-// (links followed; a pipe such as /dev/stdin or <(...) is read to its end,
-// never waiting for a writer to come; a terminal or a device is refused),
-// with the disk's error numbers.
-std::string readHostFile(const std::filesystem::path& path);
-// The same a block at a time, each handed to `take` as it is read.
+// A file named by a host path, as a command line gives it, a block at a
+// time, each handed to `take` as it is read (links followed; a pipe such as
+// /dev/stdin or <(...) is read to its end, never waiting for a writer to
+// come; a terminal or a device is refused), with the disk's error numbers.
 void readHostFileBlocks(const std::filesystem::path& path,
                         const std::function<void(std::string_view)>& take);
 

@@ -210,10 +210,16 @@ TEST_F(DiskTest, ListsNamesWithoutExtensionInCapitals) {
 
 namespace {
 
-// A file's bytes as the disk hands them on, block after block.
+// A file's bytes as they are handed on, block after block: by the disk's name rules, or by
+// a host path.
 std::string readWhole(const Disk& disk, std::string_view name) {
   std::string bytes;
   disk.readBlocks(name, [&](std::string_view block) { bytes += block; });
+  return bytes;
+}
+std::string readHostFile(const fs::path& path) {
+  std::string bytes;
+  dev::readHostFileBlocks(path, [&](std::string_view block) { bytes += block; });
   return bytes;
 }
 
@@ -243,13 +249,13 @@ TEST(HostFile, ReadsAPathFollowingLinksAndPipes) {
   const fs::path folder = scratch.path();
   scratch.write("words", "alpha\nbeta\n");
   fs::create_symlink(folder / "words", folder / "link");
-  EXPECT_EQ(dev::readHostFile(folder / "link"), "alpha\nbeta\n");
-  EXPECT_EQ(errorOf([&] { dev::readHostFile(folder / "none"); }), dev::err::FileNotFound);
-  EXPECT_EQ(errorOf([&] { dev::readHostFile(folder); }), dev::err::PathFileAccess);
+  EXPECT_EQ(readHostFile(folder / "link"), "alpha\nbeta\n");
+  EXPECT_EQ(errorOf([&] { readHostFile(folder / "none"); }), dev::err::FileNotFound);
+  EXPECT_EQ(errorOf([&] { readHostFile(folder); }), dev::err::PathFileAccess);
 
   auto read = [](const fs::path& path) {
     try {
-      return dev::readHostFile(path);
+      return readHostFile(path);
     } catch (const dev::DeviceError& e) {
       return "error " + std::to_string(e.number());
     }
