@@ -111,9 +111,10 @@ void testAgainstChance(con::Console& console, const IndexRun& run) {
   if (found.size() > 1) writeWordsByP(text, held.listing);
 
   console.clearScreen();
-  heading(console, indexTitle(run).substr(0, 79));
+  const Rows title = wrapped(indexTitle(run));
+  for (const auto& r : title) heading(console, r);
   std::istringstream lines(text.str());
-  int row = 1;
+  int row = static_cast<int>(title.size());
   for (std::string line; std::getline(lines, line);) {
     if (line.empty() && row == 1) continue;
     if (row >= kRowsPerPage) {

@@ -12,6 +12,7 @@
 #include "devices/disk.h"
 #include "seeker/command_line.h"
 #include "seeker/index_pages.h"
+#include "seeker/screen_rows.h"
 #include "seeker/seeker_flow.h"
 #include "support/console_rig.h"
 #include "support/watched_keyboard.h"
@@ -512,12 +513,20 @@ namespace {
 TEST(SeekerFlow, AWordListTestedAgainstChanceListsItsWordsByP) {
   SeekerRig rig;
   rig.folder.write("CODED", velsoFile());
-  rig.folder.write("WORDS.LST", "aaa\nvelso\n");
-  rig.type("coded\r1\rwords.lst\r\x1b\x1b");  // the places, then the totals, stopped
+  // Named by a path long enough that the title takes three rows.
+  const std::string list = "./" + std::string(150, 'w') + ".lst";
+  rig.folder.write(list, "aaa\nvelso\n");
+  rig.type("coded\r1\r" + list + "\r\x1b\x1b");  // the places, then the totals, stopped
   const int tested = rig.type("5\r\r");
   const int more = rig.type("k");
   rig.type("\r\r");
   EXPECT_EQ(rig.run(), 0);
+  // The title whole, in the rows that the index's pages give it.
+  const auto title =
+      seeker::wrapped("Diskfile coded: 60 letters. Seeking 2 words of " + list + ".");
+  ASSERT_EQ(title.size(), 3u);
+  const auto results = rows(rig.screenAtKey(tested + 3));
+  for (std::size_t r = 0; r < title.size(); ++r) EXPECT_EQ(results[r], title[r]);
   std::string shown;
   for (int key : {tested + 3, more + 1}) {
     for (const auto& row : rows(rig.screenAtKey(key))) shown += row + "\n";
