@@ -1,5 +1,5 @@
 // The index program's matcher: many words sought in one pass over the skip series.
-#include "seeker/series_matcher.h"
+#include "seeker/engine/series_matcher.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // The index program's screens: the file, the words and the controls between indexes.
-#include "seeker/seeker_flow.h"
+#include "seeker/screens/seeker_flow.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,15 +13,15 @@
 #include "devices/device_error.h"
 #include "devices/disk.h"
 #include "devices/dos_name.h"
-#include "seeker/chance_screen.h"
-#include "seeker/diskfile.h"
-#include "seeker/index_pages.h"
-#include "seeker/index_run.h"
-#include "seeker/index_text.h"
-#include "seeker/screen_colours.h"
-#include "seeker/screen_rows.h"
-#include "seeker/word_index.h"
-#include "seeker/word_list.h"
+#include "seeker/engine/diskfile.h"
+#include "seeker/engine/index.h"
+#include "seeker/engine/word_index.h"
+#include "seeker/engine/word_list.h"
+#include "seeker/report/index_text.h"
+#include "seeker/screens/chance_screen.h"
+#include "seeker/screens/index_pages.h"
+#include "seeker/screens/screen_colours.h"
+#include "seeker/screens/screen_rows.h"
 
 namespace seeker {
 
@@ -73,7 +73,7 @@ class FileSession {
   };
 
   std::vector<Choice> choicesNow() const {
-    const bool listShown = shown_ && !shown_->wordList.empty();
+    const bool listShown = shown_ && !shown_->wordList().empty();
     return {
         {'1', "word list", true, {}},
         {'2', reversed_ ? "text as it stands" : "reversed text", true, {}},
@@ -116,7 +116,7 @@ class FileSession {
         break;
       case '4':
         last_->byRatio = true;
-        sortByRatio(*shown_);
+        shown_->orderBy(WordOrder::ByRatio);
         showIndex(c_, *shown_, {});
         break;
     }
@@ -184,9 +184,10 @@ class FileSession {
   }
 
   void seek(const Query& query) {
-    shown_ = indexWords(name_, plaintextOf(ciphertext_, reversed_), reversed_, query.words);
-    shown_->wordList = query.wordList;
-    if (query.byRatio) sortByRatio(*shown_);
+    shown_.reset();
+    shown_.emplace(IndexedText{name_, plaintextOf(ciphertext_, reversed_), reversed_}, query.words,
+                   query.wordList);
+    if (query.byRatio) shown_->orderBy(WordOrder::ByRatio);
     last_ = query;
     std::vector<std::string> notes = query.notes;
     if (!query.wordList.empty()) notes.insert(notes.begin(), listSummary(*shown_));
@@ -236,7 +237,7 @@ class FileSession {
   const std::string ciphertext_;
   bool reversed_ = false;
   std::optional<Query> last_;
-  std::optional<IndexRun> shown_;
+  std::optional<Index> shown_;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The index program's statistics of controls: p values, spread, Poisson tails, Holm.
-#include "seeker/statistics.h"
+#include "seeker/engine/statistics.h"
 
 #include <algorithm>
 #include <cmath>

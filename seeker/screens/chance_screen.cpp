@@ -1,5 +1,5 @@
 // The index program's test against chance on the screens.
-#include "seeker/chance_screen.h"
+#include "seeker/screens/chance_screen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,13 +7,12 @@
 #include <sstream>
 
 #include "console/console.h"
-#include "seeker/controls.h"
-#include "seeker/controls_text.h"
-#include "seeker/formatted.h"
-#include "seeker/index_text.h"
-#include "seeker/screen_colours.h"
-#include "seeker/screen_rows.h"
-#include "seeker/shuffle.h"
+#include "seeker/engine/controls.h"
+#include "seeker/engine/shuffle.h"
+#include "seeker/report/controls_text.h"
+#include "seeker/report/index_text.h"
+#include "seeker/screens/screen_colours.h"
+#include "seeker/screens/screen_rows.h"
 
 namespace seeker {
 
@@ -57,61 +56,34 @@ class ScreenProgress {
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-// A word list's words by p from the controls, smallest first: the order that stands for
-// "least likely by chance".
-void writeWordsByP(std::ostream& out, const Listing& listing) {
-  const auto& c = *listing.controls;
-  std::vector<std::uint32_t> order(listing.size());
-  for (std::uint32_t w = 0; w < order.size(); ++w) order[w] = w;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return c.p[a] < c.p[b]; });
-  std::size_t width = 4;
-  for (const auto& w : *listing.words) width = std::max(width, w.size());
-  const int column = static_cast<int>(width);
-  out << "The words by p, smallest first:\n"
-      << formatted("%-*s %6s %12s %8s %10s", column, "Word", "Found", "Control_mean", "At_least",
-                   "P")
-      << '\n';
-  for (auto w : order)
-    out << formatted("%-*s %6zu %12s %8u %10s", column, (*listing.words)[w].c_str(),
-                     listing.placesOf(w).size(), formatFigure(c.mean[w]).c_str(), c.atLeast[w],
-                     formatFigure(c.p[w]).c_str())
-        << '\n';
-}
-
 }  // namespace
 
-void testAgainstChance(con::Console& console, const IndexRun& run) {
+void testAgainstChance(con::Console& console, Index& index) {
   const auto n = controlsAsked(console.askString("How many shuffled controls (Return for 1000)"));
   if (!n) {
     complain(console, "That is not a number of controls from 1 to " +
                           std::to_string(kMostScreenControls) + ".");
     return;
   }
-  RunListing held(run);
-  const SeriesMatcher matcher(held.words);
-  std::vector<std::uint32_t> found;
-  for (const auto& w : run.words) found.push_back(static_cast<std::uint32_t>(w.places.size()));
-
   ShuffleOrder order;
   order.controls = *n;
   order.seed = drawSeed();
   ScreenProgress progress(console);
   order.progress = [&](long done, long of) { progress(done, of); };
   order.stop = progress.stop();
-  const ShuffleRun shuffles = runShuffles(matcher, run.plaintext, found, order);
+  ShuffleRun shuffles = runShuffles(index.matcher(), index.plaintext(), index.foundCounts(), order);
   progress.end();
   if (shuffles.stopped) {
     console.printLine("The controls were stopped: no figures.");
     return;
   }
-  held.listing.controls = controlsOf(shuffles);
+  index.attachControls(std::move(shuffles));
   std::ostringstream text;
-  writeAgainstChance(text, held.listing, shuffles, found);
-  if (found.size() > 1) writeWordsByP(text, held.listing);
+  writeAgainstChance(text, index);
+  if (index.size() > 1) writeWordsByP(text, index);
 
   console.clearScreen();
-  const Rows title = wrapped(indexTitle(run));
+  const Rows title = wrapped(indexTitle(index));
   for (const auto& r : title) heading(console, r);
   std::istringstream lines(text.str());
   int row = static_cast<int>(title.size());

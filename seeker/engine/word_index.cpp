@@ -1,12 +1,15 @@
 // The index program's places of one word in the skip series, read both ways.
-#include "seeker/word_index.h"
+#include "seeker/engine/word_index.h"
 
 #include <algorithm>
 
 #include "core/alphabet.h"
-#include "seeker/series_matcher.h"
 
 namespace seeker {
+
+const char* directionName(Direction direction) {
+  return direction == Direction::Forwards ? "forwards" : "backwards";
+}
 
 int letterInSeries(const Occurrence& o) { return (o.position - o.series) / o.skip + 1; }
 
@@ -26,10 +29,6 @@ bool losesXOrZ(std::string_view typed) {
 
 bool readsSameBothWays(std::string_view word) {
   return std::equal(word.begin(), word.end(), word.rbegin());
-}
-
-std::vector<Occurrence> findWord(std::string_view plaintext, std::string_view word) {
-  return SeriesMatcher({std::string(word)}).find(plaintext).front();
 }
 
 }  // namespace seeker

@@ -1,5 +1,5 @@
 // The index program's --help text.
-#include "seeker/help_text.h"
+#include "seeker/cli/help_text.h"
 
 namespace seeker {
 

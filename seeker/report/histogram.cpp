@@ -1,9 +1,9 @@
 // The index program's histogram of the controls' totals, the text's marked.
-#include "seeker/histogram.h"
+#include "seeker/report/histogram.h"
 
 #include <algorithm>
 
-#include "seeker/formatted.h"
+#include "seeker/report/formatted.h"
 
 namespace seeker {
 

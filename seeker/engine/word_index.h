@@ -19,6 +19,9 @@ struct Occurrence {
   bool operator==(const Occurrence&) const = default;
 };
 
+// "forwards" or "backwards", as the index writes a direction.
+const char* directionName(Direction direction);
+
 // The number, from 1, of the occurrence's first letter as read within its
 // series line.
 int letterInSeries(const Occurrence& o);
@@ -30,10 +33,5 @@ std::string normaliseWord(std::string_view typed);
 bool losesXOrZ(std::string_view typed);
 // A word that reads the same both ways: its places are listed once, forwards.
 bool readsSameBothWays(std::string_view word);
-
-// Every occurrence of the word in the series of skips 2 to 10 of the
-// plaintext, overlapping ones included, in skip, series and position order;
-// for each series the forward finds come before the backward ones.
-std::vector<Occurrence> findWord(std::string_view plaintext, std::string_view word);
 
 }  // namespace seeker

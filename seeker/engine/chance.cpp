@@ -1,5 +1,5 @@
 // The index program's statistics: the places counted and what chance alone would give.
-#include "seeker/chance.h"
+#include "seeker/engine/chance.h"
 
 #include <algorithm>
 #include <numeric>
@@ -48,11 +48,6 @@ int ChanceModel::startsAtSkip(int skip, int wordLength) const {
   // The series of a skip n are r = L mod n of q + 1 letters and n - r of q, q = L / n.
   const int q = length_ / skip, r = length_ % skip;
   return r * std::max(0, q + 2 - wordLength) + (skip - r) * std::max(0, q + 1 - wordLength);
-}
-
-double ChanceModel::expectedAtSkip(std::string_view word, int skip) const {
-  if (word.empty()) return 0;
-  return startsAtSkip(skip, static_cast<int>(word.size())) * letterProduct(word);
 }
 
 double ChanceModel::expected(std::string_view word) const {

@@ -1,5 +1,5 @@
 // Rows of the index program's screens: breaking a long text into rows that fit.
-#include "seeker/screen_rows.h"
+#include "seeker/screens/screen_rows.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // of threads.
 #include <cstdint>
 
-#include "seeker/series_matcher.h"
+#include "seeker/engine/series_matcher.h"
 
 namespace seeker {
 

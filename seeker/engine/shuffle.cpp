@@ -1,5 +1,5 @@
 // The index program's shuffles: splitmix64 draws and Fisher-Yates.
-#include "seeker/shuffle.h"
+#include "seeker/engine/shuffle.h"
 
 #include <random>
 #include <utility>

@@ -1,5 +1,5 @@
 // The index program's command line, which prints the index for scripts.
-#include "seeker/command_line.h"
+#include "seeker/cli/command_line.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -9,23 +9,18 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <numeric>
 #include <ostream>
 
 #include "console/program_args.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
-#include "seeker/chance.h"
-#include "seeker/controls.h"
-#include "seeker/controls_text.h"
-#include "seeker/diskfile.h"
-#include "seeker/help_text.h"
-#include "seeker/index_text.h"
-#include "seeker/series_matcher.h"
-#include "seeker/shuffle.h"
-#include "seeker/statistics.h"
-#include "seeker/word_index.h"
-#include "seeker/word_list.h"
+#include "seeker/cli/help_text.h"
+#include "seeker/engine/diskfile.h"
+#include "seeker/engine/index.h"
+#include "seeker/engine/shuffle.h"
+#include "seeker/engine/word_list.h"
+#include "seeker/report/controls_text.h"
+#include "seeker/report/index_text.h"
 
 namespace seeker {
 
@@ -190,156 +185,107 @@ class Progress {
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-struct Texts {
-  std::string plaintext;
-  std::vector<OtherText> others;
-  std::vector<std::string> otherPlaintexts;
+// A run that cannot go on: the status it ends with and what standard error is told.
+struct Refusal {
+  int status;
+  std::string message;
 };
 
-int index(const Request& request, std::ostream& out, std::ostream& err) {
-  const std::string& file = request.operands.front();
+// The texts of a run: the one indexed and the control texts, each a plaintext.
+struct Texts {
+  IndexedText text;
+  std::vector<IndexedText> others;
+  std::size_t longest = 0;  // letters of the longest
+};
+
+Texts readTexts(const Request& request, std::ostream& err) {
   Texts texts;
+  const std::string& file = request.operands.front();
   try {
-    texts.plaintext = plaintextOf(readDiskfile(file), request.reversed);
+    texts.text = {file, plaintextOf(readDiskfile(file), request.reversed), request.reversed};
   } catch (const dev::DeviceError& e) {
-    err << unreadableDiskfile(file, e) << '\n' << std::flush;
-    return 1;
+    throw Refusal{1, unreadableDiskfile(file, e)};
   }
-  std::size_t longest = texts.plaintext.size();
+  texts.longest = texts.text.plaintext.size();
   for (const auto& name : request.controls) {
     try {
-      texts.otherPlaintexts.push_back(plaintextOf(readDiskfile(name), request.reversed));
-      texts.others.push_back({name, texts.otherPlaintexts.back().size(), {}, {}});
-      longest = std::max(longest, texts.otherPlaintexts.back().size());
+      texts.others.push_back(
+          {name, plaintextOf(readDiskfile(name), request.reversed), request.reversed});
+      texts.longest = std::max(texts.longest, texts.others.back().plaintext.size());
     } catch (const dev::DeviceError& e) {
       err << "seeker: control " << unreadableDiskfile(name, e) << " It is left out.\n";
     }
   }
-  if (!request.controls.empty() && texts.others.empty()) {
-    err << "seeker: no control text can be read.\n" << std::flush;
-    return 1;
-  }
+  if (!request.controls.empty() && texts.others.empty())
+    throw Refusal{1, "seeker: no control text can be read."};
+  return texts;
+}
 
-  WordList list;
-  if (request.wordList) {
-    WordListReader reader({longestSeries(longest), request.keepXOrZ});
-    try {
-      dev::readHostFileBlocks(*request.wordList,
-                              [&](std::string_view block) { reader.read(block); });
-    } catch (const dev::DeviceError& e) {
-      err << unreadableWordList(*request.wordList, e) << '\n' << std::flush;
-      return 1;
-    }
-    list = reader.finish();
-    for (const auto& remark : listRemarks(list, longestSeries(longest), " (--keep-xz keeps them)"))
-      err << "seeker: " << remark << '\n';
-    if (list.words.empty()) {
-      err << "Word list " << *request.wordList << " holds no word.\n" << std::flush;
-      return 1;
-    }
-  } else {
+// The words sought: a word list's, or those given one by one.
+WordList readWords(const Request& request, std::size_t longest, std::ostream& err) {
+  if (!request.wordList) {
     const std::vector<std::string> typed(request.operands.begin() + 1, request.operands.end());
     for (const auto& word : typed) {
-      if (normaliseWord(word).empty()) {
-        err << "seeker: " << word << " has no letter of the alphabet\n" << kUsage << std::flush;
-        return 2;
-      }
+      if (normaliseWord(word).empty())
+        throw Refusal{2, "seeker: " + word + " has no letter of the alphabet\n" + kUsage};
       if (losesXOrZ(word))
         err << "seeker: " << word << " is sought as " << normaliseWord(word)
             << ": X and Z are not in the alphabet.\n";
     }
-    list = wordListOf(typed);
+    return wordListOf(typed);
   }
-
-  const SeriesMatcher matcher(list.words);
-  const PlaceTable places = matcher.findAll(texts.plaintext);
-  const std::size_t words = list.words.size();
-  std::vector<std::uint32_t> found(words);
-  for (std::size_t w = 0; w < words; ++w)
-    found[w] = static_cast<std::uint32_t>(places.of(w).size());
-
-  Listing listing;
-  listing.plaintext = texts.plaintext;
-  listing.words = &list.words;
-  listing.places = &places;
-  listing.expected.resize(words);
-  {
-    const ChanceModel chance(texts.plaintext);
-    for (std::size_t w = 0; w < words; ++w) listing.expected[w] = chance.expected(list.words[w]);
+  WordListReader reader({longestSeries(longest), request.keepXOrZ});
+  try {
+    dev::readHostFileBlocks(*request.wordList, [&](std::string_view block) { reader.read(block); });
+  } catch (const dev::DeviceError& e) {
+    throw Refusal{1, unreadableWordList(*request.wordList, e)};
   }
+  WordList list = reader.finish();
+  for (const auto& remark : listRemarks(list, longestSeries(longest), " (--keep-xz keeps them)"))
+    err << "seeker: " << remark << '\n';
+  if (list.words.empty()) throw Refusal{1, "Word list " + *request.wordList + " holds no word."};
+  return list;
+}
 
-  std::optional<ShuffleRun> shuffles;
-  if (request.shuffles) {
-    ShuffleOrder order;
-    order.controls = *request.shuffles;
-    order.seed = request.seed ? *request.seed : drawSeed();
-    if (!request.seed)
-      err << "seeker: seed " << order.seed << " (--seed " << order.seed << " repeats this run)\n";
-    order.threads = request.threads.value_or(0);
-    const BreakWatch watch;
-    order.stop = &breakSeen;
-    {
-      Progress progress(err);
-      order.progress = [&](long done, long of) { progress(done, of); };
-      shuffles = runShuffles(matcher, texts.plaintext, found, order);
-    }
-    if (shuffles->stopped) {
-      err << "seeker: the controls were stopped by the break.\n" << std::flush;
-      return 130;
-    }
-    listing.controls = controlsOf(*shuffles);
-  }
-  for (std::size_t t = 0; t < texts.others.size(); ++t) {
-    OtherText& other = texts.others[t];
-    other.found = findsIn(matcher, texts.otherPlaintexts[t]);
-    const ChanceModel chance(texts.otherPlaintexts[t]);
-    other.expected.resize(words);
-    for (std::size_t w = 0; w < words; ++w) other.expected[w] = chance.expected(list.words[w]);
-  }
+// The shuffled controls, with their progress on a terminal; the break ends them.
+ShuffleRun runControls(const Request& request, const Index& index, std::ostream& err) {
+  ShuffleOrder order;
+  order.controls = *request.shuffles;
+  order.seed = request.seed ? *request.seed : drawSeed();
+  if (!request.seed)
+    err << "seeker: seed " << order.seed << " (--seed " << order.seed << " repeats this run)\n";
+  order.threads = request.threads.value_or(0);
+  const BreakWatch watch;
+  order.stop = &breakSeen;
+  Progress progress(err);
+  order.progress = [&](long done, long of) { progress(done, of); };
+  ShuffleRun run = runShuffles(index.matcher(), index.plaintext(), index.foundCounts(), order);
+  if (run.stopped) throw Refusal{130, "seeker: the controls were stopped by the break."};
+  return run;
+}
 
-  // The order of the words.
-  WordOrder by = WordOrder::AsGiven;
-  listing.order.resize(words);
-  std::iota(listing.order.begin(), listing.order.end(), 0u);
-  auto sortBy = [&](auto key) {
-    std::stable_sort(listing.order.begin(), listing.order.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
-  };
-  if (request.byRatio) {
-    by = WordOrder::ByRatio;
-    sortBy([&](std::uint32_t w) {
-      const auto r = chanceRatio(static_cast<int>(found[w]), listing.expected[w]);
-      return std::make_pair(!r.has_value(), r ? -*r : 0.0);
-    });
-  } else if (request.byP && listing.controls) {
-    by = WordOrder::ByControlP;
-    sortBy([&](std::uint32_t w) { return listing.controls->p[w]; });
-  } else if (request.byP) {
-    by = WordOrder::ByPoissonP;
-    listing.poissonP.resize(words);
-    for (std::size_t w = 0; w < words; ++w)
-      listing.poissonP[w] = poissonTail(found[w], listing.expected[w]);
-    sortBy([&](std::uint32_t w) { return listing.poissonP[w]; });
-  }
+WordOrder orderAsked(const Request& request, const Index& index) {
+  if (request.byRatio) return WordOrder::ByRatio;
+  if (!request.byP) return WordOrder::AsGiven;
+  return index.controls() ? WordOrder::ByControlP : WordOrder::ByPoissonP;
+}
 
-  TitleParts title{
-      file, texts.plaintext.size(), request.reversed, words, {}, request.wordList.value_or(""), by};
-  if (!request.wordList && words == 1) title.onlyWord = list.words.front();
-  listing.title = indexTitle(title);
-  if (request.wordList)
-    listing.notes.push_back(
-        listSummary(std::accumulate(found.begin(), found.end(), std::uint64_t{0}),
-                    std::accumulate(listing.expected.begin(), listing.expected.end(), 0.0)));
+void index(const Request& request, std::ostream& out, std::ostream& err) {
+  Texts texts = readTexts(request, err);
+  WordList list = readWords(request, texts.longest, err);
+  Index index(std::move(texts.text), std::move(list.words), request.wordList.value_or(""));
+  if (request.shuffles) index.attachControls(runControls(request, index, err));
+  for (const auto& other : texts.others) index.addOtherText(other.name, other.plaintext);
+  index.orderBy(orderAsked(request, index));
 
   if (request.tsv) {
-    writeIndexTsv(out, listing);
+    writeIndexTsv(out, index);
   } else {
-    writeIndex(out, listing);
-    if (shuffles) writeAgainstChance(out, listing, *shuffles, found);
-    if (!texts.others.empty()) writeOtherTexts(out, listing, found, texts.others);
+    writeIndex(out, index);
+    if (index.controls()) writeAgainstChance(out, index);
+    if (!index.otherTexts().empty()) writeOtherTexts(out, index);
   }
   out << std::flush;
-  return 0;
 }
 
 }  // namespace
@@ -363,7 +309,11 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ost
     return 2;
   }
   try {
-    return index(request, out, err);
+    index(request, out, err);
+    return 0;
+  } catch (const Refusal& r) {
+    err << r.message << (r.message.ends_with('\n') ? "" : "\n") << std::flush;
+    return r.status;
   } catch (const std::bad_alloc&) {
     err << "seeker: out of memory: the words and texts need more memory than there is.\n"
         << std::flush;

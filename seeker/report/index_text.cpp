@@ -1,12 +1,12 @@
 // The index program's index as text: its lines, figures and phrases, on screen and in files.
-#include "seeker/index_text.h"
+#include "seeker/report/index_text.h"
 
 #include <algorithm>
 #include <ostream>
 #include <sstream>
 
 #include "core/series.h"
-#include "seeker/formatted.h"
+#include "seeker/report/formatted.h"
 
 namespace seeker {
 
@@ -16,19 +16,14 @@ constexpr int kAround = 3;  // letters shown either side of a find
 constexpr const char* kSkipColumns =
     " %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d";
 
-std::string way(Direction d) { return d == Direction::Forwards ? "forwards" : "backwards"; }
-
-int wordColumn(const Listing& listing) {
-  std::size_t width = 4;
-  for (const auto& w : *listing.words) width = std::max(width, w.size());
-  return static_cast<int>(width);
-}
+// The plain text's word column: as wide as the longest word, four at least.
+constexpr std::size_t kNarrowestWord = 4;
 
 std::string placeLine(std::string_view plaintext, int width, const std::string& word,
                       const Occurrence& o) {
   return formatted("%-*s %4d %6d %-12s %6d %8d %-9s ", width, word.c_str(), o.skip, o.series,
                    core::seriesHeading(o.skip, o.series).c_str(), letterInSeries(o), o.position,
-                   way(o.direction).c_str()) +
+                   directionName(o.direction)) +
          seriesContext(plaintext, o, static_cast<int>(word.size()));
 }
 
@@ -40,34 +35,28 @@ std::string skipCounts(const Tally& t, const char* format) {
                    c[8][1]);
 }
 
-std::string totalsHeader(const Listing& listing, int width) {
+std::string totalsHeader(const Index& index, int width) {
   std::string line = formatted("%-*s %6s %10s %8s", width, "Word", "Found", "Expected", "Ratio");
   for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) {
     const std::string skip = std::to_string(n);
     line += formatted(" %5s %5s", (skip + "f").c_str(), (skip + "b").c_str());
   }
-  if (listing.controls)
+  if (index.controls())
     line += formatted(" %8s %12s %8s %10s", "Controls", "Control_mean", "At_least", "P");
-  if (!listing.poissonP.empty()) line += formatted(" %10s", "Poisson_p");
+  if (!index.poissonP().empty()) line += formatted(" %10s", "Poisson_p");
   return line;
 }
 
-std::string totalsLine(const Listing& listing, int width, std::size_t w) {
-  const std::string& word = (*listing.words)[w];
-  const auto places = listing.placesOf(w);
-  const int found = static_cast<int>(places.size());
-  const double expected = listing.expected[w];
+std::string totalsLine(const Index& index, int width, std::size_t w) {
   std::string line =
-      formatted("%-*s %6d %10s %8s", width, word.c_str(), found, formatFigure(expected).c_str(),
-                formatRatio(chanceRatio(found, expected)).c_str());
-  line += skipCounts(tallyOf(places), kSkipColumns);
-  if (listing.controls) {
-    const auto& c = *listing.controls;
-    line += formatted(" %8ld %12s %8u %10s", c.controls, formatFigure(c.mean[w]).c_str(),
-                      c.atLeast[w], formatFigure(c.p[w]).c_str());
-  }
-  if (!listing.poissonP.empty())
-    line += formatted(" %10s", formatFigure(listing.poissonP[w]).c_str());
+      formatted("%-*s %6u %10s %8s", width, index.word(w).c_str(), index.found(w),
+                formatFigure(index.expected(w)).c_str(), formatRatio(index.ratio(w)).c_str());
+  line += skipCounts(index.tally(w), kSkipColumns);
+  if (const ShuffleRun* c = index.controls())
+    line += formatted(" %8ld %12s %8u %10s", c->controls, formatFigure(c->mean[w]).c_str(),
+                      c->atLeast[w], formatFigure(c->p[w]).c_str());
+  if (!index.poissonP().empty())
+    line += formatted(" %10s", formatFigure(index.poissonP()[w]).c_str());
   return line;
 }
 
@@ -131,43 +120,23 @@ std::string seriesContext(std::string_view plaintext, const Occurrence& o, int w
   return context;
 }
 
-std::string listSummary(std::uint64_t found, double expected) {
+std::string listSummary(const Index& index) {
+  const std::uint64_t found = index.totalFound();
+  const double expected = index.totalExpected();
   const auto ratio =
       expected > 0 ? std::optional<double>(static_cast<double>(found) / expected) : std::nullopt;
   return "The list: " + std::to_string(found) + " found, " + formatFigure(expected) +
          " expected by chance, ratio " + formatRatio(ratio) + ".";
 }
 
-std::string listSummary(const IndexRun& run) {
-  std::uint64_t found = 0;
-  double expected = 0;
-  for (const auto& w : run.words) {
-    found += w.places.size();
-    expected += w.expected;
-  }
-  return listSummary(found, expected);
-}
-
-std::string indexTitle(const IndexRun& run) {
-  TitleParts parts{run.diskfile,
-                   run.plaintext.size(),
-                   run.reversed,
-                   run.words.size(),
-                   {},
-                   run.wordList,
-                   run.byRatio ? WordOrder::ByRatio : WordOrder::AsGiven};
-  if (run.words.size() == 1 && run.wordList.empty()) parts.onlyWord = run.words.front().word;
-  return indexTitle(parts);
-}
-
-std::string indexTitle(const TitleParts& parts) {
-  std::string title = "Diskfile " + parts.diskfile + ": " +
-                      lettersPhrase(static_cast<long>(parts.letters)) +
-                      (parts.reversed ? ", reversed" : "") + ". Seeking ";
-  if (!parts.onlyWord.empty()) return title + parts.onlyWord + ".";
-  title += wordsPhrase(static_cast<long>(parts.words));
-  if (!parts.wordList.empty()) title += " of " + parts.wordList;
-  switch (parts.order) {
+std::string indexTitle(const Index& index) {
+  std::string title = "Diskfile " + index.name() + ": " +
+                      lettersPhrase(static_cast<long>(index.plaintext().size())) +
+                      (index.reversed() ? ", reversed" : "") + ". Seeking ";
+  if (!index.isList()) return title + index.word(0) + ".";
+  title += wordsPhrase(static_cast<long>(index.size()));
+  if (!index.wordList().empty()) title += " of " + index.wordList();
+  switch (index.by()) {
     case WordOrder::AsGiven:
       return title + ".";
     case WordOrder::ByRatio:
@@ -180,74 +149,60 @@ std::string indexTitle(const TitleParts& parts) {
   return title + ".";
 }
 
-void writeIndex(std::ostream& out, const Listing& listing) {
-  const int width = wordColumn(listing);
-  out << listing.title << '\n';
-  for (const auto& note : listing.notes) out << note << '\n';
+int wordColumn(const Index& index, std::size_t narrowest, std::size_t widest, bool placedOnly) {
+  std::size_t width = narrowest;
+  for (std::size_t w = 0; w < index.size(); ++w)
+    if (!placedOnly || index.found(w) > 0) width = std::max(width, index.word(w).size());
+  return static_cast<int>(std::min(width, widest));
+}
+
+void writeIndex(std::ostream& out, const Index& index) {
+  const int width = wordColumn(index, kNarrowestWord, std::string::npos, false);
+  out << indexTitle(index) << '\n';
+  if (!index.wordList().empty()) out << listSummary(index) << '\n';
   out << formatted("%-*s %4s %6s %-12s %6s %8s %-9s %s", width, "Word", "Skip", "Series", "Heading",
                    "Letter", "Position", "Direction", "Context")
       << '\n';
-  for (auto w : listing.order)
-    for (const auto& o : listing.placesOf(w))
-      out << placeLine(listing.plaintext, width, (*listing.words)[w], o) << '\n';
-  out << '\n' << totalsHeader(listing, width) << '\n';
-  for (auto w : listing.order) out << totalsLine(listing, width, w) << '\n';
+  for (auto w : index.order())
+    for (const auto& o : index.places(w))
+      out << placeLine(index.plaintext(), width, index.word(w), o) << '\n';
+  out << '\n' << totalsHeader(index, width) << '\n';
+  for (auto w : index.order()) out << totalsLine(index, width, w) << '\n';
 }
 
-void writeIndexTsv(std::ostream& out, const Listing& listing) {
+void writeIndexTsv(std::ostream& out, const Index& index) {
   auto full = [](double value) { return formatted("%.17g", value); };
   out << "word\tskip\tseries\theading\tletter\tposition\tdirection\tcontext\n";
-  for (auto w : listing.order) {
-    const std::string& word = (*listing.words)[w];
-    for (const auto& o : listing.placesOf(w))
+  for (auto w : index.order()) {
+    const std::string& word = index.word(w);
+    for (const auto& o : index.places(w))
       out << word << '\t' << o.skip << '\t' << o.series << '\t'
           << core::seriesHeading(o.skip, o.series) << '\t' << letterInSeries(o) << '\t'
-          << o.position << '\t' << way(o.direction) << '\t'
-          << seriesContext(listing.plaintext, o, static_cast<int>(word.size())) << '\n';
+          << o.position << '\t' << directionName(o.direction) << '\t'
+          << seriesContext(index.plaintext(), o, static_cast<int>(word.size())) << '\n';
   }
   out << "\nword\tfound\texpected\tratio";
   for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) out << '\t' << n << "f\t" << n << 'b';
-  if (listing.controls) out << "\tcontrols\tcontrol_mean\tat_least\tp";
-  if (!listing.poissonP.empty()) out << "\tpoisson_p";
+  if (index.controls()) out << "\tcontrols\tcontrol_mean\tat_least\tp";
+  if (!index.poissonP().empty()) out << "\tpoisson_p";
   out << '\n';
-  for (auto w : listing.order) {
-    const auto places = listing.placesOf(w);
-    const auto found = static_cast<int>(places.size());
-    const auto ratio = chanceRatio(found, listing.expected[w]);
-    out << (*listing.words)[w] << '\t' << found << '\t' << full(listing.expected[w]) << '\t'
+  for (auto w : index.order()) {
+    const auto ratio = index.ratio(w);
+    out << index.word(w) << '\t' << index.found(w) << '\t' << full(index.expected(w)) << '\t'
         << (ratio ? full(*ratio) : "");
-    out << skipCounts(tallyOf(places),
+    out << skipCounts(index.tally(w),
                       "\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d");
-    if (listing.controls) {
-      const auto& c = *listing.controls;
-      out << '\t' << c.controls << '\t' << full(c.mean[w]) << '\t' << c.atLeast[w] << '\t'
-          << full(c.p[w]);
-    }
-    if (!listing.poissonP.empty()) out << '\t' << full(listing.poissonP[w]);
+    if (const ShuffleRun* c = index.controls())
+      out << '\t' << c->controls << '\t' << full(c->mean[w]) << '\t' << c->atLeast[w] << '\t'
+          << full(c->p[w]);
+    if (!index.poissonP().empty()) out << '\t' << full(index.poissonP()[w]);
     out << '\n';
   }
 }
 
-RunListing::RunListing(const IndexRun& run) {
-  places.first.push_back(0);
-  for (const auto& w : run.words) {
-    words.push_back(w.word);
-    places.all.insert(places.all.end(), w.places.begin(), w.places.end());
-    places.first.push_back(static_cast<std::uint32_t>(places.all.size()));
-    listing.expected.push_back(w.expected);
-    listing.order.push_back(static_cast<std::uint32_t>(listing.order.size()));
-  }
-  listing.title = indexTitle(run);
-  if (!run.wordList.empty()) listing.notes.push_back(listSummary(run));
-  listing.plaintext = run.plaintext;
-  listing.words = &words;
-  listing.places = &places;
-}
-
-std::string indexText(const IndexRun& run) {
-  const RunListing held(run);
+std::string indexText(const Index& index) {
   std::ostringstream text;
-  writeIndex(text, held.listing);
+  writeIndex(text, index);
   return text.str();
 }
 

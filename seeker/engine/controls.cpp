@@ -1,5 +1,5 @@
 // The index program's controls: shuffles spread over threads, other texts searched.
-#include "seeker/controls.h"
+#include "seeker/engine/controls.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,8 @@
 #include <system_error>
 #include <thread>
 
-#include "seeker/shuffle.h"
+#include "seeker/engine/shuffle.h"
+#include "seeker/engine/statistics.h"
 
 namespace seeker {
 
@@ -148,6 +149,10 @@ ShuffleRun runShuffles(const SeriesMatcher& matcher, std::string_view plaintext,
       }
   });
   result.stopped = stopped();
+  for (std::size_t w = 0; w < words; ++w) {
+    result.mean.push_back(static_cast<double>(result.sums[w]) / static_cast<double>(controls));
+    result.p.push_back(empiricalP(result.atLeast[w], result.controls));
+  }
   if (!kept.empty() && !result.stopped) {
     result.byChanceAt05 = wordsByChance(kept, words, order.controls, 0.05);
     result.byChanceAt01 = wordsByChance(kept, words, order.controls, 0.01);

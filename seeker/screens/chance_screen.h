@@ -2,7 +2,7 @@
 // The index program's test against chance on the screens.
 #include <string>
 
-#include "seeker/index_run.h"
+#include "seeker/engine/index.h"
 
 namespace con {
 class Console;
@@ -17,7 +17,7 @@ inline constexpr long kMostScreenControls = 1000000;
 // progress on the screen once they take half a second (Escape stops them), then shows
 // what the command line prints after the tables: the figures, the words at small p and
 // the histogram of the controls' totals, the text's marked; for a word list, then its
-// words by p, smallest first.
-void testAgainstChance(con::Console& console, const IndexRun& run);
+// words by p, smallest first.  The figures stay with the index.
+void testAgainstChance(con::Console& console, Index& index);
 
 }  // namespace seeker

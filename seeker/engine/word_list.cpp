@@ -1,10 +1,10 @@
 // The index program's word lists: words to seek, in the alphabet by the word rules.
-#include "seeker/word_list.h"
+#include "seeker/engine/word_list.h"
 
 #include <functional>
 
 #include "core/alphabet.h"
-#include "seeker/word_index.h"
+#include "seeker/engine/word_index.h"
 
 namespace seeker {
 
@@ -82,12 +82,6 @@ WordList WordListReader::finish() {
   if (!typed_.empty() || !word_.empty() || lineTooLong_) endLine();
   std::vector<std::uint32_t>().swap(slots_);
   return std::move(list_);
-}
-
-WordList parseWordList(std::string_view text, WordRules rules) {
-  WordListReader reader(rules);
-  reader.read(text);
-  return reader.finish();
 }
 
 WordList wordListOf(const std::vector<std::string>& typed) {

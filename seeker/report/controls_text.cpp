@@ -1,5 +1,5 @@
 // The index program's text of the controls: figures, Holm's correction, other texts.
-#include "seeker/controls_text.h"
+#include "seeker/report/controls_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,10 @@
 #include <optional>
 #include <ostream>
 
-#include "seeker/formatted.h"
-#include "seeker/histogram.h"
-#include "seeker/statistics.h"
+#include "seeker/engine/statistics.h"
+#include "seeker/report/formatted.h"
+#include "seeker/report/histogram.h"
+#include "seeker/report/index_text.h"
 
 namespace seeker {
 
@@ -41,50 +42,38 @@ std::string foundOverExpected(std::uint64_t found, double expected) {
 
 }  // namespace
 
-Listing::Controls controlsOf(const ShuffleRun& run) {
-  Listing::Controls c;
-  c.controls = run.controls;
-  for (std::size_t w = 0; w < run.sums.size(); ++w) {
-    c.mean.push_back(static_cast<double>(run.sums[w]) / static_cast<double>(run.controls));
-    c.atLeast.push_back(run.atLeast[w]);
-    c.p.push_back(empiricalP(run.atLeast[w], run.controls));
-  }
-  return c;
-}
-
-void writeAgainstChance(std::ostream& out, const Listing& listing, const ShuffleRun& run,
-                        const std::vector<std::uint32_t>& found) {
+void writeAgainstChance(std::ostream& out, const Index& index) {
+  const ShuffleRun& run = *index.controls();
   const long n = run.controls;
-  const std::size_t words = listing.size();
+  const std::size_t words = index.size();
   out << "\nAgainst chance: " << controlsPhrase(n) << ", the letters shuffled (seed " << run.seed
       << ").\np = (r + 1) / (N + 1), r: the controls with at least as many finds.\n";
-  const std::int64_t text = std::accumulate(found.begin(), found.end(), std::int64_t{0});
+  const auto text = static_cast<std::int64_t>(index.totalFound());
   const Spread spread = spreadOf(run.totals);
   const auto atLeast = std::count_if(run.totals.begin(), run.totals.end(),
                                      [&](std::int64_t t) { return t >= text; });
   const double p = empiricalP(static_cast<long>(atLeast), n);
   if (words == 1) {
-    out << (*listing.words)[0] << ": " << text << " found; the controls "
-        << formatFigure(spread.mean) << " on average;\n"
+    out << index.word(0) << ": " << text << " found; the controls " << formatFigure(spread.mean)
+        << " on average;\n"
         << atLeast << " of " << n << " at least as many: p = " << formatFigure(p) << ".\n";
   } else {
     out << "The list: " << text << " found; the controls' totals " << formatFigure(spread.mean)
         << " on average, standard deviation " << formatFigure(spread.deviation) << ";\n"
         << atLeast << " of " << n << " at least as many: p = " << formatFigure(p) << ".\n";
-    const auto& c = *listing.controls;
     const auto at = [&](double level) {
-      return std::count_if(c.p.begin(), c.p.end(), [&](double v) { return v <= level; });
+      return std::count_if(run.p.begin(), run.p.end(), [&](double v) { return v <= level; });
     };
     out << "Words at p <= 0.05: " << at(0.05) << byChance(run.byChanceAt05)
         << "; at p <= 0.01: " << at(0.01) << byChance(run.byChanceAt01) << ".\n";
-    const auto passes = holmPasses(c.p, kHolmLevel);
+    const auto passes = holmPasses(run.p, kHolmLevel);
     out << "Holm's correction for " << words << " words at " << formatFigure(kHolmLevel) << ": ";
     if (passes.empty()) {
       out << "no word passes.\n";
     } else {
       out << passes.size() << (passes.size() == 1 ? " word passes:" : " words pass:");
       for (std::size_t i = 0; i < passes.size() && i < kNamedPasses; ++i)
-        out << ' ' << (*listing.words)[passes[i]];
+        out << ' ' << index.word(passes[i]);
       if (passes.size() > kNamedPasses) out << " and " << passes.size() - kNamedPasses << " more";
       out << ".\n";
     }
@@ -104,14 +93,27 @@ void writeAgainstChance(std::ostream& out, const Listing& listing, const Shuffle
   for (const auto& line : histogramLines(run.totals, text)) out << line << '\n';
 }
 
-void writeOtherTexts(std::ostream& out, const Listing& listing,
-                     const std::vector<std::uint32_t>& found,
-                     const std::vector<OtherText>& others) {
+void writeWordsByP(std::ostream& out, const Index& index) {
+  const ShuffleRun& run = *index.controls();
+  const int column = wordColumn(index, 4, std::string::npos, false);
+  out << "The words by p, smallest first:\n"
+      << formatted("%-*s %6s %12s %8s %10s", column, "Word", "Found", "Control_mean", "At_least",
+                   "P")
+      << '\n';
+  for (auto w : bySmallest(run.p))
+    out << formatted("%-*s %6u %12s %8u %10s", column, index.word(w).c_str(), index.found(w),
+                     formatFigure(run.mean[w]).c_str(), run.atLeast[w],
+                     formatFigure(run.p[w]).c_str())
+        << '\n';
+}
+
+void writeOtherTexts(std::ostream& out, const Index& index) {
+  const auto& others = index.otherTexts();
   const int width = 8;
   std::size_t column = 10;
   for (const auto& o : others) column = std::max(column, o.name.size() + 1);
-  std::size_t wordWidth = width;
-  for (const auto& w : *listing.words) wordWidth = std::max(wordWidth, w.size());
+  const auto wordWidth =
+      static_cast<std::size_t>(wordColumn(index, width, std::string::npos, false));
   out << "\nOther texts, searched the same way (found/expected), and the text's rank by ratio:\n";
   out << formatted("%-*s %*s", static_cast<int>(wordWidth), "Word", static_cast<int>(column),
                    "Text");
@@ -130,14 +132,15 @@ void writeOtherTexts(std::ostream& out, const Listing& listing,
     }
     out << "  " << rankAmong(chanceRatio(static_cast<int>(mine), mineExpected), ratios) << '\n';
   };
-  for (auto w : listing.order)
-    row((*listing.words)[w], found[w], listing.expected[w],
+  for (auto w : index.order())
+    row(
+        index.word(w), index.found(w), index.expected(w),
         [&](const OtherText& o) { return std::uint64_t{o.found[w]}; },
         [&](const OtherText& o) { return o.expected[w]; });
-  if (listing.size() > 1) {
+  if (index.size() > 1) {
     auto sum = [](const auto& v) { return std::accumulate(v.begin(), v.end(), 0.0); };
     row(
-        "The list", static_cast<std::uint64_t>(sum(found)), sum(listing.expected),
+        "The list", index.totalFound(), index.totalExpected(),
         [&](const OtherText& o) { return static_cast<std::uint64_t>(sum(o.found)); },
         [&](const OtherText& o) { return sum(o.expected); });
   }

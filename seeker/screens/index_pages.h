@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "seeker/index_run.h"
+#include "seeker/engine/index.h"
 
 namespace con {
 class Console;
@@ -27,6 +27,6 @@ inline constexpr int kTotalsPerPage = 5;
 // totals, at the totals stops them (and the prompt goes).  `notes` stand
 // once, under the first page's title.  Ends with the help lines that state
 // how the expected figure is worked out, the cursor on the row below.
-void showIndex(con::Console& console, const IndexRun& run, const std::vector<std::string>& notes);
+void showIndex(con::Console& console, const Index& index, const std::vector<std::string>& notes);
 
 }  // namespace seeker

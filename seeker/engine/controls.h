@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "seeker/series_matcher.h"
+#include "seeker/engine/series_matcher.h"
 
 namespace seeker {
 
@@ -35,6 +35,8 @@ struct ShuffleRun {
   // negative when there were too many controls and words to keep their counts.
   double byChanceAt05 = -1, byChanceAt01 = -1;
   bool stopped = false;
+  // Per word: the mean of its finds over the controls and p = (r + 1) / (N + 1).
+  std::vector<double> mean, p;
 };
 
 // Runs the controls: control c is the plaintext's letters in the order that the seed and

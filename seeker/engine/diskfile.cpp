@@ -1,5 +1,5 @@
 // The index program's cipher file: its ciphertext, its plaintext and what keeps it unread.
-#include "seeker/diskfile.h"
+#include "seeker/engine/diskfile.h"
 
 #include "core/alphabet.h"
 #include "core/series.h"

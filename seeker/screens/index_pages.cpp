@@ -1,14 +1,14 @@
 // The index program's screens of an index: the places and the totals, a page at a time.
-#include "seeker/index_pages.h"
+#include "seeker/screens/index_pages.h"
 
 #include <algorithm>
 
 #include "console/console.h"
 #include "core/series.h"
-#include "seeker/formatted.h"
-#include "seeker/index_text.h"
-#include "seeker/screen_colours.h"
-#include "seeker/screen_rows.h"
+#include "seeker/report/formatted.h"
+#include "seeker/report/index_text.h"
+#include "seeker/screens/screen_colours.h"
+#include "seeker/screens/screen_rows.h"
 
 namespace seeker {
 
@@ -30,15 +30,6 @@ constexpr int kTotalsRows = 3;
 
 const char* const kMoreForTotals = "-- More: hit a key for the totals, or Escape to stop --";
 
-bool isList(const IndexRun& run) { return run.words.size() > 1 || !run.wordList.empty(); }
-
-int wordColumn(const IndexRun& run) {
-  std::size_t width = kNarrowestWordColumn;
-  for (const auto& w : run.words)
-    if (!w.places.empty()) width = std::max(width, w.word.size());
-  return static_cast<int>(std::min(width, kWidestWordColumn));
-}
-
 std::string placesHeader(int column) {
   return std::string(column > 0 ? formatted("%-*s ", column, "Word") : "") +
          std::string(kPlaceFields);
@@ -54,21 +45,21 @@ std::string withoutTrailingBlanks(std::string text) {
 // One place: the word (for a word list), its fields and the find, on one row
 // when they fit it; otherwise the find goes on in the rows below, under the
 // heading and a little in.
-Rows placeRows(const IndexRun& run, const WordFinds& w, const Occurrence& o, int column) {
+Rows placeRows(const Index& index, std::size_t w, const Occurrence& o, int column) {
+  const std::string& word = index.word(w);
   Rows rows;
   std::string fields;
   if (column > 0) {
-    if (w.word.size() > static_cast<std::size_t>(column)) {
-      rows = wrapped(w.word, 0);
+    if (word.size() > static_cast<std::size_t>(column)) {
+      rows = wrapped(word, 0);
       fields = std::string(static_cast<std::size_t>(column) + 1, ' ');
     } else {
-      fields = formatted("%-*s ", column, w.word.c_str());
+      fields = formatted("%-*s ", column, word.c_str());
     }
   }
   fields += formatted("%-12s %6d %8d  %-9s  ", core::seriesHeading(o.skip, o.series).c_str(),
-                      letterInSeries(o), o.position,
-                      o.direction == Direction::Forwards ? "forwards" : "backwards");
-  const std::string find = seriesContext(run.plaintext, o, static_cast<int>(w.word.size()));
+                      letterInSeries(o), o.position, directionName(o.direction));
+  const std::string find = seriesContext(index.plaintext(), o, static_cast<int>(word.size()));
   if (fields.size() + find.size() <= static_cast<std::size_t>(kRowWidth)) {
     rows.push_back(fields + find);
     return rows;
@@ -81,9 +72,10 @@ Rows placeRows(const IndexRun& run, const WordFinds& w, const Occurrence& o, int
 
 // "VELSO: 1 place found, 0.00864 expected by chance, ratio 116": the figures
 // as the command line writes them.
-Rows summaryRows(const WordFinds& w) {
-  return wrapped(w.word + ": " + placesPhrase(w.tally.total()) + " found, " +
-                 formatFigure(w.expected) + " expected by chance, ratio " + formatRatio(w.ratio()));
+Rows summaryRows(const Index& index, std::size_t w) {
+  return wrapped(index.word(w) + ": " + placesPhrase(index.found(w)) + " found, " +
+                 formatFigure(index.expected(w)) + " expected by chance, ratio " +
+                 formatRatio(index.ratio(w)));
 }
 
 std::string skipsRow() {
@@ -92,31 +84,31 @@ std::string skipsRow() {
   return row;
 }
 
-std::string countsRow(const WordFinds& w, Direction d) {
-  if (d == Direction::Backwards && readsSameBothWays(w.word))
+std::string countsRow(const Index& index, std::size_t w, Direction d) {
+  if (d == Direction::Backwards && readsSameBothWays(index.word(w)))
     return "  backwards  reads the same: listed forwards only";
   std::string row = d == Direction::Forwards ? "  forwards  " : "  backwards ";
-  for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n)
-    row += formatted("%5d", w.tally.at(n, d));
+  const Tally tally = index.tally(w);
+  for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) row += formatted("%5d", tally.at(n, d));
   return row;
 }
 
 // A word's totals: its summary and its counts forwards and backwards.
-Rows totalsRows(const WordFinds& w) {
-  Rows rows = summaryRows(w);
-  rows.push_back(countsRow(w, Direction::Forwards));
-  rows.push_back(countsRow(w, Direction::Backwards));
+Rows totalsRows(const Index& index, std::size_t w) {
+  Rows rows = summaryRows(index, w);
+  rows.push_back(countsRow(index, w, Direction::Forwards));
+  rows.push_back(countsRow(index, w, Direction::Backwards));
   return rows;
 }
 
 class Pages {
  public:
-  Pages(con::Console& console, const IndexRun& run, const std::vector<std::string>& notes)
+  Pages(con::Console& console, const Index& index, const std::vector<std::string>& notes)
       : c_(console),
-        run_(run),
-        list_(isList(run)),
-        column_(list_ ? wordColumn(run) : 0),
-        title_(wrapped(indexTitle(run))) {
+        index_(index),
+        list_(index.isList()),
+        column_(list_ ? wordColumn(index, kNarrowestWordColumn, kWidestWordColumn, true) : 0),
+        title_(wrapped(indexTitle(index))) {
     for (const auto& note : notes) append(notes_, wrapped(note));
   }
 
@@ -168,9 +160,9 @@ class Pages {
     int room = std::max(1, kLinesPerPage - titleRowsPastFirst() - static_cast<int>(notes_.size()));
     bool fresh = true;  // nothing on this page yet
     bool any = false;
-    for (const auto& w : run_.words) {
-      for (const auto& o : w.places) {
-        const Rows rows = placeRows(run_, w, o, column_);
+    for (const auto w : index_.order()) {
+      for (const auto& o : index_.places(w)) {
+        const Rows rows = placeRows(index_, w, o, column_);
         if (static_cast<int>(rows.size()) > room && !fresh) {
           if (!more("-- More: hit a key, or Escape for the totals --")) return false;
           newPage();
@@ -185,17 +177,17 @@ class Pages {
     }
     if (!any)
       put({list_ ? "None of the words is in the series of skips 2 to 10."
-                 : run_.words.front().word + " is not in the series of skips 2 to 10."});
+                 : index_.word(0) + " is not in the series of skips 2 to 10."});
     return true;
   }
 
   // One word's totals below its places when they fit there with the help
   // lines, otherwise on a page of their own.
   void wordTotals(bool placesWhole) {
-    const WordFinds& w = run_.words.front();
-    Rows rows = summaryRows(w);
+    Rows rows = summaryRows(index_, 0);
     rows.push_back(skipsRow());
-    append(rows, {countsRow(w, Direction::Forwards), countsRow(w, Direction::Backwards)});
+    append(rows,
+           {countsRow(index_, 0, Direction::Forwards), countsRow(index_, 0, Direction::Backwards)});
     const int blankAndHelp = 3;
     if (placesWhole && used_ + static_cast<int>(rows.size()) + blankAndHelp <= kIndexRows) {
       put({""});
@@ -216,8 +208,8 @@ class Pages {
     const int pageRoom = std::max(1, kTotalsPerPage * kTotalsRows - titleRowsPastFirst());
     int room = pageRoom;
     bool fresh = true;
-    for (const auto& w : run_.words) {
-      const Rows rows = totalsRows(w);
+    for (const auto w : index_.order()) {
+      const Rows rows = totalsRows(index_, w);
       if (static_cast<int>(rows.size()) > room && !fresh) {
         if (!more("-- More: hit a key, or Escape to stop --")) return;
         totalsPage();
@@ -230,7 +222,7 @@ class Pages {
   }
 
   con::Console& c_;
-  const IndexRun& run_;
+  const Index& index_;
   const bool list_;
   const int column_;  // 0: a single word, no word column
   const Rows title_;
@@ -240,8 +232,8 @@ class Pages {
 
 }  // namespace
 
-void showIndex(con::Console& console, const IndexRun& run, const std::vector<std::string>& notes) {
-  Pages(console, run, notes).show();
+void showIndex(con::Console& console, const Index& index, const std::vector<std::string>& notes) {
+  Pages(console, index, notes).show();
 }
 
 }  // namespace seeker

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "seeker/word_index.h"
+#include "seeker/engine/word_index.h"
 
 namespace seeker {
 

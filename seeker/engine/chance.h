@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "seeker/word_index.h"
+#include "seeker/engine/word_index.h"
 
 namespace seeker {
 
@@ -28,8 +28,6 @@ class ChanceModel {
   explicit ChanceModel(std::string_view plaintext);
 
   double frequency(char letter) const;
-  // The places expected for the word read one way in the series of one skip.
-  double expectedAtSkip(std::string_view word, int skip) const;
   // Over skips 2 to 10, both ways; one way for a word that reads the same
   // both ways, whose places are listed once.
   double expected(std::string_view word) const;

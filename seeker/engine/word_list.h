@@ -53,7 +53,6 @@ class WordListReader {
   std::unordered_set<std::string> leftOut_;  // the words left out for an X or a Z
 };
 
-WordList parseWordList(std::string_view text, WordRules rules = {});
 // Words given one by one, by the same rules.
 WordList wordListOf(const std::vector<std::string>& typed);
 
