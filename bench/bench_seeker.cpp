@@ -23,6 +23,7 @@
 #include "core/alphabet.h"
 #include "seeker/engine/controls.h"
 #include "seeker/engine/index.h"
+#include "seeker/engine/shuffles.h"
 #include "seeker/engine/word_list.h"
 #include "seeker/report/index_text.h"
 
@@ -146,8 +147,8 @@ void controls(benchmark::State& state, const std::vector<std::string>& words, lo
               unsigned threads) {
   const std::string text = plaintext();
   const seeker::SeriesMatcher matcher(words);
-  const auto found = seeker::findsIn(matcher, text);
-  seeker::ShuffleOrder order;
+  const auto found = matcher.counts(text);
+  seeker::ControlOrder order;
   order.controls = n;
   order.seed = 1;
   order.threads = threads;

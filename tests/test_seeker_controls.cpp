@@ -15,13 +15,14 @@
 #include "seeker/engine/controls.h"
 #include "seeker/engine/series_matcher.h"
 #include "seeker/engine/shuffle.h"
+#include "seeker/engine/shuffles.h"
 #include "seeker/engine/statistics.h"
 #include "seeker/report/histogram.h"
 
 namespace {
 
-using seeker::ShuffleOrder;
-using seeker::ShuffleRun;
+using seeker::ControlOrder;
+using seeker::ControlRun;
 
 std::string randomText(int length, const std::string& letters, std::uint32_t seed) {
   std::mt19937 draw(seed);
@@ -30,11 +31,11 @@ std::string randomText(int length, const std::string& letters, std::uint32_t see
   return text;
 }
 
-ShuffleRun shuffled(const std::vector<std::string>& words, const std::string& text, long controls,
+ControlRun shuffled(const std::vector<std::string>& words, const std::string& text, long controls,
                     std::uint64_t seed, unsigned threads = 0) {
   const seeker::SeriesMatcher matcher(words);
-  const auto found = seeker::findsIn(matcher, text);
-  ShuffleOrder order;
+  const auto found = matcher.counts(text);
+  ControlOrder order;
   order.controls = controls;
   order.seed = seed;
   order.threads = threads;
@@ -76,7 +77,7 @@ TEST(SeekerControls, TheControlsMeanMeetsTheExpectedFigure) {
   const auto run = shuffled(words, text, controls, 5);
   const seeker::ChanceModel chance(text);
   for (std::size_t w = 0; w < words.size(); ++w) {
-    const double mean = static_cast<double>(run.sums[w]) / controls;
+    const double mean = run.mean[w];
     const double expected = chance.expected(words[w]);
     // A count of places is near Poisson's law: its variance about its mean, more for the
     // overlapping finds of short words, so twice that is allowed.
@@ -97,7 +98,9 @@ TEST(SeekerControls, APlantedWordHasTheSmallestPAndAnAbsentOneP1) {
   EXPECT_DOUBLE_EQ(seeker::empiricalP(run.atLeast[0], controls), 1.0 / 301);
   EXPECT_EQ(run.atLeast[1], 300u);  // 0 found: every control has at least as many
   EXPECT_DOUBLE_EQ(seeker::empiricalP(run.atLeast[1], controls), 1.0);
-  ASSERT_EQ(run.totals.size(), 300u);
+  std::uint64_t totals = 0;
+  for (const auto& [total, times] : run.totals) totals += times;
+  EXPECT_EQ(totals, 300u);
 }
 
 TEST(SeekerControls, TheSameSeedGivesTheSameRunWithOneThreadOrMany) {
@@ -106,7 +109,7 @@ TEST(SeekerControls, TheSameSeedGivesTheSameRunWithOneThreadOrMany) {
   for (int w = 0; w < 60; ++w) words.push_back(randomText(2 + w % 3, "ABCDE", 500 + w));
   const auto one = shuffled(words, text, 101, 77, 1);
   const auto many = shuffled(words, text, 101, 77, 8);
-  EXPECT_EQ(one.sums, many.sums);
+  EXPECT_EQ(one.mean, many.mean);
   EXPECT_EQ(one.atLeast, many.atLeast);
   EXPECT_EQ(one.totals, many.totals);
   EXPECT_EQ(one.byChanceAt05, many.byChanceAt05);
@@ -154,9 +157,10 @@ TEST(SeekerStatistics, FiguresWorkedByHand) {
       {30, 10.0, 2.509951201527921e-07},  // the sum of the terms from 30 on
   };
   for (const auto& c : tails)
-    EXPECT_NEAR(seeker::poissonTail(c.found, c.expected), c.tail, c.tail * 1e-4 + 1e-15)
+    EXPECT_NEAR(std::exp(seeker::logPoissonTail(c.found, c.expected)), c.tail,
+                c.tail * 1e-4 + 1e-15)
         << c.found << " of " << c.expected;
-  const auto spread = seeker::spreadOf({2, 4, 4, 4, 5, 5, 7, 9});
+  const auto spread = seeker::spreadOf({{2, 1}, {4, 3}, {5, 2}, {7, 1}, {9, 1}});
   EXPECT_DOUBLE_EQ(spread.mean, 5);
   EXPECT_NEAR(spread.deviation, std::sqrt(32.0 / 7), 1e-12);
 }
@@ -172,10 +176,10 @@ TEST(SeekerStatistics, HolmsRuleStopsAtTheFirstThatFails) {
 }
 
 TEST(SeekerHistogram, FitsTheScreenAndMarksTheText) {
-  std::vector<std::int64_t> totals;
+  std::map<std::int64_t, std::uint64_t> totals;
   std::mt19937 draw(4);
   std::normal_distribution<double> spread(500, 40);
-  for (int i = 0; i < 1000; ++i) totals.push_back(static_cast<std::int64_t>(spread(draw)));
+  for (int i = 0; i < 1000; ++i) ++totals[static_cast<std::int64_t>(spread(draw))];
   for (std::int64_t text : {std::int64_t{510}, std::int64_t{900}, std::int64_t{3}}) {
     const auto lines = seeker::histogramLines(totals, text);
     ASSERT_FALSE(lines.empty());

@@ -50,11 +50,13 @@ std::string titleOf(const con::ScreenModel& screen) {
 }
 
 struct SeekerRig : testing_support::WatchedRig {
+  // The dictionary the test against chance draws from: none unless a test writes one.
+  std::string dictionary = (folder / "no-dictionary").string();
   // The exit status the program runner gives: 0 when the program returns,
   // or the status it ends with.
   int run() {
     try {
-      seeker::runSeeker(console, disk);
+      seeker::runSeeker(console, disk, dictionary);
     } catch (const con::ProgramEnd& end) {
       return end.status;
     }
@@ -73,7 +75,7 @@ std::string velsoFile() {
 }
 
 const char* const kHelp1 =
-    "Expected by chance: each series of L letters read one way adds (L - m + 1) x";
+    "Expected by chance: each series of L letters read one way adds (L - m + 1) x p,";
 
 TEST(SeekerFlow, ReturnSeeksVelsoShowsItsPlaceAndTotalsThenAsksForTheNextWord) {
   SeekerRig rig;
@@ -91,13 +93,14 @@ TEST(SeekerFlow, ReturnSeeksVelsoShowsItsPlaceAndTotalsThenAsksForTheNextWord) {
       "Heading      Letter Position  Direction  In the series line",
       "Third (2):        5       14  forwards   a a a [V E L S O] a a a",
       "",
-      // 324 starts for 5 letters (9 x 60 - 4 x 54), each way, each letter 1/60.
-      "VELSO: 1 place found, 8.33e-7 expected by chance, ratio 1.2e6",
+      // 324 starts for 5 letters (9 x 60 - 4 x 54), each way; each of VELSO's letters
+      // stands once in the 60: 1/60 x 1/59 x 1/58 x 1/57 x 1/56.
+      "VELSO: 1 place found, 9.89e-7 expected by chance, ratio 1.01e6",
       "Skip            2    3    4    5    6    7    8    9   10",
       "  forwards      0    1    0    0    0    0    0    0    0",
       "  backwards     0    0    0    0    0    0    0    0    0",
       kHelp1,
-      "f(1) x ... x f(m) for a word of m letters, f: letter count / plaintext length.",
+      "p: the chance that m places of the text, its letters shuffled, hold the word.",
       "Choices: 1 word list, 2 reversed text, 3 save the index, 5 test against chance.",
       "Enter next word (Return for another file)?",
   };
@@ -251,7 +254,7 @@ TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
       << rig.screenAtKey(missing + 9).dumpText();
   const auto p = rows(rig.screenAtKey(places));
   EXPECT_EQ(p[0], "Diskfile coded: 60 letters. Seeking 3 words of words.lst.");
-  EXPECT_EQ(p[1], "The list: 2 found, 0.004 expected by chance, ratio 500.");
+  EXPECT_EQ(p[1], "The list: 2 found, 0.00421 expected by chance, ratio 475.");
   EXPECT_EQ(p[2],
             "1 word of the list lost an X or a Z, which the alphabet lacks, and is left out:");
   EXPECT_EQ(p[3], "  boxer");
@@ -480,30 +483,55 @@ namespace {
 TEST(SeekerFlow, TheIndexShownIsTestedAgainstChanceWithTheNumberOfControlsAsked) {
   SeekerRig rig;
   rig.folder.write("CODED", velsoFile());
+  // VELSO's anagrams have its expected count, so its band holds them; none stands in the
+  // text.
+  rig.folder.write("dict.txt", "salve\nloves\nvoles\nsolve\nabcde\nfghik\n");
+  rig.dictionary = (rig.folder / "dict.txt").string();
   rig.type("coded\r");
   const int early = rig.type("5\r");
   rig.type("\r");  // VELSO
-  const int tested = rig.type("5\r\r");
+  const int tested = rig.type("5\r\r\r");
   const int wrong = rig.type("5\rmany\r");
-  const int fifty = rig.type("5\r50\r");
+  const int badSeed = rig.type("5\r\r18446744073709551616\r");
+  const int fifty = rig.type("5\r50\r7\r");
   rig.type("\r\r\r");
   EXPECT_EQ(rig.run(), 0);
   EXPECT_TRUE(shows(rig.screenAtKey(early + 2),
                     "5 tests the index shown against chance: there is none yet."))
       << rig.screenAtKey(early + 2).dumpText();
-  const auto& results = rig.screenAtKey(tested + 3);
+  const auto& results = rig.screenAtKey(tested + 4);
   SCOPED_TRACE(results.dumpText());
   EXPECT_EQ(rows(results)[0], "Diskfile coded: 60 letters. Seeking VELSO.");
-  EXPECT_NE(rowOf(results, "Against chance: 1000 controls, the letters shuffled (seed "), 0);
-  EXPECT_TRUE(shows(results, "VELSO: 1 found; the controls 0 on average;"));
+  EXPECT_NE(rowOf(results, "Is it more than chance? 1000 control lists (seed "), 0);
+  EXPECT_TRUE(shows(results, "VELSO: 1 found; the control words 0 on average;"));
   EXPECT_TRUE(shows(results, "0 of 1000 at least as many: p = 0.000999."));
   EXPECT_TRUE(shows(results, "0 | ##################################################### 1000"));
   EXPECT_TRUE(shows(results, "1 | 0 <- the text (1)"));
   EXPECT_TRUE(
       shows(rig.screenAtKey(wrong + 7), "That is not a number of controls from 1 to 1000000."))
       << rig.screenAtKey(wrong + 7).dumpText();
-  EXPECT_NE(rowOf(rig.screenAtKey(fifty + 5), "Against chance: 50 controls,"), 0)
-      << rig.screenAtKey(fifty + 5).dumpText();
+  EXPECT_TRUE(shows(rig.screenAtKey(badSeed + 24),
+                    "That is not a seed: a whole number from 0 to 18446744073709551615."))
+      << rig.screenAtKey(badSeed + 24).dumpText();
+  // A seed given is the run's.
+  EXPECT_NE(rowOf(rig.screenAtKey(fifty + 7), "Is it more than chance? 50 control lists (seed 7)"),
+            0)
+      << rig.screenAtKey(fifty + 7).dumpText();
+}
+
+TEST(SeekerFlow, WithoutADictionaryTheTestIsTheLetterShufflesAndSaysSo) {
+  SeekerRig rig;
+  rig.folder.write("CODED", velsoFile());
+  rig.type("coded\r\r");
+  const int tested = rig.type("5\r\r\r");
+  rig.type("\r\r");
+  EXPECT_EQ(rig.run(), 0);
+  EXPECT_NE(rowOf(rig.screenAtKey(tested + 2), "No dictionary at "), 0)
+      << rig.screenAtKey(tested + 2).dumpText();
+  const auto& results = rig.screenAtKey(tested + 4);
+  EXPECT_NE(rowOf(results, "Against independent letters: 1000 controls, the letters shuffled"), 0)
+      << results.dumpText();
+  EXPECT_NE(rowOf(results, "A natural text often beats this test where nothing is planted"), 0);
 }
 
 }  // namespace
@@ -515,9 +543,12 @@ TEST(SeekerFlow, AWordListTestedAgainstChanceListsItsWordsByP) {
   rig.folder.write("CODED", velsoFile());
   // Named by a path long enough that the title takes three rows.
   const std::string list = "./" + std::string(150, 'w') + ".lst";
-  rig.folder.write(list, "aaa\nvelso\n");
+  rig.folder.write(list, "bbb\nvelso\n");
+  rig.folder.write("dict.txt", "salve\nloves\nvoles\nsolve\nccc\nddd\n");
+  rig.dictionary = (rig.folder / "dict.txt").string();
   rig.type("coded\r1\r" + list + "\r\x1b\x1b");  // the places, then the totals, stopped
-  const int tested = rig.type("5\r\r");
+  const int tested = rig.type("5\r\r\r");
+  // The figures and the histogram, then the words by p on a page of their own.
   const int more = rig.type("k");
   rig.type("\r\r");
   EXPECT_EQ(rig.run(), 0);
@@ -525,19 +556,22 @@ TEST(SeekerFlow, AWordListTestedAgainstChanceListsItsWordsByP) {
   const auto title =
       seeker::wrapped("Diskfile coded: 60 letters. Seeking 2 words of " + list + ".");
   ASSERT_EQ(title.size(), 3u);
-  const auto results = rows(rig.screenAtKey(tested + 3));
+  const auto results = rows(rig.screenAtKey(tested + 4));
   for (std::size_t r = 0; r < title.size(); ++r) EXPECT_EQ(results[r], title[r]);
   std::string shown;
-  for (int key : {tested + 3, more + 1}) {
+  EXPECT_NE(rowOf(rig.screenAtKey(more), "The control lists' totals, the text's marked:"), 0)
+      << rig.screenAtKey(more).dumpText();
+  for (int key : {tested + 4, more + 1}) {
     for (const auto& row : rows(rig.screenAtKey(key))) shown += row + "\n";
   }
-  const auto byP = shown.find("The words by p, smallest first:\n");
+  const auto byP = shown.find("The words by p, smallest first: the words whose counts chance");
   ASSERT_NE(byP, std::string::npos) << shown;
-  // VELSO, which no shuffle brings back, before AAA, which every shuffle holds as often.
-  const auto velso = shown.find("\nVELSO ", byP), aaa = shown.find("\nAAA ", byP);
+  // VELSO, which no control word matches, before BBB, not found, which every control word
+  // matches.
+  const auto velso = shown.find("\nVELSO ", byP), bbb = shown.find("\nBBB ", byP);
   ASSERT_NE(velso, std::string::npos) << shown;
-  ASSERT_NE(aaa, std::string::npos) << shown;
-  EXPECT_LT(velso, aaa) << shown;
+  ASSERT_NE(bbb, std::string::npos) << shown;
+  EXPECT_LT(velso, bbb) << shown;
   EXPECT_NE(shown.find("0.000999\n", velso), std::string::npos) << shown;
 }
 

@@ -78,7 +78,7 @@ TEST(SeekerText, FiguresAndPhrases) {
 }
 
 TEST(SeekerText, OnePlaceALineUnderItsFieldNamesThenTheTotals) {
-  // Twelve letters, half A half B: AB is expected 27 times.
+  // Twelve letters, half A half B: AB is expected 29.5 times.
   const seeker::Index run({"CODED", "AAAAAABBBBBB", false}, {"AB", "VELSO"});
   const auto lines = linesOf(seeker::indexText(run));
   ASSERT_GE(lines.size(), 4u);
@@ -101,7 +101,7 @@ TEST(SeekerText, OnePlaceALineUnderItsFieldNamesThenTheTotals) {
   ASSERT_EQ(ab.size(), header.size());
   EXPECT_EQ(ab[0], "AB");
   EXPECT_EQ(ab[1], std::to_string(places));
-  EXPECT_EQ(ab[2], "27");
+  EXPECT_EQ(ab[2], "29.5");  // 2 x 54 x 6/12 x 6/11
   int sum = 0;
   for (std::size_t i = 4; i < ab.size(); ++i) sum += std::stoi(ab[i]);
   EXPECT_EQ(sum, static_cast<int>(places));
@@ -401,8 +401,12 @@ TEST_F(SeekerCommandLine, OtherTextsAreSearchedTheSameWayAndAnUnreadableOneSaid)
 TEST_F(SeekerCommandLine, MoreUsageErrors) {
   const std::string coded = path("CODED");
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"--seed", "3", coded, "velso"}, "seeker: --seed goes with --shuffles"},
-      {{"--threads", "3", coded, "velso"}, "seeker: --threads goes with --shuffles"},
+      {{"--seed", "3", coded, "velso"}, "seeker: --seed goes with --test, --matched or --shuffles"},
+      {{"--threads", "3", coded, "velso"},
+       "seeker: --threads goes with --test, --matched or --shuffles"},
+      {{"--dictionary", "d", coded, "velso"}, "seeker: --dictionary goes with --test or --matched"},
+      {{"--test", "9", "--matched", "9", coded, "velso"},
+       "seeker: --test runs the matched controls: give one of them"},
       {{"--shuffles", "0", coded, "velso"},
        "seeker: --shuffles takes a whole number from 1 to 100000000, not '0'"},
       {{"--shuffles=ten", coded, "velso"},

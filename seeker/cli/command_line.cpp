@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <ostream>
+#include <span>
 
 #include "console/program_args.h"
 #include "devices/device_error.h"
@@ -14,7 +16,9 @@
 #include "seeker/cli/terminal_watch.h"
 #include "seeker/engine/diskfile.h"
 #include "seeker/engine/index.h"
+#include "seeker/engine/matched.h"
 #include "seeker/engine/shuffle.h"
+#include "seeker/engine/shuffles.h"
 #include "seeker/engine/word_list.h"
 #include "seeker/report/controls_text.h"
 #include "seeker/report/index_text.h"
@@ -80,23 +84,84 @@ WordList readWords(const Request& request, std::size_t longest, std::ostream& er
     }
     return wordListOf(typed);
   }
-  WordListReader reader({longestSeries(longest), request.keepXOrZ});
+  WordList list;
   try {
-    dev::readHostFileBlocks(*request.wordList, [&](std::string_view block) { reader.read(block); });
+    list = readWordList(*request.wordList, {longestSeries(longest), request.keepXOrZ});
   } catch (const dev::DeviceError& e) {
     throw Refusal{1, unreadableWordList(*request.wordList, e)};
   }
-  WordList list = reader.finish();
   for (const auto& remark : listRemarks(list, longestSeries(longest), " (--keep-xz keeps them)"))
     err << "seeker: " << remark << '\n';
   if (list.words.empty()) throw Refusal{1, "Word list " + *request.wordList + " holds no word."};
   return list;
 }
 
-// The shuffled controls, with their progress on a terminal; the break ends them.
-ShuffleRun runControls(const Request& request, const Index& index, std::ostream& err) {
-  ShuffleOrder order;
-  order.controls = *request.shuffles;
+// The dictionary the matched controls draw from: the one named, or the system's; none
+// when neither is there and `needed` is false.
+std::optional<Dictionary> readDictionary(const Request& request, bool needed) {
+  const std::string name = request.dictionary.value_or(kDefaultDictionary);
+  if (!request.dictionary && !std::filesystem::exists(name)) {
+    if (needed)
+      throw Refusal{1, "seeker: the matched controls need a dictionary, and " + name +
+                           " is not there: give one with --dictionary FILE (any word list, "
+                           "one word a line; Debian's package wamerican installs " +
+                           name + ")."};
+    return std::nullopt;
+  }
+  Dictionary dictionary;
+  try {
+    dictionary = seeker::readDictionary(name);
+  } catch (const dev::DeviceError& e) {
+    throw Refusal{1, "Dictionary " + name + " cannot be read: " + dev::errorText(e.number()) + "."};
+  }
+  if (dictionary.words.empty()) throw Refusal{1, "Dictionary " + name + " holds no word."};
+  return dictionary;
+}
+
+// The tests asked for, the leading one first, with N each.
+struct Tests {
+  std::optional<long> matched, shuffles;
+  std::optional<Dictionary> dictionary;
+};
+
+Tests testsAsked(const Request& request, std::ostream& err) {
+  Tests tests{request.matched, request.shuffles, std::nullopt};
+  if (request.matched || request.test) tests.dictionary = readDictionary(request, !request.test);
+  if (request.test) {
+    if (tests.dictionary) {
+      tests.matched = request.test;
+    } else {
+      err << "seeker: no dictionary (" << kDefaultDictionary
+          << " is not there; --dictionary FILE gives one): the test is the letter shuffles',\n"
+             "seeker: against independent letters, which a natural text often beats where "
+             "nothing is planted.\n";
+      if (!tests.shuffles) tests.shuffles = request.test;
+    }
+  }
+  return tests;
+}
+
+// One test of the list in a text: its words' finds and expected counts there.
+ControlRun runTest(ControlKind kind, const Tests& tests, const Index& index,
+                   std::string_view plaintext, std::span<const std::uint32_t> found,
+                   std::span<const double> expected, ControlOrder order) {
+  if (kind == ControlKind::Matched) {
+    order.controls = *tests.matched;
+    return runMatched(*tests.dictionary, plaintext, index.words(), found, expected, order);
+  }
+  order.controls = *tests.shuffles;
+  return runShuffles(index.matcher(), plaintext, found, order);
+}
+
+// The tests asked for, on the text and on each other text, with their progress on a
+// terminal; the break ends them.
+void runTests(const Request& request, const Tests& tests, Index& index,
+              const std::vector<IndexedText>& others, std::ostream& err) {
+  std::vector<ControlKind> kinds;
+  if (tests.matched) kinds.push_back(ControlKind::Matched);
+  if (tests.shuffles) kinds.push_back(ControlKind::Shuffles);
+  if (kinds.empty()) return;
+  ControlOrder order;
   order.seed = request.seed ? *request.seed : drawSeed();
   if (!request.seed)
     err << "seeker: seed " << order.seed << " (--seed " << order.seed << " repeats this run)\n";
@@ -105,9 +170,20 @@ ShuffleRun runControls(const Request& request, const Index& index, std::ostream&
   order.stop = &watch.seen();
   Progress progress(err);
   order.progress = [&](long done, long of) { progress(done, of); };
-  ShuffleRun run = runShuffles(index.matcher(), index.plaintext(), index.foundCounts(), order);
-  if (run.stopped) throw Refusal{130, "seeker: the controls were stopped by the break."};
-  return run;
+  auto stopped = [](const ControlRun& run) {
+    if (run.stopped) throw Refusal{130, "seeker: the controls were stopped by the break."};
+    return run;
+  };
+  for (ControlKind kind : kinds) {
+    index.attachControls(stopped(runTest(kind, tests, index, index.plaintext(), index.foundCounts(),
+                                         index.expectedCounts(), order)));
+    for (std::size_t t = 0; t < others.size(); ++t) {
+      const OtherText& other = index.otherTexts()[t];
+      const ControlRun run = stopped(
+          runTest(kind, tests, index, others[t].plaintext, other.found, other.expected, order));
+      index.addOtherTest(t, {kind, run.controls, run.list});
+    }
+  }
 }
 
 WordOrder orderAsked(const Request& request, const Index& index) {
@@ -119,17 +195,16 @@ WordOrder orderAsked(const Request& request, const Index& index) {
 void index(const Request& request, std::ostream& out, std::ostream& err) {
   Texts texts = readTexts(request, err);
   WordList list = readWords(request, texts.longest, err);
+  const Tests tests = testsAsked(request, err);
   Index index(std::move(texts.text), std::move(list.words), request.wordList.value_or(""));
-  if (request.shuffles) index.attachControls(runControls(request, index, err));
   for (const auto& other : texts.others) index.addOtherText(other.name, other.plaintext);
+  runTests(request, tests, index, texts.others, err);
   index.orderBy(orderAsked(request, index));
 
   if (request.tsv) {
     writeIndexTsv(out, index);
   } else {
-    writeIndex(out, index);
-    if (index.controls()) writeAgainstChance(out, index);
-    if (!index.otherTexts().empty()) writeOtherTexts(out, index);
+    out << indexText(index);
   }
   out << std::flush;
 }

@@ -71,6 +71,12 @@ Request parseRequest(const std::vector<std::string>& args) {
       r.wordList = value;
     } else if (valued("--shuffles", value)) {
       r.shuffles = static_cast<long>(number("--shuffles", value, 1, kMostControls));
+    } else if (valued("--matched", value)) {
+      r.matched = static_cast<long>(number("--matched", value, 1, kMostControls));
+    } else if (valued("--test", value)) {
+      r.test = static_cast<long>(number("--test", value, 1, kMostControls));
+    } else if (valued("--dictionary", value)) {
+      r.dictionary = value;
     } else if (valued("--seed", value)) {
       r.seed = number("--seed", value, 0, ~0ull);
     } else if (valued("--threads", value)) {
@@ -90,8 +96,12 @@ Request parseRequest(const std::vector<std::string>& args) {
     throw UsageError{"no WORD given"};
   }
   if (r.byRatio && r.byP) throw UsageError{"--by-ratio and --by-p are two orders: give one"};
-  if (!r.shuffles && (r.seed || r.threads))
-    throw UsageError{std::string(r.seed ? "--seed" : "--threads") + " goes with --shuffles"};
+  if (r.test && r.matched) throw UsageError{"--test runs the matched controls: give one of them"};
+  if (!r.shuffles && !r.matched && !r.test && (r.seed || r.threads))
+    throw UsageError{std::string(r.seed ? "--seed" : "--threads") +
+                     " goes with --test, --matched or --shuffles"};
+  if (r.dictionary && !r.matched && !r.test)
+    throw UsageError{"--dictionary goes with --test or --matched"};
   return r;
 }
 

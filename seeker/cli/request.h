@@ -16,6 +16,9 @@ struct Request {
   bool keepXOrZ = false;
   std::optional<std::string> wordList;
   std::optional<long> shuffles;
+  std::optional<long> matched;
+  std::optional<long> test;  // the leading test: matched where a dictionary is, else shuffles
+  std::optional<std::string> dictionary;
   std::optional<std::uint64_t> seed;
   std::optional<unsigned> threads;
   std::vector<std::string> controls;

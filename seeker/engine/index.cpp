@@ -48,18 +48,37 @@ void Index::orderBy(WordOrder by) {
       order_ = byRatio(found_, expected_);
       return;
     case WordOrder::ByControlP:
-      order_ = bySmallest(controls_->p);
+      order_ = bySmallest(controls()->p);
       return;
     case WordOrder::ByPoissonP:
-      poissonP_.resize(size());
-      for (std::size_t w = 0; w < size(); ++w) poissonP_[w] = poissonTail(found_[w], expected_[w]);
-      order_ = bySmallest(poissonP_);
+      poissonLogP_.resize(size());
+      for (std::size_t w = 0; w < size(); ++w)
+        poissonLogP_[w] = logPoissonTail(found_[w], expected_[w]);
+      order_ = bySmallest(poissonLogP_);
       return;
   }
 }
 
+void Index::attachControls(ControlRun run) {
+  const auto same = std::find_if(controls_.begin(), controls_.end(),
+                                 [&](const ControlRun& r) { return r.kind == run.kind; });
+  if (same != controls_.end()) controls_.erase(same);
+  controls_.push_back(std::move(run));
+}
+
+const ControlRun* Index::controls(ControlKind kind) const {
+  for (const auto& run : controls_)
+    if (run.kind == kind) return &run;
+  return nullptr;
+}
+
+const ControlRun* Index::controls() const {
+  const ControlRun* matched = controls(ControlKind::Matched);
+  return matched ? matched : controls(ControlKind::Shuffles);
+}
+
 void Index::addOtherText(std::string name, std::string_view plaintext) {
-  OtherText other{std::move(name), plaintext.size(), findsIn(matcher(), plaintext), {}};
+  OtherText other{std::move(name), plaintext.size(), matcher().counts(plaintext), {}, {}};
   const ChanceModel chance(plaintext);
   other.expected.resize(size());
   for (std::size_t w = 0; w < size(); ++w) other.expected[w] = chance.expected(word(w));

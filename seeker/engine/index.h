@@ -26,12 +26,19 @@ struct IndexedText {
 // or from the Poisson tail of the expected count).
 enum class WordOrder { AsGiven, ByRatio, ByControlP, ByPoissonP };
 
-// Another text searched for the same words: its finds and expected counts, word by word.
+// Another text searched for the same words: its finds and expected counts, word by word,
+// and, once run, each test of the list on it as if it were the text.
 struct OtherText {
   std::string name;
   std::size_t letters = 0;
   std::vector<std::uint32_t> found;
   std::vector<double> expected;
+  struct Test {
+    ControlKind kind;
+    long controls = 0;
+    ListVerdict list;
+  };
+  std::vector<Test> tests;
 };
 
 // One index: the words sought in one text (each once), their places and what chance would
@@ -71,16 +78,23 @@ class Index {
   WordOrder by() const { return by_; }
   // Lists the words by `by`; by p from the controls once they have run.
   void orderBy(WordOrder by);
-  // The Poisson tail of each word's expected count, once listed by it.
-  const std::vector<double>& poissonP() const { return poissonP_; }
+  // The natural logarithm of the Poisson tail of each word's expected count, once listed
+  // by it.
+  const std::vector<double>& poissonLogP() const { return poissonLogP_; }
 
-  // The controls' figures, once they have run.
-  void attachControls(ShuffleRun run) { controls_ = std::move(run); }
-  const ShuffleRun* controls() const { return controls_ ? &*controls_ : nullptr; }
+  // A test's figures, once it has run (in place of an earlier run of the same kind).
+  void attachControls(ControlRun run);
+  const ControlRun* controls(ControlKind kind) const;
+  // The test the program leads with: the matched controls when they ran, else the shuffles.
+  const ControlRun* controls() const;
+  // Every test run, in the order they ran.
+  const std::vector<ControlRun>& controlRuns() const { return controls_; }
 
   // Another text searched for the same words, the same way.
   void addOtherText(std::string name, std::string_view plaintext);
   const std::vector<OtherText>& otherTexts() const { return others_; }
+  // A test of the list run on other text t, as if it were the text.
+  void addOtherTest(std::size_t t, OtherText::Test test) { others_[t].tests.push_back(test); }
 
  private:
   IndexedText text_;
@@ -93,8 +107,8 @@ class Index {
   std::vector<double> expected_;
   std::vector<std::uint32_t> order_;
   WordOrder by_ = WordOrder::AsGiven;
-  std::vector<double> poissonP_;
-  std::optional<ShuffleRun> controls_;
+  std::vector<double> poissonLogP_;
+  std::vector<ControlRun> controls_;
   std::vector<OtherText> others_;
 };
 

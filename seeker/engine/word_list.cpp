@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/alphabet.h"
+#include "devices/disk.h"
 #include "seeker/engine/word_index.h"
 
 namespace seeker {
@@ -82,6 +83,12 @@ WordList WordListReader::finish() {
   if (!typed_.empty() || !word_.empty() || lineTooLong_) endLine();
   std::vector<std::uint32_t>().swap(slots_);
   return std::move(list_);
+}
+
+WordList readWordList(const std::filesystem::path& path, WordRules rules) {
+  WordListReader reader(rules);
+  dev::readHostFileBlocks(path, [&](std::string_view block) { reader.read(block); });
+  return reader.finish();
 }
 
 WordList wordListOf(const std::vector<std::string>& typed) {

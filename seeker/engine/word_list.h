@@ -2,6 +2,7 @@
 // The index program's word lists: words to seek, in the alphabet by the word rules.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ class WordListReader {
   std::vector<std::uint32_t> slots_;         // the kept words by hash: their number + 1, or 0
   std::unordered_set<std::string> leftOut_;  // the words left out for an X or a Z
 };
+
+// A word list in a file of the host (a pipe too), a block at a time.  Throws
+// dev::DeviceError.
+WordList readWordList(const std::filesystem::path& path, WordRules rules = {});
 
 // Words given one by one, by the same rules.
 WordList wordListOf(const std::vector<std::string>& typed);

@@ -7,16 +7,17 @@
 
 namespace seeker {
 
-std::vector<std::string> histogramLines(const std::vector<std::int64_t>& totals, std::int64_t text,
-                                        int width, int rows) {
+std::vector<std::string> histogramLines(const std::map<std::int64_t, std::uint64_t>& totals,
+                                        std::int64_t text, int width, int rows) {
   if (totals.empty() || rows < 1) return {};
-  const auto [low, high] = std::minmax_element(totals.begin(), totals.end());
-  const std::int64_t from = std::min(*low, text), to = std::max(*high, text);
+  const std::int64_t from = std::min(totals.begin()->first, text);
+  const std::int64_t to = std::max(totals.rbegin()->first, text);
   const std::int64_t span = to - from + 1;
   const std::int64_t step = (span + rows - 1) / rows;  // totals per bar, at least 1
   const auto bars = static_cast<std::size_t>((span + step - 1) / step);
   std::vector<long> counts(bars, 0);
-  for (auto t : totals) ++counts[static_cast<std::size_t>((t - from) / step)];
+  for (const auto& [t, times] : totals)
+    counts[static_cast<std::size_t>((t - from) / step)] += static_cast<long>(times);
   const auto textBar = static_cast<std::size_t>((text - from) / step);
   const long most = *std::max_element(counts.begin(), counts.end());
 

@@ -1,6 +1,7 @@
 #pragma once
 // The index program's histogram of the controls' totals, the text's marked.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@ namespace seeker {
 // At most `rows` bars of equal ranges of totals, from the smallest to the largest of the
 // controls' totals and the text's, each line at most `width` characters: the range, the
 // bar, the number of controls; the text's range says "<- the text" and its total.
-std::vector<std::string> histogramLines(const std::vector<std::int64_t>& totals, std::int64_t text,
-                                        int width = 78, int rows = 15);
+// `totals` holds each total with the number of controls that gave it.
+std::vector<std::string> histogramLines(const std::map<std::int64_t, std::uint64_t>& totals,
+                                        std::int64_t text, int width = 78, int rows = 15);
 
 }  // namespace seeker

@@ -30,6 +30,11 @@ std::vector<std::string> listRemarks(const WordList& list, std::size_t longest,
 // command line and a saved index all write a figure so.
 std::string formatFigure(double value);
 std::string formatRatio(std::optional<double> ratio);
+// A p given by its natural logarithm: as a figure, or "<1e-300" below that.
+std::string poissonFigure(double logP);
+// A figure given by its natural logarithm in full precision, also below the smallest
+// double ("4.5e-335").
+std::string fullFromLog(double logValue);
 
 // The find in its series line as the readout writes it, letters in lower
 // case each followed by a blank: up to three letters either side, the word's
@@ -56,7 +61,8 @@ void writeIndex(std::ostream& out, const Index& index);
 // between them, numbers in full precision.
 void writeIndexTsv(std::ostream& out, const Index& index);
 
-// The index as plain text, as writeIndex writes it.
+// The index as the command line prints it: writeIndex's text, then the tests against
+// chance and the other texts it holds.
 std::string indexText(const Index& index);
 
 }  // namespace seeker
