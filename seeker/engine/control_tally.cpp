@@ -2,13 +2,15 @@
 #include "seeker/engine/control_tally.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace seeker {
 
-ControlTally::ControlTally(std::size_t words)
+ControlTally::ControlTally(std::size_t words, std::int64_t textTotal)
     : low_(new std::atomic<std::uint32_t>[words * kLow]),
       stripes_(new Stripe[kStripes]),
-      words_(words) {
+      words_(words),
+      textTotal_(textTotal) {
   for (std::size_t i = 0; i < words * kLow; ++i) low_[i].store(0, std::memory_order_relaxed);
 }
 
@@ -23,9 +25,25 @@ void ControlTally::addCount(std::uint32_t w, std::uint32_t count) {
   ++stripe.times[std::uint64_t{w} << 32 | count];
 }
 
-void ControlTally::addTotal(std::int64_t total) {
+void ControlTally::addTotal(double total) {
+  // A scaled total that stands within rounding of the text's has reached it.
+  constexpr double kRounding = 1e-9;
   const std::lock_guard<std::mutex> guard(totalsLock_);
-  ++totals_[total];
+  ++totals_[std::llround(total)];
+  if (total >= static_cast<double>(textTotal_) - kRounding * std::max(1.0, std::fabs(total)))
+    ++atLeast_;
+  n_ += 1;
+  sum_ += total;
+  squares_ += static_cast<long double>(total) * total;
+}
+
+double ControlTally::totalsMean() const { return n_ > 0 ? static_cast<double>(sum_ / n_) : 0; }
+
+double ControlTally::totalsDeviation() const {
+  if (n_ < 2) return 0;
+  const long double mean = sum_ / n_;
+  const long double squares = squares_ - n_ * mean * mean;
+  return squares > 0 ? static_cast<double>(std::sqrt(squares / (n_ - 1))) : 0;
 }
 
 std::vector<std::pair<std::uint32_t, std::uint64_t>> ControlTally::countsOf(std::uint32_t w,

@@ -52,17 +52,19 @@ struct ControlRun {
   long controls = 0;
   std::uint64_t seed = 0;
   bool stopped = false;
-  // Per word: tested (a matched word with no band is not), the mean of its control counts,
-  // r (the controls with at least the text's finds) and p = (r + 1) / (N + 1).
+  // Per word: tested (a matched word with no band is not); what its p stands against, N
+  // (the controls; for a matched word, the words of its band); the mean of their counts;
+  // r (those with at least the text's finds) and p = (r + 1) / (N + 1).
   std::vector<std::uint8_t> tested;
+  std::vector<std::uint32_t> against;
   std::vector<double> mean;
   std::vector<std::uint32_t> atLeast;
   std::vector<double> p;
   // The list's total, of the words tested, against the controls' totals.
   ListVerdict list;
   std::map<std::int64_t, std::uint64_t> totals;  // how many controls gave each total
-  // How many words chance brings to p <= 0.05 and 0.01 on average: each control ranked
-  // among the others by the text's own threshold.
+  // How many words chance brings to p <= 0.05 and 0.01 on average: each control (each
+  // word of a band) ranked among the others by the text's own threshold.
   double byChanceAt05 = 0, byChanceAt01 = 0;
   BandNotes bands;  // matched runs only
 };

@@ -2,7 +2,9 @@
 #include "seeker/engine/matched.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -117,24 +119,61 @@ ControlRun runMatched(const Dictionary& dictionary, std::string_view plaintext,
   for (std::uint32_t c : pool) poolWords.push_back(*candidates.words[c]);
   const std::vector<std::uint32_t> poolCounts = SeriesMatcher(poolWords).counts(plaintext);
 
-  ControlTally tally(words.size());
+  // A band word's count stands for the word's scaled by their expected counts, so that the
+  // band's spread of expected counts adds nothing to the spread of its counts.
+  std::vector<double> poolExpected(pool.size());
+  for (std::size_t i = 0; i < pool.size(); ++i) poolExpected[i] = candidates.expected[pool[i]];
+  auto standIn = [&](std::size_t w, std::uint32_t i) {
+    const double count = poolCounts[i];
+    return poolExpected[i] > 0 && expected[w] > 0
+               ? std::round(count * (expected[w] / poolExpected[i]))
+               : count;
+  };
+
+  // Each word stands among the words of its band: its p is its rank there, worked out
+  // exactly (a band of 50 words can give no p below 1/51, whatever N).
+  result.against.assign(words.size(), 0);
+  result.mean.assign(words.size(), 0);
+  result.atLeast.assign(words.size(), 0);
+  result.p.assign(words.size(), 1);
+  double at05 = 0, at01 = 0;
+  std::vector<double> standIns;
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    const Band& band = bands[w];
+    if (band.size == 0) continue;
+    standIns.clear();
+    for (std::uint32_t i = 0; i < band.size; ++i)
+      standIns.push_back(standIn(w, bandPool[band.first + i]));
+    const WordFigures f = wordFigures(standIns, found[w]);
+    result.against[w] = band.size;
+    result.mean[w] = f.mean;
+    result.atLeast[w] = static_cast<std::uint32_t>(f.atLeast);
+    result.p[w] = f.p;
+    at05 += static_cast<double>(f.passing05) / band.size;
+    at01 += static_cast<double>(f.passing01) / band.size;
+    result.list.text += found[w];
+  }
+  result.byChanceAt05 = at05;
+  result.byChanceAt01 = at01;
+
+  // The list's total against N control lists, each word's place taken by a word drawn
+  // from its band.
+  ControlTally tally(0, result.list.text);
   const bool whole = runOnThreads(
       order, order.controls,
       [&](std::size_t c, unsigned) {
         ControlDraw draw(order.seed, c);
-        std::int64_t total = 0;
+        double total = 0;
         for (std::size_t w = 0; w < words.size(); ++w) {
           const Band& band = bands[w];
           if (band.size == 0) continue;
-          const std::uint32_t count = poolCounts[bandPool[band.first + draw.below(band.size)]];
-          tally.addCount(static_cast<std::uint32_t>(w), count);
-          total += count;
+          total += standIn(w, bandPool[band.first + draw.below(band.size)]);
         }
         tally.addTotal(total);
       },
       0, order.controls);
   result.stopped = !whole;
-  if (!result.stopped) fillFigures(result, tally, found);
+  if (!result.stopped) fillListFigures(result, tally);
   return result;
 }
 

@@ -18,7 +18,10 @@ ControlRun runShuffles(const SeriesMatcher& matcher, std::string_view plaintext,
   result.controls = order.controls;
   result.seed = order.seed;
   const std::size_t words = matcher.words();
-  ControlTally tally(words);
+  std::int64_t text = 0;
+  for (std::uint32_t f : found) text += f;
+  result.list.text = text;
+  ControlTally tally(words, text);
   const LetterCodes letters = letterCodesOf(plaintext);
   const unsigned threads = threadsFor(order, order.controls);
   const std::size_t passes = matcher.passes();
@@ -55,9 +58,9 @@ ControlRun runShuffles(const SeriesMatcher& matcher, std::string_view plaintext,
             total += s.counts[w];
             s.counts[w] = 0;
           });
-          if (passes == 1) return tally.addTotal(total);
+          if (passes == 1) return tally.addTotal(static_cast<double>(total));
           partTotals[c] += total;
-          if (last) tally.addTotal(partTotals[c]);
+          if (last) tally.addTotal(static_cast<double>(partTotals[c]));
         },
         before, of);
     before += order.controls;

@@ -49,25 +49,6 @@ double logPoissonTail(long found, double expected) {
   return std::log1p(-std::min(1.0, std::exp(logFront) * h));
 }
 
-Spread spreadOf(const std::map<std::int64_t, std::uint64_t>& totals) {
-  Spread s;
-  long double n = 0, sum = 0;
-  for (const auto& [total, times] : totals) {
-    n += static_cast<long double>(times);
-    sum += static_cast<long double>(total) * static_cast<long double>(times);
-  }
-  if (n == 0) return s;
-  const long double mean = sum / n;
-  s.mean = static_cast<double>(mean);
-  if (n < 2) return s;
-  long double squares = 0;
-  for (const auto& [total, times] : totals)
-    squares += (static_cast<long double>(total) - mean) * (static_cast<long double>(total) - mean) *
-               static_cast<long double>(times);
-  s.deviation = static_cast<double>(std::sqrt(squares / (n - 1)));
-  return s;
-}
-
 std::vector<std::size_t> holmPasses(const std::vector<double>& p, double level) {
   std::vector<std::size_t> order(p.size());
   std::iota(order.begin(), order.end(), std::size_t{0});

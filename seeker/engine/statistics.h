@@ -2,7 +2,6 @@
 // The index program's statistics of controls: p values, spread, Poisson tails, Holm.
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 namespace seeker {
@@ -17,13 +16,6 @@ double smallestP(long controls);
 // nothing is expected.  Worked in logarithms, so that a tail far below the smallest double
 // (a word planted 80 times) keeps its size.
 double logPoissonTail(long found, double expected);
-
-// The mean and the standard deviation (over N - 1) of the controls' totals, given as the
-// number of controls that gave each total.
-struct Spread {
-  double mean = 0, deviation = 0;
-};
-Spread spreadOf(const std::map<std::int64_t, std::uint64_t>& totals);
 
 // Holm's step-down rule at `level`: with the m p values in increasing order, the i-th
 // (from 1) passes while p <= level / (m - i + 1); the first that fails stops it.  Gives

@@ -49,13 +49,17 @@ void writeHeading(std::ostream& out, const ControlRun& run) {
     return;
   }
   const BandNotes& b = run.bands;
-  writeParagraph(out, "Is it more than chance? " + controlsPhrase(run) + " (seed " +
-                          std::to_string(run.seed) + "), each word's place taken by a word of " +
-                          b.dictionary +
-                          " of its length and nearly its expected count in this text, sought "
-                          "the same way in the same text: are the words found more often than "
-                          "other words like them?  p = (r + 1) / (N + 1), r: the control lists "
-                          "with at least as many finds.");
+  writeParagraph(out,
+                 "Is it more than chance? Against other words like them: each word stands "
+                 "among its band, the " +
+                     std::to_string(b.band) + " words of " + b.dictionary +
+                     " of its length nearest it in expected count in this text, sought "
+                     "the same way in the same text; the list's total against " +
+                     controlsPhrase(run) + " (seed " + std::to_string(run.seed) +
+                     "), each word's place taken by a word of its band.  A word's p = "
+                     "(r + 1) / (B + 1), r: its band's words with at least as many finds, "
+                     "B: the band's words; the list's p = (r + 1) / (N + 1), r: the control "
+                     "lists with at least as many finds.");
   const bool one = b.narrow == 1;
   if (b.narrow > 0)
     writeParagraph(
@@ -96,7 +100,7 @@ void writeList(std::ostream& out, const Index& index, const ControlRun& run) {
   const auto at = [&](long level) {
     long words = 0;
     for (std::size_t w = 0; w < index.size(); ++w)
-      if (run.tested[w] && atLevel(run.atLeast[w], n, level)) ++words;
+      if (run.tested[w] && atLevel(run.atLeast[w], run.against[w], level)) ++words;
     return words;
   };
   out << "Words at p <= 0.05: " << at(kLevel05) << ", " << formatFigure(run.byChanceAt05)
@@ -123,18 +127,43 @@ void writeList(std::ostream& out, const Index& index, const ControlRun& run) {
   out << ".\n";
 }
 
-// What this many controls can show at all: every level that no p can reach.
-void writeReach(std::ostream& out, const ControlRun& run, std::size_t words) {
-  const double least = smallestP(run.controls);
+// The levels at p <= 0.05 and 0.01 that no p against `n` can reach, joined by "and".
+std::string unreachedAgainst(long n) {
   std::vector<std::string> unreached;
   for (const auto& [level, text] : {std::pair{kLevel05, "p <= 0.05"}, {kLevel01, "p <= 0.01"}})
-    if (!atLevel(0, run.controls, level)) unreached.emplace_back(text);
-  if (!unreached.empty())
-    out << "With " << controlsPhrase(run) << " no p is below " << formatFigure(least) << ": "
-        << unreached.front() << (unreached.size() > 1 ? " and " + unreached.back() : "")
-        << " cannot be reached.\n";
+    if (!atLevel(0, n, level)) unreached.emplace_back(text);
+  if (unreached.empty()) return {};
+  return unreached.front() + (unreached.size() > 1 ? " and " + unreached.back() : "");
+}
+
+// What this many controls can show at all: every level that no p can reach, for the list
+// and, where the bands are what a word's p stands against, for a word.
+void writeReach(std::ostream& out, const ControlRun& run, std::size_t words) {
+  const bool matched = run.kind == ControlKind::Matched;
+  if (const std::string unreached = unreachedAgainst(run.controls); !unreached.empty())
+    out << "With " << controlsPhrase(run) << " no p is below "
+        << formatFigure(smallestP(run.controls)) << ": " << unreached << " cannot be reached.\n";
+  // What a word's p stands against: the controls, or the largest band.
+  long against = run.controls;
+  if (matched) {
+    against = 0;
+    for (std::size_t w = 0; w < run.against.size(); ++w)
+      if (run.tested[w]) against = std::max<long>(against, run.against[w]);
+    if (against == 0) return;
+    if (const std::string unreached = unreachedAgainst(against); !unreached.empty())
+      writeParagraph(out, "A band of " + std::to_string(against) +
+                              " words gives a word no p below " + formatFigure(smallestP(against)) +
+                              ": " + unreached + " cannot be reached by a word.");
+  }
+  const double least = smallestP(against);
   const double holmNeeds = kHolmLevel / static_cast<double>(words);
-  if (words > 1 && least > holmNeeds)
+  if (words <= 1 || least <= holmNeeds) return;
+  if (matched)
+    writeParagraph(out, "Holm's correction for " + std::to_string(words) +
+                            " words needs p <= " + formatFigure(holmNeeds) +
+                            " to pass a word, which a band of " + std::to_string(against) +
+                            " words cannot give: the list's total is the figure to read.");
+  else
     out << "With " << controlsPhrase(run) << " no p is below " << formatFigure(least)
         << "; Holm's correction for " << words << " words\nneeds p <= " << formatFigure(holmNeeds)
         << " to pass a word: " << formatFigure(std::ceil(1 / holmNeeds) - 1)
@@ -158,9 +187,13 @@ void writeOtherTests(std::ostream& out, const Index& index, const ControlRun& ru
 void writeFigures(std::ostream& out, const Index& index, const ControlRun& run) {
   const long n = run.controls;
   writeHeading(out, run);
-  if (index.size() == 1) {
-    out << index.word(0) << ": " << run.list.text << " found; the "
-        << (run.kind == ControlKind::Matched ? "control words " : "controls ")
+  if (index.size() == 1 && run.kind == ControlKind::Matched) {
+    out << index.word(0) << ": " << index.found(0) << " found; the " << run.against[0]
+        << " words of its band " << meanFigure(run.mean[0]) << " on average;\n"
+        << run.atLeast[0] << " of " << run.against[0]
+        << " at least as many: p = " << formatFigure(run.p[0]) << ".\n";
+  } else if (index.size() == 1) {
+    out << index.word(0) << ": " << run.list.text << " found; the controls "
         << meanFigure(run.list.mean) << " on average;\n"
         << run.list.atLeast << " of " << n << " at least as many: p = " << formatFigure(run.list.p)
         << ".\n";
@@ -223,10 +256,12 @@ TableText wordsByPText(const Index& index) {
   const ControlRun& run = *index.controls();
   const int column = wordColumn(index, 4, std::string::npos, false);
   TableText table;
+  const bool matched = run.kind == ControlKind::Matched;
   table.heading = {
       "The words by p, smallest first: the words whose counts chance reaches least often first.",
-      formatted("%-*s %6s %12s %8s %10s", column, "Word", "Found", "Control_mean", "At_least",
-                "P")};
+      formatted("%-*s %6s %12s %8s %10s", column, "Word", "Found",
+                matched ? "Band_mean" : "Control_mean", matched ? "Band_r" : "At_least",
+                matched ? "Band_p" : "P")};
   for (auto w : bySmallest(run.p))
     if (run.tested[w])
       table.rows.push_back(formatted("%-*s %6u %12s %8u %10s", column, index.word(w).c_str(),

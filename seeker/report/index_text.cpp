@@ -46,7 +46,7 @@ std::string totalsHeader(const Index& index, int width) {
   }
   for (const ControlRun& run : index.controlRuns()) {
     if (run.kind == ControlKind::Matched)
-      line += formatted(" %8s %12s %9s %10s", "Matched", "Matched_mean", "Matched_r", "Matched_p");
+      line += formatted(" %8s %12s %8s %10s", "Band", "Band_mean", "Band_r", "Band_p");
     else
       line += formatted(" %8s %12s %8s %10s", "Controls", "Control_mean", "At_least", "P");
   }
@@ -60,14 +60,11 @@ std::string totalsLine(const Index& index, int width, std::size_t w) {
                 formatFigure(index.expected(w)).c_str(), formatRatio(index.ratio(w)).c_str());
   line += skipCounts(index.tally(w), kSkipColumns);
   for (const ControlRun& c : index.controlRuns()) {
-    const bool matched = c.kind == ControlKind::Matched;
     if (!c.tested[w])
-      line += formatted(matched ? " %8ld %12s %9s %10s" : " %8ld %12s %8s %10s", c.controls, "-",
-                        "-", "-");
+      line += formatted(" %8s %12s %8s %10s", "-", "-", "-", "-");
     else
-      line +=
-          formatted(matched ? " %8ld %12s %9u %10s" : " %8ld %12s %8u %10s", c.controls,
-                    formatFigure(c.mean[w]).c_str(), c.atLeast[w], formatFigure(c.p[w]).c_str());
+      line += formatted(" %8u %12s %8u %10s", c.against[w], formatFigure(c.mean[w]).c_str(),
+                        c.atLeast[w], formatFigure(c.p[w]).c_str());
   }
   if (!index.poissonLogP().empty())
     line += formatted(" %10s", poissonFigure(index.poissonLogP()[w]).c_str());
@@ -223,7 +220,7 @@ void writeIndexTsv(std::ostream& out, const Index& index) {
   out << "\nword\tfound\texpected\tratio";
   for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) out << '\t' << n << "f\t" << n << 'b';
   for (const ControlRun& run : index.controlRuns())
-    out << (run.kind == ControlKind::Matched ? "\tmatched\tmatched_mean\tmatched_r\tmatched_p"
+    out << (run.kind == ControlKind::Matched ? "\tband\tband_mean\tband_r\tband_p"
                                              : "\tcontrols\tcontrol_mean\tat_least\tp");
   if (!index.poissonLogP().empty()) out << "\tpoisson_p";
   out << '\n';
@@ -234,11 +231,11 @@ void writeIndexTsv(std::ostream& out, const Index& index) {
     out << skipCounts(index.tally(w),
                       "\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d");
     for (const ControlRun& c : index.controlRuns()) {
-      out << '\t' << c.controls;
       if (c.tested[w])
-        out << '\t' << full(c.mean[w]) << '\t' << c.atLeast[w] << '\t' << full(c.p[w]);
+        out << '\t' << c.against[w] << '\t' << full(c.mean[w]) << '\t' << c.atLeast[w] << '\t'
+            << full(c.p[w]);
       else
-        out << "\t\t\t";
+        out << "\t\t\t\t";
     }
     if (!index.poissonLogP().empty()) out << '\t' << fullFromLog(index.poissonLogP()[w]);
     out << '\n';

@@ -78,7 +78,7 @@ TEST(SeekerBinary, AListByItsPathShowsLongFindsWholeAndTheEarlierTextComesBack) 
                {(folder / "W.TXT").string(), "Enter",
                 "SVEEALOSTOEO Second (1):      11       21  forwards"},
                {"", "", "h e o [S V E E A L O S T O E O] e y n"},
-               {"k", "", "SVEEALOSTOEO: 1 place found, 6.8e-10 expected by chance, ratio 1.47e9"},
+               {"k", "", "SVEEALOSTOEO: 1 place found, 6.86e-10 expected by chance, ratio 1.46e9"},
                {"", "", "Enter next word"},
                {"", "Enter", "Return to exit)?"},
                {"", "Enter", ""}}));
@@ -96,8 +96,8 @@ TEST(SeekerBinary, AListByItsPathShowsLongFindsWholeAndTheEarlierTextComesBack) 
 
 namespace {
 
-// A folder with the sample HIDDEN, a cipher file of the longest text and a word list of a
-// million words of 20 letters (some 60 MB once held).
+// A folder with the sample HIDDEN, a cipher file of the longest text, a word list of a
+// million words of 20 letters (some 60 MB once held) and one of 10,000 words of 6.
 struct BigFolder {
   testing_support::ScratchFolder scratch;
   fs::path path = scratch.path();
@@ -114,6 +114,12 @@ struct BigFolder {
       list += '\n';
     }
     std::ofstream(path / "BIG.LST") << list;
+    list.clear();
+    for (int w = 0; w < 10000; ++w) {
+      for (int c = 0; c < 6; ++c) list += draw();
+      list += '\n';
+    }
+    std::ofstream(path / "W10K.LST") << list;
   }
   std::string cd() const { return "cd " + shellQuote(path.string()) + " && "; }
 };
@@ -177,15 +183,19 @@ TEST(SeekerBinary, ControlsShowProgressAndCtrlCEndsThem) {
 
 namespace {
 
-// From the start to the screens' controls under way: VELSO in the longest text against a
-// million shuffles, far more than run before the test acts.
+// From the start to the screens' controls under way: 10,000 words in the longest text
+// against a million matched control lists, far more than run before the test acts.
 void toTheScreensControls(e2e::TmuxSession& tmux, const BigFolder& folder) {
   tmux.start(folder.cd() + seeker());
   ASSERT_TRUE(play(tmux, {{"", "", "Enter name of file to index"},
                           {"longest", "Enter", "Enter word to seek (Return for VELSO)"},
-                          {"", "Enter", "5 test against chance."},
-                          {"5", "Enter", "How many shuffled controls (Return for 1000)?"},
-                          {"1000000", "Enter", " of 1000000 controls; Escape stops them."}}));
+                          {"1", "Enter", "of word list file (Return to go back)"},
+                          {"w10k.lst", "Enter", "-- More"},
+                          {"", "Escape", "-- More"},
+                          {"", "Escape", "test against chance."},
+                          {"5", "Enter", "How many control lists (Return for 1000)?"},
+                          {"1000000", "Enter", "Seed (Return for one drawn at random)?"},
+                          {"", "Enter", " of 1000000 controls; Escape stops them."}}));
 }
 
 TEST(SeekerBinary, TheBreakDuringTheScreensControlsEndsTheProgramAsEverywhere) {
