@@ -62,6 +62,12 @@ Request parseRequest(const std::vector<std::string>& args) {
       r.byP = true;
     } else if (a == "--tsv") {
       r.tsv = true;
+    } else if (a == "--json") {
+      r.json = true;
+    } else if (a == "--text") {
+      r.text = true;
+    } else if (a == "--summary") {
+      r.summary = true;
     } else if (a == "--keep-xz") {
       r.keepXOrZ = true;
     } else if (valued("--words", value)) {
@@ -83,13 +89,14 @@ Request parseRequest(const std::vector<std::string>& args) {
     }
   }
   if (r.wordList) {
-    if (r.operands.size() != 1) throw UsageError{"with --words, give one FILE and no WORD"};
+    if (r.operands.empty()) throw UsageError{"with --words, give one FILE or more, and no WORD"};
   } else if (r.operands.empty()) {
     throw UsageError{"no FILE given"};
   } else if (r.operands.size() == 1) {
     throw UsageError{"no WORD given"};
   }
   if (r.byRatio && r.byP) throw UsageError{"--by-ratio and --by-p are two orders: give one"};
+  if (r.tsv && r.json) throw UsageError{"--tsv and --json are two forms: give one"};
   if (!r.shuffles && (r.seed || r.threads))
     throw UsageError{std::string(r.seed ? "--seed" : "--threads") + " goes with --shuffles"};
   return r;

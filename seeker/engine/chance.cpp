@@ -27,12 +27,13 @@ Tally tallyOf(std::span<const Occurrence> places) {
   return tally;
 }
 
-ChanceModel::ChanceModel(std::string_view plaintext) : length_(static_cast<int>(plaintext.size())) {
-  std::array<int, 256> counts{};
+ChanceModel::ChanceModel(std::string_view plaintext)
+    : length_(static_cast<std::int64_t>(plaintext.size())) {
+  std::array<std::int64_t, 256> counts{};
   for (char c : plaintext) ++counts[static_cast<unsigned char>(c)];
   if (length_ == 0) return;
   for (std::size_t c = 0; c < counts.size(); ++c)
-    frequency_[c] = static_cast<double>(counts[c]) / length_;
+    frequency_[c] = static_cast<double>(counts[c]) / static_cast<double>(length_);
 }
 
 double ChanceModel::frequency(char letter) const {
@@ -44,19 +45,20 @@ double ChanceModel::letterProduct(std::string_view word) const {
                          [this](double product, char c) { return product * frequency(c); });
 }
 
-int ChanceModel::startsAtSkip(int skip, int wordLength) const {
+std::int64_t ChanceModel::startsAtSkip(int skip, std::int64_t wordLength) const {
   // The series of a skip n are r = L mod n of q + 1 letters and n - r of q, q = L / n.
-  const int q = length_ / skip, r = length_ % skip;
-  return r * std::max(0, q + 2 - wordLength) + (skip - r) * std::max(0, q + 1 - wordLength);
+  const std::int64_t q = length_ / skip, r = length_ % skip;
+  return r * std::max<std::int64_t>(0, q + 2 - wordLength) +
+         (skip - r) * std::max<std::int64_t>(0, q + 1 - wordLength);
 }
 
 double ChanceModel::expected(std::string_view word) const {
   if (word.empty()) return 0;
-  int starts = 0;
+  std::int64_t starts = 0;
   for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n)
-    starts += startsAtSkip(n, static_cast<int>(word.size()));
+    starts += startsAtSkip(n, static_cast<std::int64_t>(word.size()));
   const int ways = readsSameBothWays(word) ? 1 : 2;
-  return ways * starts * letterProduct(word);
+  return ways * static_cast<double>(starts) * letterProduct(word);
 }
 
 std::optional<double> chanceRatio(int found, double expected) {

@@ -1,6 +1,7 @@
 #pragma once
 // The index program's statistics: the places counted and what chance alone would give.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -34,9 +35,9 @@ class ChanceModel {
 
  private:
   double letterProduct(std::string_view word) const;
-  int startsAtSkip(int skip, int wordLength) const;
+  std::int64_t startsAtSkip(int skip, std::int64_t wordLength) const;
 
-  int length_ = 0;
+  std::int64_t length_ = 0;
   std::array<double, 256> frequency_{};
 };
 

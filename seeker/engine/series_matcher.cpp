@@ -217,6 +217,12 @@ void SeriesAutomaton::find(const LetterCodes& text, std::vector<Hit>& hits) cons
   });
 }
 
+void SeriesAutomaton::tally(const LetterCodes& text, std::span<Tally> tallies) const {
+  walk(text, [&](std::uint32_t entry, int n, std::size_t) {
+    ++tallies[entry / 2].counts[static_cast<std::size_t>(n - core::kFirstSkip)][entry % 2];
+  });
+}
+
 SeriesMatcher::SeriesMatcher(const std::vector<std::string>& words, std::size_t runBytes)
     : words_(&words) {
   for (std::size_t start = 0; start < words.size();) {
@@ -246,6 +252,15 @@ PlaceTable SeriesMatcher::findAll(std::string_view plaintext) const {
   table.all.reserve(hits.size());
   for (const auto& h : hits) table.all.push_back(h.place);
   return table;
+}
+
+std::vector<Tally> SeriesMatcher::tallyAll(std::string_view plaintext) const {
+  const LetterCodes text = letterCodesOf(plaintext);
+  std::vector<Tally> tallies(words());
+  forEachRun([&](const SeriesAutomaton& run) {
+    run.tally(text, std::span<Tally>(tallies).subspan(run.first(), run.end() - run.first()));
+  });
+  return tallies;
 }
 
 std::vector<std::vector<Occurrence>> SeriesMatcher::find(std::string_view plaintext) const {

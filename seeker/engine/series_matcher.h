@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "seeker/engine/chance.h"
 #include "seeker/engine/word_index.h"
 
 namespace seeker {
@@ -58,6 +59,9 @@ class SeriesAutomaton {
   };
   void find(const LetterCodes& text, std::vector<Hit>& hits) const;
 
+  // Adds each place of this run's words to tallies[w - first()], by skip and direction.
+  void tally(const LetterCodes& text, std::span<Tally> tallies) const;
+
  private:
   template <class OnHit>
   void walk(const LetterCodes& text, OnHit onHit) const;
@@ -101,6 +105,8 @@ class SeriesMatcher {
   // given twice gets the same places twice.
   std::vector<std::vector<Occurrence>> find(std::string_view plaintext) const;
   PlaceTable findAll(std::string_view plaintext) const;
+  // Each word's places counted by skip and direction, none of them kept.
+  std::vector<Tally> tallyAll(std::string_view plaintext) const;
 
   // Calls `use` with the automaton of each run in turn.
   template <class Use>
