@@ -11,6 +11,7 @@
 #include "core/alphabet.h"
 #include "devices/disk.h"
 #include "seeker/cli/command_line.h"
+#include "seeker/engine/diskfile.h"
 #include "seeker/screens/index_pages.h"
 #include "seeker/screens/screen_rows.h"
 #include "seeker/screens/seeker_flow.h"
@@ -142,6 +143,27 @@ TEST(SeekerFlow, UnreadableFilesAreReportedAndTheNameAskedAgain) {
               "SEEKER: where words stand in the series of skips 2 to 10");
     EXPECT_FALSE(rig.disk.isOpen());
   }
+}
+
+TEST(SeekerFlow, APreparedTextIsSaidToBeNoCipherFileAsTheCommandLineSaysIt) {
+  SeekerRig rig;
+  const std::string prepared = "\"Shall I compare thee to a summer's day?\r\n";
+  rig.folder.write("SONNET", prepared);
+  rig.type("sonnet\r");
+  const int atMessage = rig.type("k");
+  rig.type("\r");
+  EXPECT_EQ(rig.run(), 0);
+  seeker::CipherFileCheck check;
+  check.read(prepared);
+  const auto said = seeker::wrapped(seeker::notACipherFile("sonnet", check.finding()));
+  ASSERT_GT(said.size(), 1u);
+  const auto& screen = rig.screenAtKey(atMessage);
+  const int first = rowOf(screen, said.front());
+  ASSERT_GT(first, 0) << screen.dumpText();
+  for (std::size_t r = 0; r < said.size(); ++r)
+    EXPECT_EQ(trimmed(screen.rowText(first + static_cast<int>(r))), said[r]);
+  EXPECT_TRUE(shows(screen, "Hit a key and try again."));
+  EXPECT_FALSE(rig.disk.isOpen());
 }
 
 TEST(SeekerFlow, AFolderWithoutCipherFilesIsSaidSo) {

@@ -18,6 +18,7 @@
 #include "seeker/report/index_text.h"
 #include "support/console_rig.h"
 #include "support/scratch_folder.h"
+#include "support/seeker_run.h"
 #include "support/text.h"
 
 namespace {
@@ -130,19 +131,8 @@ TEST(SeekerText, TitlesNameTheTextTheWordAndTheTurn) {
 
 using testing_support::ScratchFolder;
 
-struct Outcome {
-  std::optional<int> status;
-  std::string out, err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  Outcome o;
-  o.status = seeker::runCommandLine(args, out, err);
-  o.out = out.str();
-  o.err = err.str();
-  return o;
-}
+using Outcome = testing_support::SeekerOutcome;
+Outcome run(const std::vector<std::string>& args) { return testing_support::runSeeker(args); }
 
 // 60 letters whose plaintext holds VELSO at series 2 of skip 3 from
 // position 14, the rest A.
@@ -208,8 +198,15 @@ TEST_F(SeekerCommandLine, ExitStatusesAndMessages) {
       {{coded}, 2, "seeker: no WORD given"},
       {{"--reversed"}, 2, "seeker: no FILE given"},
       {{"--words", path("words.txt"), coded, "velso"},
+       1,
+       "Diskfile velso cannot be read: File not found."},
+      {{"--words", path("words.txt")},
        2,
-       "seeker: with --words, give one FILE and no WORD"},
+       "seeker: with --words, give one FILE or more, and no WORD"},
+      {{"--tsv", "--json", coded, "velso"}, 2, "seeker: --tsv and --json are two forms: give one"},
+      {{"--text", path("NOFILE"), "velso"},
+       1,
+       "Text " + path("NOFILE") + " cannot be read: File not found."},
       {{"--words"}, 2, "seeker: --words needs the name of a word list"},
       {{"--sideways", coded, "velso"}, 2, "seeker: unknown option '--sideways'"},
       {{"--help", "--version"}, 2, "seeker: --help goes alone"},
@@ -290,8 +287,9 @@ TEST_F(SeekerCommandLine, HelpListsEveryFormOptionAndTheFormula) {
   const auto o = run({"--help"});
   EXPECT_EQ(o.status, 0);
   for (const char* mention :
-       {"seeker [--reversed] [--by-ratio] FILE WORD...", "--words LIST", "--reversed", "--by-ratio",
-        "--version", "(L - m + 1) x f(1) x ... x f(m)", "Exit status: 0", "VELSO"})
+       {"seeker [--reversed] [--by-ratio] FILE WORD...", "--words LIST FILE...", "--reversed",
+        "--by-ratio", "--text", "--summary", "--json", "--version",
+        "(L - m + 1) x f(1) x ... x f(m)", "Exit status: 0", "VELSO"})
     EXPECT_NE(o.out.find(mention), std::string::npos) << mention;
   for (const auto& line : linesOf(o.out)) EXPECT_LE(line.size(), 79u) << line;
   const auto v = run({"--version"});
