@@ -17,7 +17,7 @@ all: configure
 # library's, nlohmann/json.hpp) is named with the Debian package that brings it.  NEEDS_<goal> adds a goal's own needs.
 NEEDS = cmake:cmake ninja:ninja-build $(firstword $(CXX)):g++ curses.h:libncurses-dev \
   nlohmann/json.hpp:nlohmann-json3-dev
-NEEDS_test = tmux:tmux man:man-db
+NEEDS_test = tmux:tmux man:man-db python3:python3
 NEEDS_deb = dpkg-shlibdeps:dpkg-dev file:file
 define need-packages
 @names=; packages=; \
@@ -85,7 +85,7 @@ need = @grep -q '^$(1):INTERNAL=ON' $(BUILD)/CMakeCache.txt || cmake $(BUILD) >/
   echo "make $@: $(2) is missing; install it with: sudo apt-get install $(3)" >&2; exit 1; }
 
 test: configure
-	$(call need,CADENT_TESTS_BUILT,GoogleTest,libgtest-dev tmux man-db)
+	$(call need,CADENT_TESTS_BUILT,GoogleTest,libgtest-dev tmux man-db python3)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
