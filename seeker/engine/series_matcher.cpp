@@ -29,6 +29,14 @@ const std::array<std::uint8_t, 256>& codes() {
   return table;
 }
 
+// The plaintext's letter codes as they are read, from the text itself rather than a copy
+// of it: a long text is held once.
+auto codesOf(std::string_view plaintext) {
+  return [text = plaintext.data(), &table = codes()](std::size_t p) {
+    return table[static_cast<unsigned char>(text[p])];
+  };
+}
+
 bool inAlphabet(const std::string& word) {
   return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
     return codes()[static_cast<unsigned char>(c)] != kNoLetter;
@@ -177,19 +185,17 @@ std::uint32_t SeriesAutomaton::step(std::uint32_t node, std::uint8_t c) const {
 
 // One sweep over the text for each skip, the states of its series side by side: the
 // series of a skip interleave in the text, so each letter steps the state of its own.
-template <class OnHit>
-void SeriesAutomaton::walk(const LetterCodes& text, OnHit onHit) const {
+template <class Letters, class OnHit>
+void SeriesAutomaton::walk(Letters letters, std::size_t length, OnHit onHit) const {
   const std::uint32_t* rows = rows_.data();
-  const std::uint8_t* letters = text.data();
-  const std::size_t length = text.size();
   for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) {
     std::array<std::uint32_t, core::kLastSkip> state{};
     int k = 0;
     for (std::size_t p = 0; p < length; ++p) {
       std::uint32_t& at = state[static_cast<std::size_t>(k)];
       const std::uint32_t node = at >> 1;
-      const std::uint32_t s =
-          node < whole_ ? rows[node * kRow + letters[p]] : step(node, letters[p]);
+      const std::uint8_t letter = letters(p);
+      const std::uint32_t s = node < whole_ ? rows[node * kRow + letter] : step(node, letter);
       at = s;
       if (s & 1) {
         for (std::uint32_t v = outFrom_[s >> 1]; v != 0; v = outNext_[v])
@@ -202,11 +208,13 @@ void SeriesAutomaton::walk(const LetterCodes& text, OnHit onHit) const {
 }
 
 void SeriesAutomaton::count(const LetterCodes& text, std::span<std::uint32_t> counts) const {
-  walk(text, [&](std::uint32_t entry, int, std::size_t) { ++counts[entry / 2]; });
+  const std::uint8_t* letters = text.data();
+  walk([letters](std::size_t p) { return letters[p]; }, text.size(),
+       [&](std::uint32_t entry, int, std::size_t) { ++counts[entry / 2]; });
 }
 
-void SeriesAutomaton::find(const LetterCodes& text, std::vector<Hit>& hits) const {
-  walk(text, [&](std::uint32_t entry, int n, std::size_t p) {
+void SeriesAutomaton::find(std::string_view plaintext, std::vector<Hit>& hits) const {
+  walk(codesOf(plaintext), plaintext.size(), [&](std::uint32_t entry, int n, std::size_t p) {
     const std::uint32_t w = entry / 2;
     const bool backwards = entry % 2 != 0;
     const int last = static_cast<int>(p) + 1;  // the position of the letter that ends the find
@@ -217,8 +225,8 @@ void SeriesAutomaton::find(const LetterCodes& text, std::vector<Hit>& hits) cons
   });
 }
 
-void SeriesAutomaton::tally(const LetterCodes& text, std::span<Tally> tallies) const {
-  walk(text, [&](std::uint32_t entry, int n, std::size_t) {
+void SeriesAutomaton::tally(std::string_view plaintext, std::span<Tally> tallies) const {
+  walk(codesOf(plaintext), plaintext.size(), [&](std::uint32_t entry, int n, std::size_t) {
     ++tallies[entry / 2].counts[static_cast<std::size_t>(n - core::kFirstSkip)][entry % 2];
   });
 }
@@ -236,9 +244,8 @@ SeriesMatcher::SeriesMatcher(const std::vector<std::string>& words, std::size_t 
 }
 
 PlaceTable SeriesMatcher::findAll(std::string_view plaintext) const {
-  const LetterCodes text = letterCodesOf(plaintext);
   std::vector<SeriesAutomaton::Hit> hits;
-  forEachRun([&](const SeriesAutomaton& run) { run.find(text, hits); });
+  forEachRun([&](const SeriesAutomaton& run) { run.find(plaintext, hits); });
   auto key = [](const SeriesAutomaton::Hit& h) {
     return std::make_tuple(h.word, h.place.skip, h.place.series, h.place.direction,
                            h.place.position);
@@ -255,10 +262,9 @@ PlaceTable SeriesMatcher::findAll(std::string_view plaintext) const {
 }
 
 std::vector<Tally> SeriesMatcher::tallyAll(std::string_view plaintext) const {
-  const LetterCodes text = letterCodesOf(plaintext);
   std::vector<Tally> tallies(words());
   forEachRun([&](const SeriesAutomaton& run) {
-    run.tally(text, std::span<Tally>(tallies).subspan(run.first(), run.end() - run.first()));
+    run.tally(plaintext, std::span<Tally>(tallies).subspan(run.first(), run.end() - run.first()));
   });
   return tallies;
 }

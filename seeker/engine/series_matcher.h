@@ -52,19 +52,22 @@ class SeriesAutomaton {
   // findWord lists them) in the text.
   void count(const LetterCodes& text, std::span<std::uint32_t> counts) const;
 
-  // Appends the places of this run's words, in no particular order, each with its word.
+  // Appends the places of this run's words in the plaintext, in no particular order, each
+  // with its word.
   struct Hit {
     std::uint32_t word;
     Occurrence place;
   };
-  void find(const LetterCodes& text, std::vector<Hit>& hits) const;
+  void find(std::string_view plaintext, std::vector<Hit>& hits) const;
 
-  // Adds each place of this run's words to tallies[w - first()], by skip and direction.
-  void tally(const LetterCodes& text, std::span<Tally> tallies) const;
+  // Adds each place of this run's words in the plaintext to tallies[w - first()], by skip
+  // and direction.
+  void tally(std::string_view plaintext, std::span<Tally> tallies) const;
 
  private:
-  template <class OnHit>
-  void walk(const LetterCodes& text, OnHit onHit) const;
+  // Steps along the text's `length` letters, letters(p) giving the code of the one at p.
+  template <class Letters, class OnHit>
+  void walk(Letters letters, std::size_t length, OnHit onHit) const;
 
   // A state: a node of the letter tree, times 2, plus 1 when a word ends there or at a node
   // along its failure links.
