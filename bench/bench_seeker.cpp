@@ -242,26 +242,25 @@ void MillionWordListPeakMemory(benchmark::State& state) {
   state.SetLabel(run.status == 0 ? "1000000 words, the index printed" : "seeker failed");
 }
 
-// A plain text of at least 3,000,000 letters: the GPL's text (in Debian's base-files) over
+// A plain text of at least `letters` letters: the GPL's text (in Debian's base-files) over
 // and over, or where it is missing words drawn from the letter weights; and what it is.
-std::pair<std::string, std::string> longPlainText() {
-  constexpr std::size_t kLetters = 3000000;
+std::pair<std::string, std::string> longPlainText(std::size_t letters) {
   std::ifstream gpl("/usr/share/common-licenses/GPL-3", std::ios::binary);
   std::stringstream bytes;
   bytes << gpl.rdbuf();
   const std::string unit = bytes.str();
   std::string text;
   if (!unit.empty()) {
-    // About 79 of the GPL's 100 characters are letters the alphabet keeps.
-    while (text.size() * 79 / 100 < kLetters + unit.size()) text += unit;
+    // Over 78 of the GPL's 100 characters are letters the alphabet keeps.
+    while (text.size() * 78 / 100 < letters + unit.size()) text += unit;
     return {text, "the GPL-3 text repeated"};
   }
   Draw draw;
-  for (std::size_t letters = 0; letters < kLetters + 100;) {
+  for (std::size_t made = 0; made < letters + 100;) {
     const std::size_t length = 2 + draw.next() % 8;
     for (std::size_t j = 0; j < length; ++j) text += letter(draw);
     text += draw.next() % 12 == 0 ? ".\n" : " ";
-    letters += length;
+    made += length;
   }
   return {text, "generated words"};
 }
@@ -269,9 +268,11 @@ std::pair<std::string, std::string> longPlainText() {
 // seeker --text over a 3,000,000-letter text with the 10,000-word list, as a user runs it:
 // the index with --summary (target: under 1 s; the index is worked out on one core), and
 // with 1000 shuffled controls on all cores (target: under 20 s); peak memory under 300 MB.
-void plainTextRun(benchmark::State& state, const std::vector<std::string>& options) {
+// And the index of a text of 100,000,000 letters, to show that its letters are held once.
+void plainTextRun(benchmark::State& state, std::size_t letters,
+                  const std::vector<std::string>& options) {
   const BenchFolder folder;
-  const auto [text, source] = longPlainText();
+  const auto [text, source] = longPlainText(letters);
   std::ofstream(folder / "text.txt", std::ios::binary) << text;
   {
     std::ofstream list(folder / "words.txt", std::ios::binary);
@@ -299,9 +300,12 @@ void plainTextRun(benchmark::State& state, const std::vector<std::string>& optio
                      : "seeker failed");
 }
 
-void PlainTextSummaryIndex(benchmark::State& state) { plainTextRun(state, {}); }
+void PlainTextSummaryIndex(benchmark::State& state) { plainTextRun(state, 3000000, {}); }
 void PlainTextThousandControlsAllCores(benchmark::State& state) {
-  plainTextRun(state, {"--shuffles", "1000", "--seed", "1"});
+  plainTextRun(state, 3000000, {"--shuffles", "1000", "--seed", "1"});
+}
+void HundredMillionLetterTextSummaryIndex(benchmark::State& state) {
+  plainTextRun(state, 100000000, {});
 }
 
 BENCHMARK(WordListIndexOfTheLongestText)->Unit(benchmark::kMillisecond);
@@ -312,6 +316,10 @@ BENCHMARK(TenThousandControlsOfOneWordAllCores)->Unit(benchmark::kMillisecond)->
 BENCHMARK(MillionWordListPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PlainTextSummaryIndex)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(PlainTextThousandControlsAllCores)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK(HundredMillionLetterTextSummaryIndex)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
