@@ -1,13 +1,13 @@
 // CADENT's cipher-file states: the after-entry step, from the end of typing to the readout.
 // It offers to save the letters, saves more than 252 of them as MYFILE on its
 // own, offers the reversal and shows the ciphertext as it builds it.
-#include "files/after_entry.h"
+#include "screens/after_entry.h"
 
 #include <algorithm>
 
+#include "cadent/program.h"
 #include "devices/device_error.h"
-#include "files/cipher_file.h"
-#include "screen/program.h"
+#include "screens/cipher_file.h"
 
 namespace cadent {
 

@@ -1,8 +1,8 @@
 // The title screen of both programs, and the screen program's start-up and title states.
-#include "screen/title_screen.h"
+#include "screens/title_screen.h"
 
-#include "screen/profiles.h"
-#include "screen/program.h"
+#include "cadent/profiles.h"
+#include "cadent/program.h"
 
 namespace cadent {
 

@@ -1,10 +1,10 @@
 // CADENT's cipher-file states: the name step, which arms the error trap, and reading the file.
 // The file-reading step loads, folds, shows and counts the text.
-#include "files/file_reading.h"
+#include "screens/file_reading.h"
 
+#include "cadent/program.h"
 #include "core/alphabet.h"
-#include "files/cipher_file.h"
-#include "screen/program.h"
+#include "screens/cipher_file.h"
 
 namespace cadent {
 

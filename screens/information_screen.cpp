@@ -1,9 +1,9 @@
 // The information screen of both programs, and the screen program's information state.
-#include "screen/information_screen.h"
+#include "screens/information_screen.h"
 
-#include "screen/profiles.h"
-#include "screen/program.h"
-#include "screen/title_screen.h"
+#include "cadent/profiles.h"
+#include "cadent/program.h"
+#include "screens/title_screen.h"
 
 namespace cadent {
 

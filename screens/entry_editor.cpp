@@ -1,9 +1,9 @@
 // The ciphertext entry editor, shared by both programs, and the screen program's entry state.
-#include "screen/entry_editor.h"
+#include "screens/entry_editor.h"
 
+#include "cadent/profiles.h"
+#include "cadent/program.h"
 #include "core/alphabet.h"
-#include "screen/profiles.h"
-#include "screen/program.h"
 
 namespace cadent {
 

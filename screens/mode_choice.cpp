@@ -1,8 +1,8 @@
 // The mode choice of both programs, and the screen program's mode-choice state.
-#include "screen/mode_choice.h"
+#include "screens/mode_choice.h"
 
-#include "screen/answers.h"
-#include "screen/program.h"
+#include "cadent/program.h"
+#include "screens/answers.h"
 
 namespace cadent {
 
