@@ -10,25 +10,9 @@ namespace cadent {
 
 namespace {
 
-constexpr const char* kReversalQuestion = "To reverse ciphertext enter D, otherwise hit Return  ";
 constexpr std::size_t kShortestText = 3;
 
 }  // namespace
-
-std::string askReversal(con::Console& c) {
-  c.setColours(10, 4);
-  std::string answer = c.askString(kReversalQuestion);
-  c.setColours(14, 1);
-  return answer;
-}
-
-std::string askFileToRead(con::Console& c, dev::Disk& disk) {
-  c.printLine("Files available are (None with extensions listed):");
-  c.endLine();
-  disk.list(c);
-  c.printLine("            (Limit is about 8000 characters.)");
-  return c.askString("Enter name of file to read ");
-}
 
 State nameStep(Program& p) {
   con::Console& c = p.console;

@@ -1,6 +1,4 @@
 // The screen program's readout state: the shared readout with the screen program's profile.
-// It stands apart from the shared readout so that the readout links without
-// the rest of the program's flow.
 #include "cadent/profiles.h"
 #include "cadent/program.h"
 #include "screens/readout.h"

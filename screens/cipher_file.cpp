@@ -1,4 +1,4 @@
-// CADENT's cipher-file states: writing a cipher file and showing its letters, for both programs.
+// Writing a cipher file and showing its letters, the same in both programs.
 #include "screens/cipher_file.h"
 
 namespace cadent {

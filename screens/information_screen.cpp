@@ -1,8 +1,6 @@
-// The information screen of both programs, and the screen program's information state.
+// The information screen of both programs, drawn from a profile of what differs.
 #include "screens/information_screen.h"
 
-#include "cadent/profiles.h"
-#include "cadent/program.h"
 #include "screens/title_screen.h"
 
 namespace cadent {
@@ -59,26 +57,6 @@ void drawInformationScreen(con::Console& console, const InformationProfile& prof
   console.printLine(" " + blanks(17) + kCity);
   console.endLine();
   for (const char* row : kChoices) console.printLine(row);
-}
-
-State informationScreen(Program& p) {
-  drawInformationScreen(p.console, cadentInformation());
-  con::Key key = p.console.waitKey();
-  p.values.menuAnswer = keyText(key);
-  if (key.is('X')) {
-    p.console.endLine();
-    return State::EndOfRunMenu;
-  }
-  p.console.clearScreen();
-  if (key.is('A')) {
-    p.fullReset();
-    return State::TextConverter;
-  }
-  if (key.is('B')) {
-    p.console.clearScreen();
-    return State::IndexProgram;
-  }
-  return State::ModeChoice;
 }
 
 }  // namespace cadent
