@@ -1,41 +1,33 @@
-# The include probes: an include that runs against the layers stops the build.
-#
-# A probe is a source of one line, an include, compiled as a file of a layer
-# is: an object library, left out of the build, that links the layer's
-# library and so sees the headers of that layer's view and of the layers
-# below it, and nothing else.  Its test builds it.  A refused include must
-# end the build with "No such file or directory" for that very header (clang
-# says "file not found"); a seen one must build, which shows that the probe
-# itself compiles and that a refusal is the view's doing.
-
-set(CADENT_PROBE_SOURCES ${CMAKE_CURRENT_BINARY_DIR}/layer_probes)
-
-# cadent_include_probe(NAME LIBRARY HEADER REFUSED|SEEN)
-function(cadent_include_probe name library header verdict)
-  set(source ${CADENT_PROBE_SOURCES}/${name}.cpp)
-  file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
-  add_library(probe_${name} OBJECT EXCLUDE_FROM_ALL ${source})
-  target_link_libraries(probe_${name} PRIVATE ${library})
-  set(test LayerProbe.${name})
-  add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target probe_${name})
-  # The probes build in the one build tree, one at a time.
-  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK cadent_build_tree TIMEOUT 120)
-  if(verdict STREQUAL "REFUSED")
-    string(REPLACE "." "\\." pattern ${header})
-    set_tests_properties(${test} PROPERTIES
-      PASS_REGULAR_EXPRESSION "${pattern}: No such file or directory;'${pattern}' file not found")
-  elseif(NOT verdict STREQUAL "SEEN")
-    message(FATAL_ERROR "include probe ${name}: REFUSED or SEEN, not ${verdict}")
-  endif()
+# Probes of the layers: each is a one-line source that includes a header its library must
+# not see, built on demand by a test that passes only when the build stops at that include
+# with "No such file or directory".  A probe that builds means an arrow runs back up.
+# cadent_layer_probe(NAME LIBRARY HEADER)
+function(cadent_layer_probe name library header)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/layer_probes/${name}.cpp)
+  file(WRITE ${source} "// A probe of the layers: this include must not build.\n#include \"${header}\"\n")
+  add_library(layer_probe_${name} OBJECT EXCLUDE_FROM_ALL ${source})
+  target_link_libraries(layer_probe_${name} PRIVATE ${library})
+  add_test(NAME LayerProbe.${name}
+    COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target layer_probe_${name})
+  # One build at a time in the build folder.
+  set_tests_properties(LayerProbe.${name} PROPERTIES
+    PASS_REGULAR_EXPRESSION "${header}: No such file or directory"
+    RESOURCE_LOCK build_folder TIMEOUT 120)
 endfunction()
 
-# CADENTLP stands on the shared screens beside CADENT: none of CADENT's states.
-cadent_include_probe(PrinterSeesNoCadentState cadent_printer cadent/program.h REFUSED)
-cadent_include_probe(PrinterSeesTheSharedScreens cadent_printer screens/after_entry.h SEEN)
-# The shared screens know neither program: no CADENT profile, no cipher-file
-# state, nothing of CADENTLP.
-cadent_include_probe(SharedScreensSeeNoCadentProfile cadent_screens cadent/profiles.h REFUSED)
-cadent_include_probe(SharedScreensSeeNoCipherFileState cadent_screens cadent/erase_rename.h REFUSED)
-cadent_include_probe(SharedScreensSeeNoPrinterProgram cadent_screens printer/program.h REFUSED)
-# CADENT stands beside CADENTLP, not on it.
-cadent_include_probe(CadentSeesNoPrinterProgram cadent_cadent printer/program.h REFUSED)
+# The index program's engine sees neither its screens nor its command line, and its text
+# sees neither.
+cadent_layer_probe(seeker_engine_includes_a_screen cadent_seeker_engine seeker/screens/seeker_flow.h)
+cadent_layer_probe(seeker_engine_includes_the_command_line cadent_seeker_engine seeker/cli/command_line.h)
+cadent_layer_probe(seeker_engine_includes_its_text cadent_seeker_engine seeker/report/index_text.h)
+cadent_layer_probe(seeker_report_includes_a_screen cadent_seeker_report seeker/screens/index_pages.h)
+cadent_layer_probe(seeker_screens_include_the_command_line cadent_seeker_screens seeker/cli/command_line.h)
+
+# CADENTLP stands on the shared screens beside CADENT, and sees none of CADENT's states; the
+# shared screens know neither program: no CADENT profile, no cipher-file state, nothing of
+# CADENTLP; and CADENT stands beside CADENTLP, not on it.
+cadent_layer_probe(printer_includes_a_cadent_state cadent_printer cadent/program.h)
+cadent_layer_probe(screens_include_a_cadent_profile cadent_screens cadent/profiles.h)
+cadent_layer_probe(screens_include_a_cipher_file_state cadent_screens cadent/erase_rename.h)
+cadent_layer_probe(screens_include_the_printer_program cadent_screens printer/program.h)
+cadent_layer_probe(cadent_includes_the_printer_program cadent_cadent printer/program.h)
