@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "devices/printer_port.h"
-#include "screen/typed_letters.h"
+#include "screens/typed_letters.h"
 
 namespace cadent {
 

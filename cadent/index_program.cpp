@@ -1,6 +1,6 @@
 // The screen program's index program state: SEEKER run through the command interpreter.
+#include "cadent/program.h"
 #include "devices/child_program.h"
-#include "screen/program.h"
 
 namespace cadent {
 

@@ -1,11 +1,11 @@
 // The readout, shared by both programs: the plaintext and the series, shown and printed.
-#include "screen/readout.h"
+#include "screens/readout.h"
 
 #include <numeric>
 
 #include "core/alphabet.h"
 #include "core/series.h"
-#include "screen/answers.h"
+#include "screens/answers.h"
 
 namespace cadent {
 

@@ -10,7 +10,7 @@
 
 #include "console/console.h"
 #include "devices/printer_port.h"
-#include "screen/readout_values.h"
+#include "screens/readout_values.h"
 
 namespace cadent {
 

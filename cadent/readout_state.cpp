@@ -1,9 +1,7 @@
 // The screen program's readout state: the shared readout with the screen program's profile.
-// It stands apart from the shared readout so that the readout links without
-// the rest of the program's flow.
-#include "screen/profiles.h"
-#include "screen/program.h"
-#include "screen/readout.h"
+#include "cadent/profiles.h"
+#include "cadent/program.h"
+#include "screens/readout.h"
 
 namespace cadent {
 

@@ -1,9 +1,7 @@
-// The ciphertext entry editor, shared by both programs, and the screen program's entry state.
-#include "screen/entry_editor.h"
+// The ciphertext entry editor, shared by both programs, with a profile of what differs.
+#include "screens/entry_editor.h"
 
 #include "core/alphabet.h"
-#include "screen/profiles.h"
-#include "screen/program.h"
 
 namespace cadent {
 
@@ -102,18 +100,6 @@ EntryEnd runEntryEditor(con::Console& c, LetterSlots& letters, std::int16_t& slo
     }
     ++slotIndex;
   }
-}
-
-State entryEditor(Program& p) {
-  switch (runEntryEditor(p.console, p.values.letters, p.values.slotIndex, p.values.menuAnswer,
-                         kScreenEditor)) {
-    case EntryEnd::Escape:
-      return State::EndOfRunMenu;
-    case EntryEnd::Enter:
-    case EntryEnd::Limit:
-      break;
-  }
-  return State::AfterEntry;
 }
 
 }  // namespace cadent

@@ -2,8 +2,8 @@
 // It is also entered from the short-text check with error number 0.  It never
 // resumes the failed operation: it starts over, or after a taken new name asks
 // again for the rename.
+#include "cadent/program.h"
 #include "devices/device_error.h"
-#include "screen/program.h"
 
 namespace cadent {
 

@@ -1,5 +1,5 @@
 #pragma once
-// CADENT's cipher-file states: the after-entry step's screens that the printer program shares.
+// The after-entry step's screens both programs share: the new file's name, saving, the reversal.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,9 +1,7 @@
-// The information screen of both programs, and the screen program's information state.
-#include "screen/information_screen.h"
+// The information screen of both programs, drawn from a profile of what differs.
+#include "screens/information_screen.h"
 
-#include "screen/profiles.h"
-#include "screen/program.h"
-#include "screen/title_screen.h"
+#include "screens/title_screen.h"
 
 namespace cadent {
 
@@ -59,26 +57,6 @@ void drawInformationScreen(con::Console& console, const InformationProfile& prof
   console.printLine(" " + blanks(17) + kCity);
   console.endLine();
   for (const char* row : kChoices) console.printLine(row);
-}
-
-State informationScreen(Program& p) {
-  drawInformationScreen(p.console, cadentInformation());
-  con::Key key = p.console.waitKey();
-  p.values.menuAnswer = keyText(key);
-  if (key.is('X')) {
-    p.console.endLine();
-    return State::EndOfRunMenu;
-  }
-  p.console.clearScreen();
-  if (key.is('A')) {
-    p.fullReset();
-    return State::TextConverter;
-  }
-  if (key.is('B')) {
-    p.console.clearScreen();
-    return State::IndexProgram;
-  }
-  return State::ModeChoice;
 }
 
 }  // namespace cadent

@@ -1,34 +1,18 @@
 // CADENT's cipher-file states: the name step, which arms the error trap, and reading the file.
 // The file-reading step loads, folds, shows and counts the text.
-#include "files/file_reading.h"
+#include "screens/file_reading.h"
 
+#include "cadent/program.h"
 #include "core/alphabet.h"
-#include "files/cipher_file.h"
-#include "screen/program.h"
+#include "screens/cipher_file.h"
 
 namespace cadent {
 
 namespace {
 
-constexpr const char* kReversalQuestion = "To reverse ciphertext enter D, otherwise hit Return  ";
 constexpr std::size_t kShortestText = 3;
 
 }  // namespace
-
-std::string askReversal(con::Console& c) {
-  c.setColours(10, 4);
-  std::string answer = c.askString(kReversalQuestion);
-  c.setColours(14, 1);
-  return answer;
-}
-
-std::string askFileToRead(con::Console& c, dev::Disk& disk) {
-  c.printLine("Files available are (None with extensions listed):");
-  c.endLine();
-  disk.list(c);
-  c.printLine("            (Limit is about 8000 characters.)");
-  return c.askString("Enter name of file to read ");
-}
 
 State nameStep(Program& p) {
   con::Console& c = p.console;

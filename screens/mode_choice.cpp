@@ -1,8 +1,7 @@
-// The mode choice of both programs, and the screen program's mode-choice state.
-#include "screen/mode_choice.h"
+// The mode choice of both programs: a cipher file to read, or letters to type.
+#include "screens/mode_choice.h"
 
-#include "screen/answers.h"
-#include "screen/program.h"
+#include "screens/answers.h"
 
 namespace cadent {
 
@@ -23,11 +22,6 @@ bool askMode(con::Console& console, dev::Disk& disk, LetterSlots& letters,
   bool diskMode = isD(modeAnswer);
   if (diskMode) console.endLine();
   return diskMode;
-}
-
-State modeChoice(Program& p) {
-  return askMode(p.console, p.disk, p.values.letters, p.values.modeAnswer) ? State::NameStep
-                                                                           : State::EntryEditor;
 }
 
 }  // namespace cadent

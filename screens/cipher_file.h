@@ -1,5 +1,5 @@
 #pragma once
-// CADENT's cipher-file states: the cipher file as the programs write it, and one letter shown.
+// The cipher file as both programs write it, and one letter of a ciphertext shown.
 #include <string_view>
 
 #include "console/console.h"

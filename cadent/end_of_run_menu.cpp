@@ -1,8 +1,8 @@
 // The screen program's end-of-run menu, the quit sequence and the terminated line.
 #include <string>
 
-#include "files/erase_rename.h"
-#include "screen/program.h"
+#include "cadent/erase_rename.h"
+#include "cadent/program.h"
 
 namespace cadent {
 

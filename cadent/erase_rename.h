@@ -1,6 +1,6 @@
 #pragma once
 // CADENT's cipher-file states: the quit sequence's steps that report, erase and rename the file.
-#include "screen/program.h"
+#include "cadent/program.h"
 
 namespace cadent {
 

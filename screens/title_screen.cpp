@@ -1,8 +1,5 @@
-// The title screen of both programs, and the screen program's start-up and title states.
-#include "screen/title_screen.h"
-
-#include "screen/profiles.h"
-#include "screen/program.h"
+// The title screen of both programs, drawn from a profile of what differs, and text in blanks.
+#include "screens/title_screen.h"
 
 namespace cadent {
 
@@ -80,20 +77,6 @@ void drawTitleScreen(con::Console& console, const TitleProfile& profile) {
   }
   console.placeCursor(24, 1);
   printIn(console, profile.lastRow);
-}
-
-State startUp(Program& p) {
-  setUpBlueScreen(p.console);
-  return State::TitleScreen;
-}
-
-State titleScreen(Program& p) {
-  drawTitleScreen(p.console, cadentTitle());
-  p.console.setColours(14, 1);
-  con::Key key = p.console.waitKey();
-  p.values.menuAnswer = keyText(key);
-  p.console.clearScreen();
-  return key.is('M') ? State::InformationScreen : State::ModeChoice;
 }
 
 }  // namespace cadent

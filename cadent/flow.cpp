@@ -1,7 +1,7 @@
 // The screen program's flow: its states in turn, and the one place that catches errors.
+#include "cadent/program.h"
 #include "devices/device_error.h"
 #include "devices/fatal_report.h"
-#include "screen/program.h"
 
 namespace cadent {
 

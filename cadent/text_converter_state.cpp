@@ -1,7 +1,7 @@
 // The screen program's converter state: the shared converter with the screen program's profile.
+#include "cadent/profiles.h"
+#include "cadent/program.h"
 #include "convert/converter.h"
-#include "screen/profiles.h"
-#include "screen/program.h"
 
 namespace cadent {
 

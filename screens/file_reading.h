@@ -1,5 +1,5 @@
 #pragma once
-// CADENT's cipher-file states: the file-reading questions that the printer program shares.
+// The file-reading questions both programs share: the files to read, the name and the reversal.
 #include <string>
 
 #include "console/console.h"

@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "devices/disk.h"
-#include "screen/typed_letters.h"
+#include "screens/typed_letters.h"
 
 namespace cadent {
 

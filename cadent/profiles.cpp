@@ -1,5 +1,5 @@
 // The screen program's own title and information texts.
-#include "screen/profiles.h"
+#include "cadent/profiles.h"
 
 namespace cadent {
 

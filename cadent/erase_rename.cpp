@@ -1,11 +1,11 @@
 // CADENT's cipher-file states: the quit sequence's last-file report, erase and rename offers.
 // The error trap resumes at the rename offer after a taken new name.
-#include "files/erase_rename.h"
+#include "cadent/erase_rename.h"
 
 #include <algorithm>
 
-#include "files/cipher_file.h"
-#include "screen/program.h"
+#include "cadent/program.h"
+#include "screens/cipher_file.h"
 
 namespace cadent {
 

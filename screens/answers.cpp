@@ -1,5 +1,5 @@
 // The single-key answers both programs read, and how a key is offered.
-#include "screen/answers.h"
+#include "screens/answers.h"
 
 namespace cadent {
 

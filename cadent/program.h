@@ -5,9 +5,9 @@
 
 #include "console/console.h"
 #include "devices/disk.h"
-#include "screen/answers.h"
-#include "screen/readout_values.h"
-#include "screen/typed_letters.h"
+#include "screens/answers.h"
+#include "screens/readout_values.h"
+#include "screens/typed_letters.h"
 
 namespace cadent {
 

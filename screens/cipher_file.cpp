@@ -1,5 +1,5 @@
-// CADENT's cipher-file states: writing a cipher file and showing its letters, for both programs.
-#include "files/cipher_file.h"
+// Writing a cipher file and showing its letters, the same in both programs.
+#include "screens/cipher_file.h"
 
 namespace cadent {
 
