@@ -8,6 +8,7 @@
 #include "seeker/engine/diskfile.h"
 #include "seeker/engine/latin_letters.h"
 #include "seeker/engine/plain_text.h"
+#include "seeker/engine/word_list.h"
 
 namespace {
 
@@ -74,6 +75,23 @@ TEST(SeekerPlainText, AccentedLettersFoldToTheirBase) {
                         {0x1E9E, "SS"}, {0xB5, ""},    {0x180, ""}};
   for (const auto& c : cases)
     EXPECT_EQ(seeker::latinBase(c.c), c.base) << std::hex << static_cast<unsigned>(c.c);
+}
+
+TEST(SeekerPlainText, AWordListsCharactersAreReadAsAPlainTextsAre) {
+  const std::string list =
+      "caf\xc3\xa9\r\nStra\xe1\xe9\xdf"
+      "e\n\xc5\xbe"
+      "ena\n\xc3";
+  seeker::WordListReader whole({std::size_t(-1), false}), bytewise({std::size_t(-1), false});
+  whole.read(list);
+  for (char c : list) bytewise.read(std::string_view(&c, 1));
+  for (auto* reader : {&whole, &bytewise}) {
+    const seeker::WordList words = reader->finish();
+    // The last line: a sequence the end broke off, Ã in Latin-1.
+    EXPECT_EQ(words.words, (std::vector<std::string>{"CAFE", "STRAAESSE", "A"}));
+    EXPECT_EQ(words.leftOutXOrZ, std::vector<std::string>{"\xc5\xbe"
+                                                          "ena"});
+  }
 }
 
 TEST(SeekerCipherFile, WhatACipherFileHolds) {

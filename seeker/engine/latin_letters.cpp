@@ -1,6 +1,8 @@
 // The index program's accented Latin letters: the fold of Latin-1 and Latin Extended-A.
 #include "seeker/engine/latin_letters.h"
 
+#include "core/alphabet.h"
+
 namespace seeker {
 
 namespace {
@@ -54,6 +56,24 @@ std::string_view latinBase(char32_t c) {
       return twoLetters(c);
   }
   return kFrom00C0.substr(at, 1);
+}
+
+void appendAlphabetLetters(char32_t c, std::string& letters) {
+  auto keep = [&](char letter) {
+    if (auto kept = core::convertSourceCharacter(static_cast<std::uint8_t>(letter)))
+      letters += *kept;
+  };
+  if (c < 0x80) return keep(static_cast<char>(c));
+  for (char letter : latinBase(c)) keep(letter);
+}
+
+bool isXOrZ(char32_t c) {
+  if (c < 0x80) {
+    const char capital = core::caseFold(static_cast<char>(c));
+    return capital == 'X' || capital == 'Z';
+  }
+  const std::string_view base = latinBase(c);
+  return base == "Z";
 }
 
 }  // namespace seeker

@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "seeker/engine/character_decoder.h"
+
 namespace seeker {
 
 // Words to seek, in the alphabet by the word rules (see normaliseWord).
@@ -31,7 +33,8 @@ struct WordRules {
 std::size_t longestSeries(std::size_t length);
 
 // Reads a word list a block at a time: one word a line (LF, CR LF or CR ends a line); a
-// line without a letter of the alphabet is no word.
+// line without a letter of the alphabet is no word.  Its characters are read as a plain
+// text's are (UTF-8, or Latin-1 where a byte is not UTF-8; an accented letter folded).
 class WordListReader {
  public:
   explicit WordListReader(WordRules rules = {});
@@ -39,11 +42,14 @@ class WordListReader {
   WordList finish();
 
  private:
+  void character(char32_t c);
   void endLine();
   bool kept(const std::string& word) const;
   void keep(std::string word);
 
   WordRules rules_;
+  CharacterDecoder decoder_;
+  std::string letters_;  // one character's letters
   WordList list_;
   std::string word_;   // the line so far, in the alphabet
   std::string typed_;  // its start as typed, to name it
