@@ -61,9 +61,9 @@ void CipherFileCheck::read(std::string_view bytes) {
       if (lineEnd_ == 0) {
         lineEndAt_ = at_;
         lineEndFirst_ = c;
-      } else if (lineEnd_ == 1) {
-        lineEndSecond_ = c;
       }
+      lineEndBeforeLast_ = lineEndLast_;
+      lineEndLast_ = c;
       ++lineEnd_;
     } else {
       // Line ends with something after them are no closing line end.
@@ -75,11 +75,12 @@ void CipherFileCheck::read(std::string_view bytes) {
 }
 
 NotACipherFile CipherFileCheck::finding() const {
-  const bool closing =
-      lineEnd_ <= 1 || (lineEnd_ == 2 && lineEndFirst_ == '\r' && lineEndSecond_ == '\n');
-  if (closing) return found_;
+  // Of the line ends after the last letter, the last (CR LF, LF or CR) closes the file.
+  const std::uint64_t closing =
+      lineEnd_ >= 2 && lineEndBeforeLast_ == '\r' && lineEndLast_ == '\n' ? 2 : 1;
+  if (lineEnd_ <= closing) return found_;
   CipherFileCheck last = *this;
-  last.outside(lineEndAt_, lineEndFirst_, lineEnd_);
+  last.outside(lineEndAt_, lineEndFirst_, lineEnd_ - closing);
   return last.found_;
 }
 

@@ -38,7 +38,7 @@ class CipherFileCheck {
   // The line-end bytes read since the last letter: the closing line end, unless more
   // follows.
   std::uint64_t lineEnd_ = 0, lineEndAt_ = 0;
-  unsigned char lineEndFirst_ = 0, lineEndSecond_ = 0;
+  unsigned char lineEndFirst_ = 0, lineEndBeforeLast_ = 0, lineEndLast_ = 0;
 };
 
 // The plaintext the readout gives for a ciphertext; with `reversed`, of the
