@@ -22,3 +22,12 @@ cadent_layer_probe(seeker_engine_includes_the_command_line cadent_seeker_engine 
 cadent_layer_probe(seeker_engine_includes_its_text cadent_seeker_engine seeker/report/index_text.h)
 cadent_layer_probe(seeker_report_includes_a_screen cadent_seeker_report seeker/screens/index_pages.h)
 cadent_layer_probe(seeker_screens_include_the_command_line cadent_seeker_screens seeker/cli/command_line.h)
+
+# CADENTLP stands on the shared screens beside CADENT, and sees none of CADENT's states; the
+# shared screens know neither program: no CADENT profile, no cipher-file state, nothing of
+# CADENTLP; and CADENT stands beside CADENTLP, not on it.
+cadent_layer_probe(printer_includes_a_cadent_state cadent_printer cadent/program.h)
+cadent_layer_probe(screens_include_a_cadent_profile cadent_screens cadent/profiles.h)
+cadent_layer_probe(screens_include_a_cipher_file_state cadent_screens cadent/erase_rename.h)
+cadent_layer_probe(screens_include_the_printer_program cadent_screens printer/program.h)
+cadent_layer_probe(cadent_includes_the_printer_program cadent_cadent printer/program.h)

@@ -189,6 +189,15 @@ TEST(SeekerWords, TypedByTheConvertersRule) {
       {"Jewel-box 2", "IEVELBO", true},
       {"xz 9!", "", true},
       {"Zeus", "EVS", true},
+      // Accented letters folded, in UTF-8 or in Latin-1, as a plain text's are.
+      {"\xc3\xa9t\xc3\xa9", "ETE", false},
+      {"caf\xe9", "CAFE", false},
+      {"Stra\xc3\x9f"
+       "e",
+       "STRASSE", false},
+      {"\xc5\xbd"
+       "ena",
+       "ENA", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(seeker::normaliseWord(c.typed), c.word) << c.typed;

@@ -121,6 +121,12 @@ double shareAtMost(const std::vector<double>& p, double level) {
   return static_cast<double>(at) / static_cast<double>(p.size());
 }
 
+// The share of p values in the two tails, at most 0.05 or above 0.95: about a tenth for a
+// test that is right, fewer where ties make it cautious.
+double tails(const std::vector<double>& p) {
+  return shareAtMost(p, 0.05) + 1 - shareAtMost(p, 0.95);
+}
+
 // How far the p values stand from the uniform law, at the levels a reader looks at.
 double farthestFromUniform(const std::vector<double>& p) {
   double farthest = 0;
@@ -134,13 +140,16 @@ double farthestFromUniform(const std::vector<double>& p) {
 // list's p at most 0.05 in at most a tenth of the runs, and the words' p, for words
 // expected 5 times or more, near the uniform law (their counts are whole numbers, so
 // somewhat above it: never below).  The letter shuffles on the same runs: the list's p at
-// most 0.05 far more often, and the words' p far from the uniform law, both ways.
+// most 0.05 more often, and in the two tails far more often than a tenth of the runs (a
+// natural text holds a list's words more often or less often than its shuffles do), and the
+// words' p far from the uniform law.
 TEST(SeekerCalibration, OnNaturalTextsTheLeadingTestIsCalibratedAndTheShufflesAreNot) {
   if (!dictionary()) GTEST_SKIP() << "no dictionary at " << seeker::kDefaultDictionary;
   if (licencePlaintexts().empty()) GTEST_SKIP() << "no licence texts in " << kLicences;
   const Outcome matched = calibrationRuns(seeker::ControlKind::Matched, 200);
   ASSERT_GE(matched.listP.size(), 40u);
   EXPECT_LE(shareAtMost(matched.listP, 0.05), 0.10);
+  EXPECT_LE(tails(matched.listP), 0.12);
   ASSERT_GE(matched.wordP.size(), 500u);
   EXPECT_LE(farthestFromUniform(matched.wordP), 0.1);
   for (double level : {0.05, 0.1, 0.2, 0.5}) EXPECT_LE(shareAtMost(matched.wordP, level), level);
@@ -148,7 +157,8 @@ TEST(SeekerCalibration, OnNaturalTextsTheLeadingTestIsCalibratedAndTheShufflesAr
   EXPECT_LE(shareAtMost(matched.foundWordP, 0.05), 0.11);
 
   const Outcome shuffled = calibrationRuns(seeker::ControlKind::Shuffles, 200);
-  EXPECT_GT(shareAtMost(shuffled.listP, 0.05), 0.12);
+  EXPECT_GT(shareAtMost(shuffled.listP, 0.05), 2 * shareAtMost(matched.listP, 0.05));
+  EXPECT_GT(tails(shuffled.listP), 0.2);
   EXPECT_GT(farthestFromUniform(shuffled.wordP), 0.12);
   EXPECT_GT(shareAtMost(shuffled.wordP, 0.05), 0.075);
 }

@@ -11,6 +11,7 @@
 #include "core/alphabet.h"
 #include "devices/disk.h"
 #include "seeker/cli/command_line.h"
+#include "seeker/engine/diskfile.h"
 #include "seeker/screens/index_pages.h"
 #include "seeker/screens/screen_rows.h"
 #include "seeker/screens/seeker_flow.h"
@@ -31,6 +32,15 @@ bool shows(const con::ScreenModel& screen, const std::string& text) {
   for (const auto& row : rows(screen))
     if (row == text) return true;
   return false;
+}
+
+// The screen's rows as one line, a blank between rows and every run of blanks one blank.
+std::string joinedRows(const con::ScreenModel& screen) {
+  std::string text;
+  for (const auto& row : rows(screen))
+    for (char c : row + " ")
+      if (c != ' ' || (!text.empty() && text.back() != ' ')) text += c;
+  return text;
 }
 
 int rowOf(const con::ScreenModel& screen, const std::string& start) {
@@ -145,6 +155,27 @@ TEST(SeekerFlow, UnreadableFilesAreReportedAndTheNameAskedAgain) {
               "SEEKER: where words stand in the series of skips 2 to 10");
     EXPECT_FALSE(rig.disk.isOpen());
   }
+}
+
+TEST(SeekerFlow, APreparedTextIsSaidToBeNoCipherFileAsTheCommandLineSaysIt) {
+  SeekerRig rig;
+  const std::string prepared = "\"Shall I compare thee to a summer's day?\r\n";
+  rig.folder.write("SONNET", prepared);
+  rig.type("sonnet\r");
+  const int atMessage = rig.type("k");
+  rig.type("\r");
+  EXPECT_EQ(rig.run(), 0);
+  seeker::CipherFileCheck check;
+  check.read(prepared);
+  const auto said = seeker::wrapped(seeker::notACipherFile("sonnet", check.finding()));
+  ASSERT_GT(said.size(), 1u);
+  const auto& screen = rig.screenAtKey(atMessage);
+  const int first = rowOf(screen, said.front());
+  ASSERT_GT(first, 0) << screen.dumpText();
+  for (std::size_t r = 0; r < said.size(); ++r)
+    EXPECT_EQ(trimmed(screen.rowText(first + static_cast<int>(r))), said[r]);
+  EXPECT_TRUE(shows(screen, "Hit a key and try again."));
+  EXPECT_FALSE(rig.disk.isOpen());
 }
 
 TEST(SeekerFlow, AFolderWithoutCipherFilesIsSaidSo) {
@@ -483,8 +514,9 @@ namespace {
 TEST(SeekerFlow, TheIndexShownIsTestedAgainstChanceWithTheNumberOfControlsAsked) {
   SeekerRig rig;
   rig.folder.write("CODED", velsoFile());
-  // VELSO's anagrams have its expected count, so its band holds them; none stands in the
-  // text.
+  // VELSO's band: of the six words of five letters, the two on either side of it by expected
+  // count (its anagrams have its count; SALVE, with an A, more): LOVES, SOLVE, VOLES, SALVE,
+  // none of them in the text.
   rig.folder.write("dict.txt", "salve\nloves\nvoles\nsolve\nabcde\nfghik\n");
   rig.dictionary = (rig.folder / "dict.txt").string();
   rig.type("coded\r");
@@ -502,9 +534,11 @@ TEST(SeekerFlow, TheIndexShownIsTestedAgainstChanceWithTheNumberOfControlsAsked)
   const auto& results = rig.screenAtKey(tested + 4);
   SCOPED_TRACE(results.dumpText());
   EXPECT_EQ(rows(results)[0], "Diskfile coded: 60 letters. Seeking VELSO.");
-  EXPECT_NE(rowOf(results, "Is it more than chance? 1000 control lists (seed "), 0);
-  EXPECT_TRUE(shows(results, "VELSO: 1 found; the control words 0 on average;"));
-  EXPECT_TRUE(shows(results, "0 of 1000 at least as many: p = 0.000999."));
+  EXPECT_NE(rowOf(results, "Is it more than chance? Against other words like them"), 0);
+  EXPECT_NE(joinedRows(results).find("the list's total against 1000 control lists (seed "),
+            std::string::npos);
+  EXPECT_TRUE(shows(results, "VELSO: 1 found; the 4 words of its band 0 on average;"));
+  EXPECT_TRUE(shows(results, "0 of 4 at least as many: p = 0.2."));
   EXPECT_TRUE(shows(results, "0 | ##################################################### 1000"));
   EXPECT_TRUE(shows(results, "1 | 0 <- the text (1)"));
   EXPECT_TRUE(
@@ -514,8 +548,8 @@ TEST(SeekerFlow, TheIndexShownIsTestedAgainstChanceWithTheNumberOfControlsAsked)
                     "That is not a seed: a whole number from 0 to 18446744073709551615."))
       << rig.screenAtKey(badSeed + 24).dumpText();
   // A seed given is the run's.
-  EXPECT_NE(rowOf(rig.screenAtKey(fifty + 7), "Is it more than chance? 50 control lists (seed 7)"),
-            0)
+  EXPECT_NE(joinedRows(rig.screenAtKey(fifty + 7)).find("against 50 control lists (seed 7)"),
+            std::string::npos)
       << rig.screenAtKey(fifty + 7).dumpText();
 }
 
@@ -548,31 +582,39 @@ TEST(SeekerFlow, AWordListTestedAgainstChanceListsItsWordsByP) {
   rig.dictionary = (rig.folder / "dict.txt").string();
   rig.type("coded\r1\r" + list + "\r\x1b\x1b");  // the places, then the totals, stopped
   const int tested = rig.type("5\r\r\r");
-  // The figures and the histogram, then the words by p on a page of their own.
-  const int more = rig.type("k");
-  rig.type("\r\r");
+  // A key at each page of the results; those left over seek KKKK, and Return ends.
+  rig.type("kkkk\r\r\r");
   EXPECT_EQ(rig.run(), 0);
-  // The title whole, in the rows that the index's pages give it.
+  // Every page of the results under the title whole, in the rows that the index's pages
+  // give it; the histogram whole on one page.
   const auto title =
       seeker::wrapped("Diskfile coded: 60 letters. Seeking 2 words of " + list + ".");
   ASSERT_EQ(title.size(), 3u);
-  const auto results = rows(rig.screenAtKey(tested + 4));
-  for (std::size_t r = 0; r < title.size(); ++r) EXPECT_EQ(results[r], title[r]);
   std::string shown;
-  EXPECT_NE(rowOf(rig.screenAtKey(more), "The control lists' totals, the text's marked:"), 0)
-      << rig.screenAtKey(more).dumpText();
-  for (int key : {tested + 4, more + 1}) {
-    for (const auto& row : rows(rig.screenAtKey(key))) shown += row + "\n";
+  bool histogramWhole = false;
+  for (int key = tested + 4;; ++key) {
+    const auto page = rows(rig.screenAtKey(key));
+    for (std::size_t r = 0; r < title.size(); ++r) EXPECT_EQ(page[r], title[r]) << key;
+    for (const auto& row : page) shown += row + "\n";
+    const auto& screen = rig.screenAtKey(key);
+    if (rowOf(screen, "The control lists' totals, the text's marked:") != 0)
+      histogramWhole = joinedRows(screen).find("<- the text (") != std::string::npos;
+    if (rowOf(screen, "-- More") == 0) break;  // the last page
   }
+  EXPECT_TRUE(histogramWhole) << shown;
   const auto byP = shown.find("The words by p, smallest first: the words whose counts chance");
   ASSERT_NE(byP, std::string::npos) << shown;
-  // VELSO, which no control word matches, before BBB, not found, which every control word
-  // matches.
+  // The table's headings on its page, and VELSO, which none of its band's words matches,
+  // before BBB, not found, which every word of its band matches.
+  const auto headings = shown.find("\nWord ", byP);
+  ASSERT_NE(headings, std::string::npos) << shown;
+  EXPECT_EQ(testing_support::fieldsOf(
+                shown.substr(headings + 1, shown.find('\n', headings + 1) - headings - 1)),
+            (std::vector<std::string>{"Word", "Found", "Band_mean", "Band_r", "Band_p"}));
   const auto velso = shown.find("\nVELSO ", byP), bbb = shown.find("\nBBB ", byP);
   ASSERT_NE(velso, std::string::npos) << shown;
   ASSERT_NE(bbb, std::string::npos) << shown;
   EXPECT_LT(velso, bbb) << shown;
-  EXPECT_NE(shown.find("0.000999\n", velso), std::string::npos) << shown;
 }
 
 }  // namespace

@@ -62,6 +62,12 @@ Request parseRequest(const std::vector<std::string>& args) {
       r.byP = true;
     } else if (a == "--tsv") {
       r.tsv = true;
+    } else if (a == "--json") {
+      r.json = true;
+    } else if (a == "--text") {
+      r.text = true;
+    } else if (a == "--summary") {
+      r.summary = true;
     } else if (a == "--keep-xz") {
       r.keepXOrZ = true;
     } else if (valued("--words", value)) {
@@ -89,7 +95,7 @@ Request parseRequest(const std::vector<std::string>& args) {
     }
   }
   if (r.wordList) {
-    if (r.operands.size() != 1) throw UsageError{"with --words, give one FILE and no WORD"};
+    if (r.operands.empty()) throw UsageError{"with --words, give one FILE or more, and no WORD"};
   } else if (r.operands.empty()) {
     throw UsageError{"no FILE given"};
   } else if (r.operands.size() == 1) {
@@ -102,6 +108,7 @@ Request parseRequest(const std::vector<std::string>& args) {
                      " goes with --test, --matched or --shuffles"};
   if (r.dictionary && !r.matched && !r.test)
     throw UsageError{"--dictionary goes with --test or --matched"};
+  if (r.tsv && r.json) throw UsageError{"--tsv and --json are two forms: give one"};
   return r;
 }
 

@@ -17,6 +17,12 @@ using LetterCodes = std::vector<std::uint8_t>;
 LetterCodes letterCodesOf(std::string_view plaintext);
 // The code of one character.
 std::uint8_t letterCode(char c);
+// The plaintext's letter codes as they are read, from the text itself rather than a copy
+// of it, so that a long text is held once: codesOf(plaintext)(p) is the code at p.
+inline auto codesOf(std::string_view plaintext) {
+  return [text = plaintext.data()](std::size_t p) { return letterCode(text[p]); };
+}
+
 // True when the word is not empty and every letter of it is in the alphabet.
 bool inAlphabet(std::string_view word);
 

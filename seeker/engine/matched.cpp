@@ -14,7 +14,7 @@
 #include "seeker/engine/control_threads.h"
 #include "seeker/engine/series_matcher.h"
 #include "seeker/engine/shuffle.h"
-#include "seeker/engine/word_list.h"
+#include "seeker/engine/text_files.h"
 
 namespace seeker {
 

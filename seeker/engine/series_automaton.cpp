@@ -153,19 +153,17 @@ std::uint32_t SeriesAutomaton::step(std::uint32_t node, std::uint8_t c) const {
 
 // One sweep over the text for each skip, the states of its series side by side: the
 // series of a skip interleave in the text, so each letter steps the state of its own.
-template <class OnHit>
-void SeriesAutomaton::walk(const LetterCodes& text, OnHit onHit) const {
+template <class Letters, class OnHit>
+void SeriesAutomaton::walk(Letters letters, std::size_t length, OnHit onHit) const {
   const std::uint32_t* rows = rows_.data();
-  const std::uint8_t* letters = text.data();
-  const std::size_t length = text.size();
   for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) {
     std::array<std::uint32_t, core::kLastSkip> state{};
     int k = 0;
     for (std::size_t p = 0; p < length; ++p) {
       std::uint32_t& at = state[static_cast<std::size_t>(k)];
       const std::uint32_t node = at >> 1;
-      const std::uint32_t s =
-          node < whole_ ? rows[node * kRow + letters[p]] : step(node, letters[p]);
+      const std::uint8_t letter = letters(p);
+      const std::uint32_t s = node < whole_ ? rows[node * kRow + letter] : step(node, letter);
       at = s;
       if (s & 1) {
         for (std::uint32_t v = outFrom_[s >> 1]; v != 0; v = outNext_[v])
@@ -178,13 +176,26 @@ void SeriesAutomaton::walk(const LetterCodes& text, OnHit onHit) const {
 }
 
 void SeriesAutomaton::count(const LetterCodes& text, std::span<std::uint32_t> counts) const {
-  walk(text, [&](std::uint32_t entry, int, std::size_t) { ++counts[ids_[entry / 2]]; });
+  const std::uint8_t* letters = text.data();
+  walk([letters](std::size_t p) { return letters[p]; }, text.size(),
+       [&](std::uint32_t entry, int, std::size_t) { ++counts[ids_[entry / 2]]; });
 }
 
-void SeriesAutomaton::find(const LetterCodes& text, std::vector<Hit>& hits) const {
-  walk(text, [&](std::uint32_t entry, int n, std::size_t p) {
+void SeriesAutomaton::count(std::string_view plaintext, std::span<std::uint32_t> counts) const {
+  walk(codesOf(plaintext), plaintext.size(),
+       [&](std::uint32_t entry, int, std::size_t) { ++counts[ids_[entry / 2]]; });
+}
+
+void SeriesAutomaton::find(std::string_view plaintext, std::vector<Hit>& hits) const {
+  walk(codesOf(plaintext), plaintext.size(), [&](std::uint32_t entry, int n, std::size_t p) {
     const std::uint32_t w = entry / 2;
     hits.push_back({ids_[w], placeEndingAt(p, n, lengths_[w], entry % 2 != 0)});
+  });
+}
+
+void SeriesAutomaton::tally(std::string_view plaintext, std::span<Tally> tallies) const {
+  walk(codesOf(plaintext), plaintext.size(), [&](std::uint32_t entry, int n, std::size_t) {
+    ++tallies[ids_[entry / 2]].counts[static_cast<std::size_t>(n - core::kFirstSkip)][entry % 2];
   });
 }
 

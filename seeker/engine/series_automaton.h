@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "seeker/engine/chance.h"
 #include "seeker/engine/letter_codes.h"
 
 namespace seeker {
@@ -28,15 +30,23 @@ class SeriesAutomaton {
   std::span<const std::uint32_t> ids() const { return ids_; }
   std::size_t bytes() const;
 
-  // Adds to counts[w] the number of places of each word w of this run in the text.
+  // Adds to counts[w] the number of places of each word w of this run in the text (its
+  // letter codes, or the plaintext itself).
   void count(const LetterCodes& text, std::span<std::uint32_t> counts) const;
+  void count(std::string_view plaintext, std::span<std::uint32_t> counts) const;
 
-  // Appends the places of this run's words, in no particular order, each with its word.
-  void find(const LetterCodes& text, std::vector<Hit>& hits) const;
+  // Appends the places of this run's words in the plaintext, in no particular order, each
+  // with its word.
+  void find(std::string_view plaintext, std::vector<Hit>& hits) const;
+
+  // Adds each place of this run's words in the plaintext to tallies[w], by skip and
+  // direction.
+  void tally(std::string_view plaintext, std::span<Tally> tallies) const;
 
  private:
-  template <class OnHit>
-  void walk(const LetterCodes& text, OnHit onHit) const;
+  // Steps along the text's `length` letters, letters(p) giving the code of the one at p.
+  template <class Letters, class OnHit>
+  void walk(Letters letters, std::size_t length, OnHit onHit) const;
 
   // A state: a node of the letter tree, times 2, plus 1 when a word ends there or at a node
   // along its failure links.

@@ -26,15 +26,24 @@ void SeriesMatcher::Pass::count(const LetterCodes& text, std::span<std::uint32_t
   if (run_) run_->count(text, counts);
 }
 
-void SeriesMatcher::Pass::find(const LetterCodes& text, std::vector<Hit>& hits) const {
-  if (short_) short_->find(text, hits);
-  if (run_) run_->find(text, hits);
+void SeriesMatcher::Pass::count(std::string_view plaintext, std::span<std::uint32_t> counts) const {
+  if (short_) short_->count(plaintext, counts);
+  if (run_) run_->count(plaintext, counts);
+}
+
+void SeriesMatcher::Pass::find(std::string_view plaintext, std::vector<Hit>& hits) const {
+  if (short_) short_->find(plaintext, hits);
+  if (run_) run_->find(plaintext, hits);
+}
+
+void SeriesMatcher::Pass::tally(std::string_view plaintext, std::span<Tally> tallies) const {
+  if (short_) short_->tally(plaintext, tallies);
+  if (run_) run_->tally(plaintext, tallies);
 }
 
 PlaceTable SeriesMatcher::findAll(std::string_view plaintext) const {
-  const LetterCodes text = letterCodesOf(plaintext);
   std::vector<Hit> hits;
-  forEachPass([&](const Pass& pass) { pass.find(text, hits); });
+  forEachPass([&](const Pass& pass) { pass.find(plaintext, hits); });
   auto key = [](const Hit& h) {
     return std::make_tuple(h.word, h.place.skip, h.place.series, h.place.direction,
                            h.place.position);
@@ -61,10 +70,15 @@ std::vector<std::vector<Occurrence>> SeriesMatcher::find(std::string_view plaint
 }
 
 std::vector<std::uint32_t> SeriesMatcher::counts(std::string_view plaintext) const {
-  const LetterCodes text = letterCodesOf(plaintext);
   std::vector<std::uint32_t> counts(words(), 0);
-  forEachPass([&](const Pass& pass) { pass.count(text, counts); });
+  forEachPass([&](const Pass& pass) { pass.count(plaintext, counts); });
   return counts;
+}
+
+std::vector<Tally> SeriesMatcher::tallyAll(std::string_view plaintext) const {
+  std::vector<Tally> tallies(words());
+  forEachPass([&](const Pass& pass) { pass.tally(plaintext, tallies); });
+  return tallies;
 }
 
 }  // namespace seeker

@@ -36,6 +36,8 @@ class SeriesMatcher {
   PlaceTable findAll(std::string_view plaintext) const;
   // Each word's number of places in the text.
   std::vector<std::uint32_t> counts(std::string_view plaintext) const;
+  // Each word's places counted by skip and direction, none of them kept.
+  std::vector<Tally> tallyAll(std::string_view plaintext) const;
 
   // One pass over a text for some of the words: the short words with the first run of the
   // longer ones, then each further run.
@@ -45,7 +47,9 @@ class SeriesMatcher {
         : short_(shortWords), run_(run) {}
     // Adds to counts[w] the places of each word w of this pass.
     void count(const LetterCodes& text, std::span<std::uint32_t> counts) const;
-    void find(const LetterCodes& text, std::vector<Hit>& hits) const;
+    void count(std::string_view plaintext, std::span<std::uint32_t> counts) const;
+    void find(std::string_view plaintext, std::vector<Hit>& hits) const;
+    void tally(std::string_view plaintext, std::span<Tally> tallies) const;
     // Calls each(w) with the number of each word of this pass.
     template <class Each>
     void forEachWord(Each each) const {

@@ -44,8 +44,16 @@ bool ShortWords::add(const std::string& word, std::uint32_t id) {
 }
 
 void ShortWords::count(const LetterCodes& text, std::span<std::uint32_t> counts) const {
-  const std::size_t length = text.size();
-  const std::uint8_t* c = text.data();
+  const std::uint8_t* letters = text.data();
+  countAlong([letters](std::size_t p) { return letters[p]; }, text.size(), counts);
+}
+
+void ShortWords::count(std::string_view plaintext, std::span<std::uint32_t> counts) const {
+  countAlong(codesOf(plaintext), plaintext.size(), counts);
+}
+
+template <class Letters>
+void ShortWords::countAlong(Letters c, std::size_t length, std::span<std::uint32_t> counts) const {
   auto credit = [&](const Table& table, const std::vector<std::uint32_t>& tally,
                     std::uint32_t times) {
     for (std::uint32_t code : table.usedCodes) {
@@ -60,7 +68,7 @@ void ShortWords::count(const LetterCodes& text, std::span<std::uint32_t> counts)
   // Each letter stands in one series of every skip.
   if (!tables_[0].usedCodes.empty()) {
     std::vector<std::uint32_t> letters(kCodes, 0);
-    for (std::size_t p = 0; p < length; ++p) ++letters[c[p]];
+    for (std::size_t p = 0; p < length; ++p) ++letters[c(p)];
     credit(tables_[0], letters, core::kLastSkip - core::kFirstSkip + 1);
   }
   const bool pairs = !tables_[1].usedCodes.empty(), triples = !tables_[2].usedCodes.empty();
@@ -70,20 +78,22 @@ void ShortWords::count(const LetterCodes& text, std::span<std::uint32_t> counts)
   for (std::size_t n = core::kFirstSkip; n <= core::kLastSkip; ++n) {
     if (pairs) {
       std::fill(pairTally.begin(), pairTally.end(), 0);
-      for (std::size_t p = 0; p + n < length; ++p) ++pairTally[c[p] * kCodes + c[p + n]];
+      for (std::size_t p = 0; p + n < length; ++p) ++pairTally[c(p) * kCodes + c(p + n)];
       credit(tables_[1], pairTally, 1);
     }
     if (triples) {
       std::fill(tripleTally.begin(), tripleTally.end(), 0);
       for (std::size_t p = 0; p + 2 * n < length; ++p)
-        ++tripleTally[(c[p] * kCodes + c[p + n]) * kCodes + c[p + 2 * n]];
+        ++tripleTally[(c(p) * kCodes + c(p + n)) * kCodes + c(p + 2 * n)];
       credit(tables_[2], tripleTally, 1);
     }
   }
 }
 
-void ShortWords::find(const LetterCodes& text, std::vector<Hit>& hits) const {
-  const std::size_t length = text.size();
+template <class OnPlace>
+void ShortWords::walk(std::string_view plaintext, OnPlace onPlace) const {
+  const auto letters = codesOf(plaintext);
+  const std::size_t length = plaintext.size();
   for (std::size_t m = 1; m <= kLongest; ++m) {
     const Table& table = tables_[m - 1];
     if (table.usedCodes.empty()) continue;
@@ -91,18 +101,29 @@ void ShortWords::find(const LetterCodes& text, std::vector<Hit>& hits) const {
       const std::size_t span = (m - 1) * static_cast<std::size_t>(n);
       for (std::size_t p = 0; p + span < length; ++p) {
         std::uint32_t code = 0;
-        for (std::size_t i = 0; i < m; ++i) code = code * kCodes + text[p + i * n];
+        for (std::size_t i = 0; i < m; ++i) code = code * kCodes + letters(p + i * n);
         const Readings& r = table.readings[code];
-        if (r.forwards != kNone) hits.push_back({r.forwards, placeEndingAt(p + span, n, m, false)});
-        if (r.backwards != kNone)
-          hits.push_back({r.backwards, placeEndingAt(p + span, n, m, true)});
+        const std::size_t last = p + span;
+        if (r.forwards != kNone) onPlace(r.forwards, placeEndingAt(last, n, m, false));
+        if (r.backwards != kNone) onPlace(r.backwards, placeEndingAt(last, n, m, true));
         for (const auto& a : table.again) {
-          if (code == a.forwards) hits.push_back({a.id, placeEndingAt(p + span, n, m, false)});
-          if (code == a.backwards) hits.push_back({a.id, placeEndingAt(p + span, n, m, true)});
+          if (code == a.forwards) onPlace(a.id, placeEndingAt(last, n, m, false));
+          if (code == a.backwards) onPlace(a.id, placeEndingAt(last, n, m, true));
         }
       }
     }
   }
+}
+
+void ShortWords::find(std::string_view plaintext, std::vector<Hit>& hits) const {
+  walk(plaintext, [&](std::uint32_t w, const Occurrence& o) { hits.push_back({w, o}); });
+}
+
+void ShortWords::tally(std::string_view plaintext, std::span<Tally> tallies) const {
+  walk(plaintext, [&](std::uint32_t w, const Occurrence& o) {
+    ++tallies[w].counts[static_cast<std::size_t>(o.skip - core::kFirstSkip)]
+                       [o.direction == Direction::Forwards ? 0 : 1];
+  });
 }
 
 }  // namespace seeker

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "seeker/engine/chance.h"
 #include "seeker/engine/letter_codes.h"
 
 namespace seeker {
@@ -27,8 +29,11 @@ class ShortWords {
   // Adds to counts[w] the number of places of each of these words in the text, read either
   // way (once for a word that reads the same both ways).
   void count(const LetterCodes& text, std::span<std::uint32_t> counts) const;
-  // Appends their places, in no particular order.
-  void find(const LetterCodes& text, std::vector<Hit>& hits) const;
+  void count(std::string_view plaintext, std::span<std::uint32_t> counts) const;
+  // Appends their places in the plaintext, in no particular order.
+  void find(std::string_view plaintext, std::vector<Hit>& hits) const;
+  // Adds each of their places in the plaintext to tallies[w], by skip and direction.
+  void tally(std::string_view plaintext, std::span<Tally> tallies) const;
 
  private:
   // For each code of m letters (each letter a digit of base kCodes): the word that reads
@@ -48,6 +53,12 @@ class ShortWords {
     };
     std::vector<Again> again;
   };
+  template <class Letters>
+  void countAlong(Letters letters, std::size_t length, std::span<std::uint32_t> counts) const;
+  // Calls onPlace(w, place) for each place of these words.
+  template <class OnPlace>
+  void walk(std::string_view plaintext, OnPlace onPlace) const;
+
   std::array<Table, kLongest> tables_;  // [m - 1]
   std::vector<std::uint32_t> ids_;
 };

@@ -3,8 +3,7 @@
 
 #include <functional>
 
-#include "core/alphabet.h"
-#include "devices/disk.h"
+#include "seeker/engine/latin_letters.h"
 #include "seeker/engine/word_index.h"
 
 namespace seeker {
@@ -18,23 +17,27 @@ std::size_t longestSeries(std::size_t length) { return (length + 1) / 2; }
 WordListReader::WordListReader(WordRules rules) : rules_(rules), slots_(1024, 0) {}
 
 void WordListReader::read(std::string_view bytes) {
-  for (char c : bytes) {
-    if (c == '\r' || c == '\n') {
-      endLine();
-      continue;
+  CharacterDecoder::Characters decoded;
+  for (char b : bytes) {
+    const int n = decoder_.take(static_cast<unsigned char>(b), decoded);
+    for (int i = 0; i < n; ++i) character(decoded[static_cast<std::size_t>(i)]);
+    if (b != '\r' && b != '\n' && typed_.size() < kTypedShown) typed_ += b;
+  }
+}
+
+void WordListReader::character(char32_t c) {
+  if (c == '\r' || c == '\n') return endLine();
+  if (lineTooLong_) return;
+  if (isXOrZ(c)) lineLostXOrZ_ = true;
+  letters_.clear();
+  appendAlphabetLetters(c, letters_);
+  for (char letter : letters_) {
+    if (word_.size() == rules_.longest) {
+      lineTooLong_ = true;
+      std::string().swap(word_);
+      return;
     }
-    if (typed_.size() < kTypedShown) typed_ += c;
-    if (lineTooLong_) continue;
-    const char capital = core::caseFold(c);
-    if (capital == 'X' || capital == 'Z') lineLostXOrZ_ = true;
-    if (auto letter = core::convertSourceCharacter(static_cast<unsigned char>(c))) {
-      if (word_.size() == rules_.longest) {
-        lineTooLong_ = true;
-        std::string().swap(word_);
-        continue;
-      }
-      word_ += *letter;
-    }
+    word_ += letter;
   }
 }
 
@@ -80,15 +83,12 @@ void WordListReader::keep(std::string word) {
 }
 
 WordList WordListReader::finish() {
+  CharacterDecoder::Characters decoded;
+  const int n = decoder_.finish(decoded);
+  for (int i = 0; i < n; ++i) character(decoded[static_cast<std::size_t>(i)]);
   if (!typed_.empty() || !word_.empty() || lineTooLong_) endLine();
   std::vector<std::uint32_t>().swap(slots_);
   return std::move(list_);
-}
-
-WordList readWordList(const std::filesystem::path& path, WordRules rules) {
-  WordListReader reader(rules);
-  dev::readHostFileBlocks(path, [&](std::string_view block) { reader.read(block); });
-  return reader.finish();
 }
 
 WordList wordListOf(const std::vector<std::string>& typed) {

@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "seeker/engine/character_decoder.h"
+
 namespace seeker {
 
 // Words to seek, in the alphabet by the word rules (see normaliseWord).
@@ -32,7 +34,8 @@ struct WordRules {
 std::size_t longestSeries(std::size_t length);
 
 // Reads a word list a block at a time: one word a line (LF, CR LF or CR ends a line); a
-// line without a letter of the alphabet is no word.
+// line without a letter of the alphabet is no word.  Its characters are read as a plain
+// text's are (UTF-8, or Latin-1 where a byte is not UTF-8; an accented letter folded).
 class WordListReader {
  public:
   explicit WordListReader(WordRules rules = {});
@@ -40,11 +43,14 @@ class WordListReader {
   WordList finish();
 
  private:
+  void character(char32_t c);
   void endLine();
   bool kept(const std::string& word) const;
   void keep(std::string word);
 
   WordRules rules_;
+  CharacterDecoder decoder_;
+  std::string letters_;  // one character's letters
   WordList list_;
   std::string word_;   // the line so far, in the alphabet
   std::string typed_;  // its start as typed, to name it
@@ -53,10 +59,6 @@ class WordListReader {
   std::vector<std::uint32_t> slots_;         // the kept words by hash: their number + 1, or 0
   std::unordered_set<std::string> leftOut_;  // the words left out for an X or a Z
 };
-
-// A word list in a file of the host (a pipe too), a block at a time.  Throws
-// dev::DeviceError.
-WordList readWordList(const std::filesystem::path& path, WordRules rules = {});
 
 // Words given one by one, by the same rules.
 WordList wordListOf(const std::vector<std::string>& typed);

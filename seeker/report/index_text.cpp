@@ -162,10 +162,33 @@ std::string listSummary(const Index& index) {
          " expected by chance, ratio " + formatRatio(ratio) + ".";
 }
 
+std::string withThousands(std::uint64_t n) {
+  const std::string digits = std::to_string(n);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
+namespace {
+
+// "Diskfile HIDDEN: 200 letters" or "Text GENESIS.TXT: 151,667 letters of 193,231 characters".
+std::string textPhrase(const Index& index) {
+  const std::size_t letters = index.plaintext().size();
+  if (!index.characters())
+    return "Diskfile " + index.name() + ": " + lettersPhrase(static_cast<long>(letters));
+  const std::uint64_t characters = *index.characters();
+  return "Text " + index.name() + ": " + withThousands(letters) +
+         (letters == 1 ? " letter of " : " letters of ") + withThousands(characters) +
+         (characters == 1 ? " character" : " characters");
+}
+
+}  // namespace
+
 std::string indexTitle(const Index& index) {
-  std::string title = "Diskfile " + index.name() + ": " +
-                      lettersPhrase(static_cast<long>(index.plaintext().size())) +
-                      (index.reversed() ? ", reversed" : "") + ". Seeking ";
+  std::string title = textPhrase(index) + (index.reversed() ? ", reversed" : "") + ". Seeking ";
   if (!index.isList()) return title + index.word(0) + ".";
   title += wordsPhrase(static_cast<long>(index.size()));
   if (!index.wordList().empty()) title += " of " + index.wordList();
@@ -196,28 +219,32 @@ void writeIndex(std::ostream& out, const Index& index) {
   out << indexTitle(index) << '\n';
   if (!index.wordList().empty()) out << listSummary(index) << '\n';
   if (!index.poissonLogP().empty()) out << kPoissonNote << '\n';
-  out << formatted("%-*s %4s %6s %-12s %6s %8s %-9s %s", width, "Word", "Skip", "Series", "Heading",
-                   "Letter", "Position", "Direction", "Context")
-      << '\n';
-  for (auto w : index.order())
-    for (const auto& o : index.places(w))
-      out << placeLine(index.plaintext(), width, index.word(w), o) << '\n';
+  if (index.keepsPlaces()) {
+    out << formatted("%-*s %4s %6s %-12s %6s %8s %-9s %s", width, "Word", "Skip", "Series",
+                     "Heading", "Letter", "Position", "Direction", "Context")
+        << '\n';
+    for (auto w : index.order())
+      for (const auto& o : index.places(w))
+        out << placeLine(index.plaintext(), width, index.word(w), o) << '\n';
+  }
   out << '\n' << totalsHeader(index, width) << '\n';
   for (auto w : index.order()) out << totalsLine(index, width, w) << '\n';
 }
 
-void writeIndexTsv(std::ostream& out, const Index& index) {
+void writeIndexTsv(std::ostream& out, const Index& index, bool named) {
   auto full = [](double value) { return formatted("%.17g", value); };
-  out << "word\tskip\tseries\theading\tletter\tposition\tdirection\tcontext\n";
+  const std::string text = named ? index.name() + '\t' : std::string();
+  out << (named ? "text\t" : "")
+      << "word\tskip\tseries\theading\tletter\tposition\tdirection\tcontext\n";
   for (auto w : index.order()) {
     const std::string& word = index.word(w);
     for (const auto& o : index.places(w))
-      out << word << '\t' << o.skip << '\t' << o.series << '\t'
+      out << text << word << '\t' << o.skip << '\t' << o.series << '\t'
           << core::seriesHeading(o.skip, o.series) << '\t' << letterInSeries(o) << '\t'
           << o.position << '\t' << directionName(o.direction) << '\t'
           << seriesContext(index.plaintext(), o, static_cast<int>(word.size())) << '\n';
   }
-  out << "\nword\tfound\texpected\tratio";
+  out << "\n" << (named ? "text\t" : "") << "word\tfound\texpected\tratio";
   for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) out << '\t' << n << "f\t" << n << 'b';
   for (const ControlRun& run : index.controlRuns())
     out << (run.kind == ControlKind::Matched ? "\tband\tband_mean\tband_r\tband_p"
@@ -226,8 +253,8 @@ void writeIndexTsv(std::ostream& out, const Index& index) {
   out << '\n';
   for (auto w : index.order()) {
     const auto ratio = index.ratio(w);
-    out << index.word(w) << '\t' << index.found(w) << '\t' << full(index.expected(w)) << '\t'
-        << (ratio ? full(*ratio) : "");
+    out << text << index.word(w) << '\t' << index.found(w) << '\t' << full(index.expected(w))
+        << '\t' << (ratio ? full(*ratio) : "");
     out << skipCounts(index.tally(w),
                       "\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d");
     for (const ControlRun& c : index.controlRuns()) {

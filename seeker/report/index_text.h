@@ -41,8 +41,12 @@ std::string fullFromLog(double logValue);
 // letters in capitals between brackets, as they stand in the line.
 std::string seriesContext(std::string_view plaintext, const Occurrence& o, int wordLength);
 
+// "151,667": a count with its thousands set apart by commas.
+std::string withThousands(std::uint64_t n);
+
 // "Diskfile HIDDEN: 200 letters. Seeking VELSO." (", reversed" after the letters for the
-// reversed ciphertext; for several words their number, the word list and the order).
+// reversed ciphertext; for several words their number, the word list and the order); for
+// a plain text "Text GENESIS.TXT: 151,667 letters of 193,231 characters. Seeking ...".
 std::string indexTitle(const Index& index);
 
 // "The list: 28 found, 27.6 expected by chance, ratio 1.01.": the line under a word
@@ -54,12 +58,14 @@ std::string listSummary(const Index& index);
 int wordColumn(const Index& index, std::size_t narrowest, std::size_t widest, bool placedOnly);
 
 // The plain text: the title (and a word list's summary); the places' field names and one
-// place a line; a blank line; the totals' field names and one word a line, in the index's
-// order, with the controls' figures or the Poisson p when the index has them.
+// place a line (when the index keeps its places); a blank line; the totals' field names
+// and one word a line, in the index's order, with the controls' figures or the Poisson p
+// when the index has them.
 void writeIndex(std::ostream& out, const Index& index);
 // The same two tables as tab-separated text, each under one header row, a blank line
-// between them, numbers in full precision.
-void writeIndexTsv(std::ostream& out, const Index& index);
+// between them, numbers in full precision; `named`, each row begins with the text's name
+// (for the tables of several texts).
+void writeIndexTsv(std::ostream& out, const Index& index, bool named = false);
 
 // The index as the command line prints it: writeIndex's text, then the tests against
 // chance and the other texts it holds.

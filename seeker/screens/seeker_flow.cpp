@@ -16,6 +16,7 @@
 #include "seeker/engine/diskfile.h"
 #include "seeker/engine/index.h"
 #include "seeker/engine/matched.h"
+#include "seeker/engine/text_files.h"
 #include "seeker/engine/word_index.h"
 #include "seeker/engine/word_list.h"
 #include "seeker/report/index_text.h"
@@ -301,11 +302,19 @@ void runSeeker(con::Console& console, dev::Disk& disk, const std::string& dictio
     if (name.empty()) break;
 
     std::string ciphertext;
+    std::string unread;
     try {
       ciphertext = readCiphertext(disk, name);
     } catch (const dev::DeviceError& e) {
+      unread = unreadableDiskfile(name, e);
+    } catch (const NotACipherFile& n) {
+      unread = notACipherFile(name, n);
+    }
+    if (!unread.empty()) {
       console.endLine();
-      complain(console, unreadableDiskfile(name, e));
+      const Rows rows = wrapped(unread);
+      complain(console, rows.front());
+      printRows(console, Rows(rows.begin() + 1, rows.end()));
       console.printLine("Hit a key and try again.");
       console.waitKey();
       console.clearScreen();

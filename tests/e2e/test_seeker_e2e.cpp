@@ -146,7 +146,9 @@ TEST(SeekerBinary, OutOfMemoryIsSaidWithStatus1NeverAnAbort) {
       folder.cd() + "(ulimit -v 65536 && " + seeker() + " --words BIG.LST HIDDEN >/dev/null)",
       &status);
   EXPECT_EQ(status, 1) << said;
-  EXPECT_EQ(said, "seeker: out of memory: the words and texts need more memory than there is.\n");
+  EXPECT_EQ(said,
+            "seeker: out of memory: the words and texts need more memory than there is; fewer "
+            "words, shorter texts or fewer controls need less.\n");
 }
 
 TEST(SeekerBinary, TheScreenProgramSaysAListTooLargeForTheMemoryAndGoesOn) {
