@@ -289,8 +289,9 @@ TEST_F(SeekerCommandLine, HelpListsEveryFormOptionAndTheFormula) {
   EXPECT_EQ(o.status, 0);
   for (const char* mention :
        {"seeker [--reversed] [--by-ratio] FILE WORD...", "--words LIST FILE...", "--reversed",
-        "--by-ratio", "--text", "--summary", "--json", "--version",
-        "(L - m + 1) x f(1) x ... x f(m)", "Exit status: 0", "VELSO"})
+        "--by-ratio", "--text", "--summary", "--json", "--version", "--test N", "--matched N",
+        "--dictionary F", "--shuffles N", "(L - m + 1) x P", "c(1)/N x c(2)/(N - 1)",
+        "Is it more than chance?", "often beats them", "Exit status: 0", "VELSO"})
     EXPECT_NE(o.out.find(mention), std::string::npos) << mention;
   for (const auto& line : linesOf(o.out)) EXPECT_LE(line.size(), 79u) << line;
   const auto v = run({"--version"});
