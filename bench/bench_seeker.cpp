@@ -4,7 +4,9 @@
 // when it is there (Debian's wamerican), spread evenly over it; otherwise
 // from a fixed generator.  The label says which.  Targets: the index under
 // 13 ms; 1000 shuffled controls of the list under 0.3 s on all cores and
-// under 2 s on one; 10,000 controls of one word under 1 s on all cores; the
+// under 2 s on one (of a list with words of 1 to 3 letters too, 0.2 s and 1.2 s);
+// 1000 matched control lists near those; 10,000 controls of one word under 1 s
+// on all cores; the
 // command line's peak memory for a 1,000,000-word list under 150 MB.  And the
 // program over a plain text of 3,000,000 letters with the list: its index
 // with --summary under 1 s, with 1000 controls under 20 s on all cores, each
@@ -27,6 +29,7 @@
 #include "core/alphabet.h"
 #include "seeker/engine/controls.h"
 #include "seeker/engine/index.h"
+#include "seeker/engine/matched.h"
 #include "seeker/engine/plain_text.h"
 #include "seeker/engine/shuffles.h"
 #include "seeker/engine/word_list.h"
@@ -82,14 +85,16 @@ seeker::WordList listOf(std::string_view lines) {
   return reader.finish();
 }
 
-Words wordsToSeek() {
+// The list: words of kShortest letters or more, or with `shortToo` of any length (so that
+// words of 1 to 3 letters are among them, as in a hunter's list).
+Words wordsToSeek(bool shortToo = false) {
   std::ifstream dictionary("/usr/share/dict/words", std::ios::binary);
   if (dictionary) {
     std::stringstream bytes;
     bytes << dictionary.rdbuf();
     std::vector<std::string> long_enough;
     for (auto& w : listOf(bytes.str()).words)
-      if (w.size() >= kShortest) long_enough.push_back(std::move(w));
+      if (shortToo || w.size() >= kShortest) long_enough.push_back(std::move(w));
     if (long_enough.size() >= kWords) {
       Words chosen{{}, "/usr/share/dict/words"};
       for (std::size_t i = 0; i < kWords; ++i)
@@ -175,6 +180,37 @@ void ThousandControlsOfTheWordListOneCore(benchmark::State& state) {
 void TenThousandControlsOfOneWordAllCores(benchmark::State& state) {
   controls(state, {"VELSO"}, 10000, 0);
 }
+// The same 1000 shuffles of a list that holds words of 1 to 3 letters, counted from
+// tallies of letters, pairs and triples (targets: 0.2 s on all cores, 1.2 s on one).
+void ThousandControlsOfAListWithShortWordsAllCores(benchmark::State& state) {
+  controls(state, wordsToSeek(true).words, 1000, 0);
+}
+void ThousandControlsOfAListWithShortWordsOneCore(benchmark::State& state) {
+  controls(state, wordsToSeek(true).words, 1000, 1);
+}
+
+// 1000 matched control lists of the 10,000-word list over the longest text, with the
+// dictionary the bands come from (skipped without one): the bands' words counted once,
+// then the draws (targets: near the shuffles' 0.3 s and 2 s).
+void matched(benchmark::State& state, unsigned threads) {
+  if (!std::filesystem::exists(seeker::kDefaultDictionary)) {
+    state.SkipWithError("no /usr/share/dict/words");
+    return;
+  }
+  const std::string text = plaintext();
+  const seeker::Dictionary dictionary = seeker::readDictionary(seeker::kDefaultDictionary);
+  const seeker::Index index({"BENCH", text, false}, wordsToSeek().words);
+  seeker::ControlOrder order;
+  order.controls = 1000;
+  order.seed = 1;
+  order.threads = threads;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(seeker::runMatched(
+        dictionary, text, index.words(), index.foundCounts(), index.expectedCounts(), order));
+  state.counters["threads"] = threads ? threads : std::thread::hardware_concurrency();
+}
+void ThousandMatchedControlListsAllCores(benchmark::State& state) { matched(state, 0); }
+void ThousandMatchedControlListsOneCore(benchmark::State& state) { matched(state, 1); }
 
 // One run of the seeker program with `args`, its output thrown away: its exit status, its
 // time on the clock and on the processors, and its peak resident memory.
@@ -314,6 +350,14 @@ BENCHMARK(WordListIndexAsPlainText)->Unit(benchmark::kMillisecond);
 BENCHMARK(ThousandControlsOfTheWordListAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ThousandControlsOfTheWordListOneCore)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(TenThousandControlsOfOneWordAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ThousandControlsOfAListWithShortWordsAllCores)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ThousandControlsOfAListWithShortWordsOneCore)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(ThousandMatchedControlListsAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ThousandMatchedControlListsOneCore)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(MillionWordListPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PlainTextSummaryIndex)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(PlainTextThousandControlsAllCores)

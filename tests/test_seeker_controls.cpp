@@ -16,6 +16,8 @@
 #include "seeker/engine/control_tally.h"
 #include "seeker/engine/control_threads.h"
 #include "seeker/engine/controls.h"
+#include "seeker/engine/index.h"
+#include "seeker/engine/matched.h"
 #include "seeker/engine/series_matcher.h"
 #include "seeker/engine/shuffle.h"
 #include "seeker/engine/shuffles.h"
@@ -281,6 +283,65 @@ TEST(SeekerHistogram, FitsTheScreenAndMarksTheText) {
     EXPECT_EQ(counted, 1000);
     EXPECT_EQ(marked, 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The bands of the matched controls worked out by hand: the 50 dictionary words of a word's
+// length nearest it by expected count, 25 either side, their counts scaled to the word's
+// expected count; the end of a length's words; no word of the length at all.
+TEST(SeekerMatched, EachWordStandsAmongItsBandAsWorkedOutByHand) {
+  const std::string text = randomText(2000, "AAAABBCDE", 31);
+  const seeker::ChanceModel chance(text);
+  std::vector<std::string> fours;
+  for (std::uint32_t seed = 1; fours.size() < 101; ++seed) {
+    const std::string w = randomText(4, "ABCDE", seed);
+    if (std::find(fours.begin(), fours.end(), w) == fours.end()) fours.push_back(w);
+  }
+  std::sort(fours.begin(), fours.end(), [&](const std::string& a, const std::string& b) {
+    const double ea = chance.expected(a), eb = chance.expected(b);
+    return ea != eb ? ea < eb : a < b;
+  });
+  const std::string middle = fours[50];  // 50 words below it, 50 above
+  seeker::Dictionary dictionary{"made", {}};
+  for (const auto& w : fours)
+    if (w != middle) dictionary.words.push_back(w);
+  for (const char* w : {"BCD", "CDE", "BBC"}) dictionary.words.push_back(w);
+  // AAA is expected more often than any three-letter word of the dictionary; no word of the
+  // dictionary has six letters.
+  const std::vector<std::string> words = {middle, "AAA", "ABCDEA"};
+  const seeker::Index index({"T", text, false}, words);
+  seeker::ControlOrder order;
+  order.controls = 200;
+  order.seed = 4;
+  const auto run = seeker::runMatched(dictionary, text, words, index.foundCounts(),
+                                      index.expectedCounts(), order);
+  EXPECT_EQ(run.bands.oneSided, 1u);
+  EXPECT_EQ(run.bands.none, 1u);
+  EXPECT_EQ(run.bands.narrow, 0u);
+  EXPECT_EQ((std::vector<std::uint8_t>(run.tested.begin(), run.tested.end())),
+            (std::vector<std::uint8_t>{1, 1, 0}));
+  EXPECT_EQ(run.against[0], 50u);
+  EXPECT_EQ(run.against[1], 3u);
+  // The middle word's band: the 25 either side of it, scaled to its expected count.
+  const std::vector<std::string> band(fours.begin() + 25, fours.begin() + 76);
+  const auto counts = seeker::SeriesMatcher(band).counts(text);
+  std::uint32_t atLeast = 0;
+  double sum = 0;
+  for (std::size_t i = 0; i < band.size(); ++i) {
+    if (band[i] == middle) continue;
+    const double scaled =
+        std::round(counts[i] * chance.expected(middle) / chance.expected(band[i]));
+    sum += scaled;
+    atLeast += scaled >= index.found(0);
+  }
+  EXPECT_EQ(run.atLeast[0], atLeast);
+  EXPECT_NEAR(run.mean[0], sum / 50, 1e-12);
+  EXPECT_DOUBLE_EQ(run.p[0], (atLeast + 1) / 51.0);
+  // The list's total: of the two words tested.
+  EXPECT_EQ(run.list.text, index.found(0) + index.found(1));
 }
 
 }  // namespace
