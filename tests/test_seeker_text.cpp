@@ -407,6 +407,17 @@ TEST_F(SeekerCommandLine, MoreUsageErrors) {
       {{"--dictionary", "d", coded, "velso"}, "seeker: --dictionary goes with --test or --matched"},
       {{"--test", "9", "--matched", "9", coded, "velso"},
        "seeker: --test runs the matched controls: give one of them"},
+      {{"--shuffles", "5", "--seed", "18446744073709551616", coded, "velso"},
+       "seeker: --seed takes a whole number from 0 to 18446744073709551615, not "
+       "'18446744073709551616'"},
+      {{"--shuffles", "5", "--seed", "99999999999999999999", coded, "velso"},
+       "seeker: --seed takes a whole number from 0 to 18446744073709551615, not "
+       "'99999999999999999999'"},
+      {{"--shuffles", "5", "--shuffles", "6", coded, "velso"}, "seeker: --shuffles is given twice"},
+      {{"--shuffles", "5", "--seed", "1", "--seed=2", coded, "velso"},
+       "seeker: --seed is given twice"},
+      {{"--shuffles", "5", "--threads", "2", "--threads", "2", coded, "velso"},
+       "seeker: --threads is given twice"},
       {{"--shuffles", "0", coded, "velso"},
        "seeker: --shuffles takes a whole number from 1 to 100000000, not '0'"},
       {{"--shuffles=ten", coded, "velso"},
@@ -446,6 +457,16 @@ TEST_F(SeekerCommandLine, ByPoissonPWithoutControlsAndWordsTooLongLeftOut) {
   ASSERT_EQ(p.size(), 3u);
   EXPECT_TRUE(std::is_sorted(p.begin(), p.end())) << o.out;
   EXPECT_EQ(fieldsOf(at[2])[0], "VELSO");  // found once, expected 0.0002: the smallest p
+}
+
+TEST_F(SeekerCommandLine, AWordThatLostAnXOrAZIsCountedOnceHoweverOftenItComes) {
+  std::string list;
+  for (int i = 0; i < 10; ++i) list += "XVELSO\n";
+  folder.write("x10.txt", list + "taxi\n");
+  const auto o = run({"--keep-xz", "--words", path("x10.txt"), path("CODED")});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(linesOf(o.err).front(),
+            "seeker: 2 words of the list lost an X or a Z, which the alphabet lacks.");
 }
 
 TEST_F(SeekerCommandLine, AWordListFromAPipe) {

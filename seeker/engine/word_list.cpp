@@ -45,13 +45,14 @@ void WordListReader::endLine() {
   if (lineTooLong_) {
     ++list_.tooLong;
   } else if (!word_.empty()) {
-    if (lineLostXOrZ_) ++list_.lostXOrZ;
     if (kept(word_) || leftOut_.count(word_) > 0) {
-      ++list_.repeated;
+      ++list_.repeated;  // a word that lost an X or a Z is counted once, when it first comes
     } else if (lineLostXOrZ_ && !rules_.keepXOrZ) {
+      ++list_.lostXOrZ;
       list_.leftOutXOrZ.push_back(typed_);
       leftOut_.insert(word_);
     } else {
+      if (lineLostXOrZ_) ++list_.lostXOrZ;
       keep(word_);
     }
   }

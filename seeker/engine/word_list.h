@@ -16,9 +16,9 @@ namespace seeker {
 // Words to seek, in the alphabet by the word rules (see normaliseWord).
 struct WordList {
   std::vector<std::string> words;  // in the order given, each once
-  int lostXOrZ = 0;                // words that lost an X or a Z
-  int repeated = 0;                // entries whose word came earlier
-  long tooLong = 0;                // words longer than the longest series, left out
+  std::int64_t lostXOrZ = 0;       // distinct words that lost an X or a Z
+  std::int64_t repeated = 0;       // entries whose word came earlier
+  std::int64_t tooLong = 0;        // words longer than the longest series, left out
   // The words that lost an X or a Z, as typed, when they were left out.
   std::vector<std::string> leftOutXOrZ;
 };

@@ -181,6 +181,28 @@ TEST(SeekerBinary, ControlsShowProgressAndCtrlCEndsThem) {
   tmux.sendKeys("Enter");
 }
 
+// A run of controls stopped with Ctrl+Z and sent on with bg writes no progress over what
+// the user types at the shell; killed, it leaves the shell as it was.
+TEST(SeekerBinary, ControlsSentToTheBackgroundShowNoProgress) {
+  const BigFolder folder;
+  e2e::TmuxSession tmux;
+  tmux.start(folder.cd() + "PS1='$ ' bash --norc --noprofile -i");
+  ASSERT_TRUE(play(tmux, {{seeker() + " --shuffles 100000000 --seed 1 --words W10K.LST LONGEST "
+                                      ">/dev/null",
+                           "Enter", " of 100000000 controls"},
+                          {"", "C-z", "Stopped"},
+                          {"bg", "Enter", "$ "}}));
+  // Long enough for several redraws of the progress, which comes every 100 ms.
+  tmux.sendText("sleep 1; echo WAITED");
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("WAITED\n$")) << tmux.lastScreen();
+  const std::string screen = tmux.lastScreen();
+  EXPECT_EQ(screen.find("controls", screen.rfind("WAITED")), std::string::npos) << screen;
+  tmux.sendText("kill %1; wait; echo KILLED");
+  tmux.sendKeys("Enter");
+  EXPECT_TRUE(tmux.waitFor("KILLED")) << tmux.lastScreen();
+}
+
 }  // namespace
 
 namespace {
