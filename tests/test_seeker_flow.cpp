@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <deque>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "seeker/cli/command_line.h"
 #include "seeker/screens/index_pages.h"
 #include "seeker/screens/screen_rows.h"
+#include "seeker/screens/screen_watch.h"
 #include "seeker/screens/seeker_flow.h"
 #include "support/console_rig.h"
 #include "support/watched_keyboard.h"
@@ -270,8 +273,11 @@ TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
       rowOf(t, "Choices: 1 word list, 2 reversed text, 3 save the index, 4 sort by ratio, 5");
   ASSERT_NE(choices, 0) << t.dumpText();
   EXPECT_EQ(rows(t)[static_cast<std::size_t>(choices)], "  test against chance.");
-  EXPECT_EQ(rows(rig.screenAtKey(sortedPlaces))[2],
-            "VELSO      Third (2):        5       14  forwards   a a a [V E L S O] a a a");
+  // Sorted, the index keeps the list's row and its notes, as any word list's index does.
+  const auto s = rows(rig.screenAtKey(sortedPlaces));
+  for (std::size_t r = 1; r <= 6; ++r) EXPECT_EQ(s[r], p[r]) << r;
+  EXPECT_EQ(s[7], p[8]);
+  EXPECT_EQ(s[8], p[7]);
   const auto& sorted = rig.screenAtKey(sortedTotals);
   EXPECT_EQ(rows(sorted)[0],
             "Diskfile coded: 60 letters. Seeking 3 words of words.lst, by found/expected.");
@@ -539,6 +545,73 @@ TEST(SeekerFlow, AWordListTestedAgainstChanceListsItsWordsByP) {
   ASSERT_NE(aaa, std::string::npos) << shown;
   EXPECT_LT(velso, aaa) << shown;
   EXPECT_NE(shown.find("0.000999\n", velso), std::string::npos) << shown;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The watch over a long computation: it looks at the keys every 20 ms only, so that keys
+// typed before a short computation are left for what follows; Escape throws, other keys go;
+// after half a second its row says what is being done, and the row goes at the end.
+TEST(SeekerWatch, PollsEvery20MsTakesEscapeAndShowsTheWorkAfterHalfASecond) {
+  SeekerRig rig;
+  rig.keys.polled.emplace(
+      std::deque<con::Key>{con::charKey('a'), con::Key{con::kEscape, 0}, con::charKey('b')});
+  seeker::ScreenWatch watch(rig.console);
+  rig.console.placeCursor(5, 1);
+  {
+    const seeker::ScreenWatch::Watching reading(watch, "Reading the word list", "kB");
+    rig.clock.advance(19ms);
+    watch();
+    EXPECT_EQ(rig.keys.polled->size(), 3u);
+    rig.clock.advance(1ms);
+    EXPECT_THROW(watch(), seeker::LeftByEscape);
+    EXPECT_EQ(rig.keys.polled->size(), 1u);
+    watch.count(12);
+    rig.clock.advance(470ms);
+    watch();
+    EXPECT_EQ(trimmed(rig.console.model().rowText(5)), "");
+    rig.clock.advance(20ms);
+    watch();
+    EXPECT_EQ(trimmed(rig.console.model().rowText(5)),
+              "Reading the word list: 12 kB; Escape goes back.");
+    EXPECT_TRUE(rig.keys.polled->empty());
+  }
+  EXPECT_EQ(trimmed(rig.console.model().rowText(5)), "");
+  EXPECT_EQ(rig.console.cursorRow(), 5);
+}
+
+// Escape while a list is read or while words are sought: back at the word's prompt with
+// nothing sought, nothing shown and nothing to seek again in the text turned round.
+TEST(SeekerFlow, EscapeWhileAListIsReadOrSoughtGoesBackWithNothingSought) {
+  for (const std::string asked : {"velso\r", "1\rw.txt\r"}) {
+    SCOPED_TRACE(asked);
+    SeekerRig rig;
+    rig.folder.write("CODED", velsoFile());
+    rig.folder.write("W.TXT", "velso\nlso\n");
+    rig.clock.tickOnEveryReading(25ms);
+    rig.keys.polled.emplace(std::deque<con::Key>{con::Key{con::kEscape, 0}});
+    rig.type("coded\r" + asked);
+    const int left = rig.type("3\r");
+    const int turned = rig.type("2\r");
+    const int sought = rig.type("\r");  // VELSO, with no Escape left
+    rig.type("\r\r");
+    EXPECT_EQ(rig.run(), 0);
+    EXPECT_EQ(rig.keys.script.keysLeft(), 0u);
+    const auto& back = rig.screenAtKey(left);
+    SCOPED_TRACE(back.dumpText());
+    const int said = rowOf(back, "Left with Escape: nothing sought.");
+    ASSERT_NE(said, 0);
+    EXPECT_EQ(rows(back)[static_cast<std::size_t>(said)], "Choices: 1 word list, 2 reversed text.");
+    EXPECT_EQ(rowOf(back, "Reading the word list"), 0);
+    EXPECT_TRUE(shows(rig.screenAtKey(turned), "3 saves the index shown: there is none yet."));
+    EXPECT_TRUE(shows(rig.screenAtKey(sought), "The index will be of the reversed ciphertext."));
+    EXPECT_EQ(rows(rig.screenAtKey(sought + 1))[0],
+              "Diskfile coded: 60 letters, reversed. Seeking VELSO.");
+  }
 }
 
 }  // namespace

@@ -8,17 +8,46 @@
 
 namespace seeker {
 
-Index::Index(IndexedText text, std::vector<std::string> words, std::string wordList)
+namespace {
+
+// Words between two checkpoints: their figures worked out, or compared as they are sorted.
+constexpr std::size_t kWordsAPace = std::size_t{1} << 12;
+constexpr std::size_t kComparisonsAPace = std::size_t{1} << 15;
+
+// The words by `key`, smallest first; equal keys keep their order.
+template <class Key>
+std::vector<std::uint32_t> sortedBy(std::size_t words, Key key, const Checkpoint& checkpoint) {
+  std::vector<decltype(key(0u))> keys;
+  keys.reserve(words);
+  CheckpointPace pace(checkpoint, kWordsAPace);
+  for (std::uint32_t w = 0; w < words; ++w, pace()) keys.push_back(key(w));
+  std::vector<std::uint32_t> order(words);
+  std::iota(order.begin(), order.end(), 0u);
+  CheckpointPace comparisons(checkpoint, kComparisonsAPace);
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    comparisons();
+    return keys[a] < keys[b];
+  });
+  return order;
+}
+
+}  // namespace
+
+Index::Index(IndexedText text, std::vector<std::string> words, std::string wordList,
+             Checkpoint checkpoint)
     : text_(std::move(text)),
       wordList_(std::move(wordList)),
+      checkpoint_(std::move(checkpoint)),
       words_(std::make_unique<const std::vector<std::string>>(std::move(words))),
-      matcher_(std::make_unique<const SeriesMatcher>(*words_)),
+      matcher_(
+          std::make_unique<const SeriesMatcher>(*words_, SeriesMatcher::kRunBytes, checkpoint_)),
       places_(matcher_->findAll(text_.plaintext)) {
   const std::size_t n = size();
   const ChanceModel chance(text_.plaintext);
   found_.resize(n);
   expected_.resize(n);
-  for (std::size_t w = 0; w < n; ++w) {
+  CheckpointPace pace(checkpoint_, kWordsAPace);
+  for (std::size_t w = 0; w < n; ++w, pace()) {
     found_[w] = static_cast<std::uint32_t>(places(w).size());
     expected_[w] = chance.expected(word(w));
   }
@@ -39,23 +68,26 @@ double Index::totalExpected() const {
 }
 
 void Index::orderBy(WordOrder by) {
-  by_ = by;
   switch (by) {
     case WordOrder::AsGiven:
       std::iota(order_.begin(), order_.end(), 0u);
-      return;
+      break;
     case WordOrder::ByRatio:
-      order_ = byRatio(found_, expected_);
-      return;
+      order_ = byRatio(found_, expected_, checkpoint_);
+      break;
     case WordOrder::ByControlP:
-      order_ = bySmallest(controls_->p);
-      return;
-    case WordOrder::ByPoissonP:
-      poissonP_.resize(size());
-      for (std::size_t w = 0; w < size(); ++w) poissonP_[w] = poissonTail(found_[w], expected_[w]);
-      order_ = bySmallest(poissonP_);
-      return;
+      order_ = bySmallest(controls_->p, checkpoint_);
+      break;
+    case WordOrder::ByPoissonP: {
+      std::vector<double> p(size());
+      CheckpointPace pace(checkpoint_, kWordsAPace);
+      for (std::size_t w = 0; w < size(); ++w, pace()) p[w] = poissonTail(found_[w], expected_[w]);
+      order_ = bySmallest(p, checkpoint_);
+      poissonP_ = std::move(p);
+      break;
+    }
   }
+  by_ = by;
 }
 
 void Index::addOtherText(std::string name, std::string_view plaintext) {
@@ -67,24 +99,20 @@ void Index::addOtherText(std::string name, std::string_view plaintext) {
 }
 
 std::vector<std::uint32_t> byRatio(std::span<const std::uint32_t> found,
-                                   std::span<const double> expected) {
-  std::vector<std::uint32_t> order(found.size());
-  std::iota(order.begin(), order.end(), 0u);
-  auto key = [&](std::uint32_t w) {
-    const auto r = chanceRatio(static_cast<int>(found[w]), expected[w]);
-    return std::make_pair(!r.has_value(), r ? -*r : 0.0);
-  };
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
-  return order;
+                                   std::span<const double> expected, const Checkpoint& checkpoint) {
+  return sortedBy(
+      found.size(),
+      [&](std::uint32_t w) {
+        const auto r = chanceRatio(static_cast<int>(found[w]), expected[w]);
+        return std::make_pair(!r.has_value(), r ? -*r : 0.0);
+      },
+      checkpoint);
 }
 
-std::vector<std::uint32_t> bySmallest(std::span<const double> figures) {
-  std::vector<std::uint32_t> order(figures.size());
-  std::iota(order.begin(), order.end(), 0u);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return figures[a] < figures[b]; });
-  return order;
+std::vector<std::uint32_t> bySmallest(std::span<const double> figures,
+                                      const Checkpoint& checkpoint) {
+  return sortedBy(
+      figures.size(), [&](std::uint32_t w) { return figures[w]; }, checkpoint);
 }
 
 }  // namespace seeker

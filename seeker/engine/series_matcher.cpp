@@ -17,6 +17,13 @@ constexpr std::uint32_t kRow = 22;  // the 21 letters and kNoLetter
 constexpr std::uint32_t kWholeRows = 32768;
 // A node's share of an automaton, beyond the rows.
 constexpr std::size_t kNodeBytes = 6 * 4;
+// Work between two checkpoints, each about a millisecond at most: letters of the words
+// put in the tree, nodes given their links, letters of the text walked, places sorted.
+constexpr std::size_t kLettersAPace = std::size_t{1} << 16;
+constexpr std::size_t kNodesAPace = std::size_t{1} << 14;
+constexpr std::size_t kStepsAPace = std::size_t{1} << 16;
+constexpr std::size_t kPlacesAPace = std::size_t{1} << 15;
+constexpr std::size_t kItemsAPace = std::size_t{1} << 16;  // in a loop of a few steps each
 
 const std::array<std::uint8_t, 256>& codes() {
   static const auto table = [] {
@@ -58,8 +65,9 @@ std::size_t SeriesAutomaton::runEnd(const std::vector<std::string>& words, std::
 }
 
 SeriesAutomaton::SeriesAutomaton(const std::vector<std::string>& words, std::size_t first,
-                                 std::size_t end)
+                                 std::size_t end, const Checkpoint& checkpoint)
     : first_(first), end_(first) {
+  CheckpointPace pace(checkpoint, kLettersAPace);
   // The letter tree, each node's children in a list, numbered as they come.
   struct Growing {
     std::uint32_t child = 0, sibling = 0;
@@ -98,7 +106,9 @@ SeriesAutomaton::SeriesAutomaton(const std::vector<std::string>& words, std::siz
     const auto entry = static_cast<std::uint32_t>(end_ - first_) * 2;
     insert(word.begin(), word.end(), entry);
     if (!readsSameBothWays(word)) insert(word.rbegin(), word.rend(), entry + 1);
+    pace(2 * word.size());
   }
+  CheckpointPace nodePace(checkpoint, kNodesAPace);
   const std::size_t nodes = tree.size();
 
   // Renumbered breadth first: the nodes near the root lie together at the front, and a
@@ -116,20 +126,28 @@ SeriesAutomaton::SeriesAutomaton(const std::vector<std::string>& words, std::siz
       order.push_back(v);
       ++childCount_[i];
     }
+    nodePace();
   }
   std::vector<Growing>().swap(tree);
   std::vector<std::uint32_t>().swap(near);
   std::vector<std::uint32_t>().swap(order);
 
   // Each node's words, in order.
+  CheckpointPace itemPace(checkpoint, kItemsAPace);
   entryFirst_.assign(nodes + 1, 0);
-  for (auto& e : ends) ++entryFirst_[(e.first = renumbered[e.first]) + 1];
+  for (auto& e : ends) {
+    ++entryFirst_[(e.first = renumbered[e.first]) + 1];
+    itemPace();
+  }
   std::vector<std::uint32_t>().swap(renumbered);
-  for (std::size_t v = 0; v < nodes; ++v) entryFirst_[v + 1] += entryFirst_[v];
+  for (std::size_t v = 0; v < nodes; ++v, itemPace()) entryFirst_[v + 1] += entryFirst_[v];
   entries_.resize(ends.size());
   {
     std::vector<std::uint32_t> fill(entryFirst_.begin(), entryFirst_.end() - 1);
-    for (const auto& e : ends) entries_[fill[e.first]++] = e.second;
+    for (const auto& e : ends) {
+      entries_[fill[e.first]++] = e.second;
+      itemPace();
+    }
   }
   auto hasWords = [&](std::size_t v) { return entryFirst_[v + 1] > entryFirst_[v]; };
 
@@ -148,6 +166,7 @@ SeriesAutomaton::SeriesAutomaton(const std::vector<std::string>& words, std::siz
       outFrom_[v] = hasWords(v) ? v : outFrom_[viaFail];
       if (hasWords(v)) outNext_[v] = outFrom_[viaFail];
     }
+    nodePace();
     if (u >= whole_) continue;
     std::uint32_t* row = &rows_[std::size_t{u} * kRow];
     if (u != 0)
@@ -177,48 +196,60 @@ std::uint32_t SeriesAutomaton::step(std::uint32_t node, std::uint8_t c) const {
 
 // One sweep over the text for each skip, the states of its series side by side: the
 // series of a skip interleave in the text, so each letter steps the state of its own.
+// The checkpoint is reached between stretches of the text.
 template <class OnHit>
-void SeriesAutomaton::walk(const LetterCodes& text, OnHit onHit) const {
+void SeriesAutomaton::walk(const LetterCodes& text, OnHit onHit,
+                           const Checkpoint& checkpoint) const {
   const std::uint32_t* rows = rows_.data();
   const std::uint8_t* letters = text.data();
   const std::size_t length = text.size();
   for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) {
     std::array<std::uint32_t, core::kLastSkip> state{};
     int k = 0;
-    for (std::size_t p = 0; p < length; ++p) {
-      std::uint32_t& at = state[static_cast<std::size_t>(k)];
-      const std::uint32_t node = at >> 1;
-      const std::uint32_t s =
-          node < whole_ ? rows[node * kRow + letters[p]] : step(node, letters[p]);
-      at = s;
-      if (s & 1) {
-        for (std::uint32_t v = outFrom_[s >> 1]; v != 0; v = outNext_[v])
-          for (std::uint32_t e = entryFirst_[v]; e < entryFirst_[v + 1]; ++e)
-            onHit(entries_[e], n, p);
+    for (std::size_t from = 0; from < length; from += kStepsAPace) {
+      const std::size_t to = std::min(length, from + kStepsAPace);
+      for (std::size_t p = from; p < to; ++p) {
+        std::uint32_t& at = state[static_cast<std::size_t>(k)];
+        const std::uint32_t node = at >> 1;
+        const std::uint32_t s =
+            node < whole_ ? rows[node * kRow + letters[p]] : step(node, letters[p]);
+        at = s;
+        if (s & 1) {
+          for (std::uint32_t v = outFrom_[s >> 1]; v != 0; v = outNext_[v])
+            for (std::uint32_t e = entryFirst_[v]; e < entryFirst_[v + 1]; ++e)
+              onHit(entries_[e], n, p);
+        }
+        if (++k == n) k = 0;
       }
-      if (++k == n) k = 0;
+      if (checkpoint) checkpoint();
     }
   }
 }
 
 void SeriesAutomaton::count(const LetterCodes& text, std::span<std::uint32_t> counts) const {
-  walk(text, [&](std::uint32_t entry, int, std::size_t) { ++counts[entry / 2]; });
+  walk(text, [&](std::uint32_t entry, int, std::size_t) { ++counts[entry / 2]; }, {});
 }
 
-void SeriesAutomaton::find(const LetterCodes& text, std::vector<Hit>& hits) const {
-  walk(text, [&](std::uint32_t entry, int n, std::size_t p) {
-    const std::uint32_t w = entry / 2;
-    const bool backwards = entry % 2 != 0;
-    const int last = static_cast<int>(p) + 1;  // the position of the letter that ends the find
-    const int series = static_cast<int>(p % static_cast<std::size_t>(n)) + 1;
-    const int position = backwards ? last : last - (static_cast<int>(lengths_[w]) - 1) * n;
-    hits.push_back({static_cast<std::uint32_t>(first_ + w),
-                    {n, series, position, backwards ? Direction::Backwards : Direction::Forwards}});
-  });
+void SeriesAutomaton::find(const LetterCodes& text, std::vector<Hit>& hits,
+                           const Checkpoint& checkpoint) const {
+  walk(
+      text,
+      [&](std::uint32_t entry, int n, std::size_t p) {
+        const std::uint32_t w = entry / 2;
+        const bool backwards = entry % 2 != 0;
+        const int last = static_cast<int>(p) + 1;  // the position of the letter that ends the find
+        const int series = static_cast<int>(p % static_cast<std::size_t>(n)) + 1;
+        const int position = backwards ? last : last - (static_cast<int>(lengths_[w]) - 1) * n;
+        hits.push_back(
+            {static_cast<std::uint32_t>(first_ + w),
+             {n, series, position, backwards ? Direction::Backwards : Direction::Forwards}});
+      },
+      checkpoint);
 }
 
-SeriesMatcher::SeriesMatcher(const std::vector<std::string>& words, std::size_t runBytes)
-    : words_(&words) {
+SeriesMatcher::SeriesMatcher(const std::vector<std::string>& words, std::size_t runBytes,
+                             Checkpoint checkpoint)
+    : words_(&words), checkpoint_(std::move(checkpoint)) {
   for (std::size_t start = 0; start < words.size();) {
     const std::size_t end = SeriesAutomaton::runEnd(words, start, runBytes);
     runs_.emplace_back(start, end);
@@ -226,25 +257,42 @@ SeriesMatcher::SeriesMatcher(const std::vector<std::string>& words, std::size_t 
   }
   // A short list's one run is built once and kept; the runs of a long one are built as
   // they are used, one at a time.
-  if (runs_.size() == 1) kept_ = std::make_unique<SeriesAutomaton>(words, 0, words.size());
+  if (runs_.size() == 1)
+    kept_ = std::make_unique<SeriesAutomaton>(words, 0, words.size(), checkpoint_);
 }
 
 PlaceTable SeriesMatcher::findAll(std::string_view plaintext) const {
   const LetterCodes text = letterCodesOf(plaintext);
   std::vector<SeriesAutomaton::Hit> hits;
-  forEachRun([&](const SeriesAutomaton& run) { run.find(text, hits); });
-  auto key = [](const SeriesAutomaton::Hit& h) {
-    return std::make_tuple(h.word, h.place.skip, h.place.series, h.place.direction,
-                           h.place.position);
-  };
-  std::sort(hits.begin(), hits.end(),
-            [&](const auto& a, const auto& b) { return key(a) < key(b); });
+  forEachRun([&](const SeriesAutomaton& run) { run.find(text, hits, checkpoint_); });
+  // The places word by word, as they come, then each word's in the order of findWord.
+  CheckpointPace itemPace(checkpoint_, kItemsAPace);
   PlaceTable table;
   table.first.assign(words() + 1, 0);
-  for (const auto& h : hits) ++table.first[h.word + 1];
-  for (std::size_t w = 0; w < words(); ++w) table.first[w + 1] += table.first[w];
-  table.all.reserve(hits.size());
-  for (const auto& h : hits) table.all.push_back(h.place);
+  for (const auto& h : hits) {
+    ++table.first[h.word + 1];
+    itemPace();
+  }
+  for (std::size_t w = 0; w < words(); ++w, itemPace()) table.first[w + 1] += table.first[w];
+  table.all.resize(hits.size());
+  {
+    std::vector<std::uint32_t> fill(table.first.begin(), table.first.end() - 1);
+    for (const auto& h : hits) {
+      table.all[fill[h.word]++] = h.place;
+      itemPace();
+    }
+  }
+  std::vector<SeriesAutomaton::Hit>().swap(hits);
+  auto key = [](const Occurrence& o) {
+    return std::make_tuple(o.skip, o.series, o.direction, o.position);
+  };
+  CheckpointPace pace(checkpoint_, kPlacesAPace);
+  for (std::size_t w = 0; w < words(); ++w) {
+    const auto from = table.all.begin() + table.first[w],
+               to = table.all.begin() + table.first[w + 1];
+    std::sort(from, to, [&](const Occurrence& a, const Occurrence& b) { return key(a) < key(b); });
+    pace(static_cast<std::size_t>(to - from) + 1);
+  }
   return table;
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "seeker/engine/checkpoint.h"
 #include "seeker/engine/word_index.h"
 
 namespace seeker {
@@ -36,8 +37,10 @@ struct PlaceTable {
 class SeriesAutomaton {
  public:
   // Over the words from `first` up to `end`.  A word that is empty or holds a character
-  // outside the alphabet is never found.
-  SeriesAutomaton(const std::vector<std::string>& words, std::size_t first, std::size_t end);
+  // outside the alphabet is never found.  The checkpoint is reached as the automaton is
+  // built.
+  SeriesAutomaton(const std::vector<std::string>& words, std::size_t first, std::size_t end,
+                  const Checkpoint& checkpoint = {});
   // Where a run from `first` ends so that its automaton stays within `maxBytes` (it holds
   // one word at least).
   static std::size_t runEnd(const std::vector<std::string>& words, std::size_t first,
@@ -56,11 +59,12 @@ class SeriesAutomaton {
     std::uint32_t word;
     Occurrence place;
   };
-  void find(const LetterCodes& text, std::vector<Hit>& hits) const;
+  void find(const LetterCodes& text, std::vector<Hit>& hits,
+            const Checkpoint& checkpoint = {}) const;
 
  private:
   template <class OnHit>
-  void walk(const LetterCodes& text, OnHit onHit) const;
+  void walk(const LetterCodes& text, OnHit onHit, const Checkpoint& checkpoint) const;
 
   // A state: a node of the letter tree, times 2, plus 1 when a word ends there or at a node
   // along its failure links.
@@ -90,8 +94,11 @@ class SeriesMatcher {
  public:
   static constexpr std::size_t kRunBytes = std::size_t{24} << 20;
 
-  // The words are referred to, not copied: they must outlive the matcher.
-  explicit SeriesMatcher(const std::vector<std::string>& words, std::size_t runBytes = kRunBytes);
+  // The words are referred to, not copied: they must outlive the matcher.  The checkpoint
+  // is reached, on the thread that uses the matcher, while a run is built and while the
+  // places are found; what it refers to must outlive the matcher too.
+  explicit SeriesMatcher(const std::vector<std::string>& words, std::size_t runBytes = kRunBytes,
+                         Checkpoint checkpoint = {});
 
   std::size_t words() const { return words_->size(); }
   std::size_t runs() const { return runs_.size(); }
@@ -106,11 +113,12 @@ class SeriesMatcher {
   template <class Use>
   void forEachRun(Use use) const {
     if (kept_) return use(*kept_);
-    for (const auto& [first, end] : runs_) use(SeriesAutomaton(*words_, first, end));
+    for (const auto& [first, end] : runs_) use(SeriesAutomaton(*words_, first, end, checkpoint_));
   }
 
  private:
   const std::vector<std::string>* words_;
+  Checkpoint checkpoint_;
   std::vector<std::pair<std::size_t, std::size_t>> runs_;  // first and end of each
   std::unique_ptr<SeriesAutomaton> kept_;
 };

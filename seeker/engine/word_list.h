@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "seeker/engine/checkpoint.h"
+
 namespace seeker {
 
 // Words to seek, in the alphabet by the word rules (see normaliseWord).
@@ -31,10 +33,11 @@ struct WordRules {
 std::size_t longestSeries(std::size_t length);
 
 // Reads a word list a block at a time: one word a line (LF, CR LF or CR ends a line); a
-// line without a letter of the alphabet is no word.
+// line without a letter of the alphabet is no word.  The checkpoint is reached every
+// thousand lines or so, and while the table of the words kept grows.
 class WordListReader {
  public:
-  explicit WordListReader(WordRules rules = {});
+  explicit WordListReader(WordRules rules = {}, Checkpoint checkpoint = {});
   void read(std::string_view bytes);
   WordList finish();
 
@@ -44,9 +47,11 @@ class WordListReader {
   void keep(std::string word);
 
   WordRules rules_;
+  Checkpoint checkpoint_;
   WordList list_;
-  std::string word_;   // the line so far, in the alphabet
-  std::string typed_;  // its start as typed, to name it
+  std::string word_;       // the line so far, in the alphabet
+  std::string typed_;      // its start as typed, to name it
+  std::size_t lines_ = 0;  // lines ended so far
   bool lineLostXOrZ_ = false;
   bool lineTooLong_ = false;
   std::vector<std::uint32_t> slots_;         // the kept words by hash: their number + 1, or 0

@@ -22,6 +22,7 @@
 #include "seeker/screens/index_pages.h"
 #include "seeker/screens/screen_colours.h"
 #include "seeker/screens/screen_rows.h"
+#include "seeker/screens/screen_watch.h"
 
 namespace seeker {
 
@@ -52,12 +53,16 @@ class FileSession {
       const auto choice = std::find_if(choices.begin(), choices.end(), [&](const Choice& c) {
         return typed.size() == 1 && typed[0] == c.key;
       });
-      if (choice == choices.end()) {
-        word(typed.empty() ? kDefaultWord : typed);
-      } else if (!choice->applies) {
-        complain(c_, choice->notNow);
-      } else {
-        take(choice->key);
+      try {
+        if (choice == choices.end()) {
+          word(typed.empty() ? kDefaultWord : typed);
+        } else if (!choice->applies) {
+          complain(c_, choice->notNow);
+        } else {
+          take(choice->key);
+        }
+      } catch (const LeftByEscape&) {
+        c_.printLine("Left with Escape: nothing sought.");
       }
     }
   }
@@ -112,12 +117,22 @@ class FileSession {
         save();
         break;
       case '5':
-        testAgainstChance(c_, *shown_);
+        try {
+          testAgainstChance(c_, *shown_);
+        } catch (const LeftByEscape&) {
+          c_.printLine("The controls were stopped: no figures.");
+        }
         break;
       case '4':
+        try {
+          const ScreenWatch::Watching sorting(watch_, "Sorting by found over expected");
+          shown_->orderBy(WordOrder::ByRatio);
+        } catch (const LeftByEscape&) {
+          c_.printLine("Left with Escape: the index keeps its order.");
+          return;
+        }
         last_->byRatio = true;
-        shown_->orderBy(WordOrder::ByRatio);
-        showIndex(c_, *shown_, {});
+        showIndex(c_, *shown_, notesOf(*last_));
         break;
     }
   }
@@ -144,8 +159,13 @@ class FileSession {
     const std::size_t longest = longestSeries(ciphertext_.size());
     WordList list;
     try {
-      WordListReader reader({longest, false});
-      readList(name, [&](std::string_view block) { reader.read(block); });
+      WordListReader reader({longest, false}, watch_.checkpoint());
+      const ScreenWatch::Watching reading(watch_, "Reading the word list", "kB");
+      std::uint64_t bytes = 0;
+      readList(name, [&](std::string_view block) {
+        reader.read(block);
+        watch_.count((bytes += block.size()) >> 10);
+      });
       list = reader.finish();
     } catch (const dev::DeviceError& e) {
       complain(c_, unreadableWordList(name, e));
@@ -177,21 +197,37 @@ class FileSession {
   // A name with a slash is a path, read as the command line reads one (a
   // relative one from this folder); any other names a list in this folder
   // by the disk's rules.
-  void readList(const std::string& name, const std::function<void(std::string_view)>& take) const {
-    if (name.find('/') == std::string::npos) return disk_.readBlocks(name, take);
+  // The watch is called between blocks, and while a pipe has nothing yet.
+  void readList(const std::string& name, const std::function<void(std::string_view)>& take) {
+    const auto check = [this] { watch_(); };
+    if (name.find('/') == std::string::npos) return disk_.readBlocks(name, take, check);
     const std::filesystem::path path(name);
-    dev::readHostFileBlocks(path.is_relative() ? disk_.folder() / path : path, take);
+    dev::readHostFileBlocks(path.is_relative() ? disk_.folder() / path : path, take, check);
   }
 
+  // Left with Escape, nothing is shown and nothing is sought again.
   void seek(const Query& query) {
     shown_.reset();
-    shown_.emplace(IndexedText{name_, plaintextOf(ciphertext_, reversed_), reversed_}, query.words,
-                   query.wordList);
-    if (query.byRatio) shown_->orderBy(WordOrder::ByRatio);
+    try {
+      const ScreenWatch::Watching seeking(
+          watch_, "Seeking " + wordsPhrase(static_cast<long>(query.words.size())));
+      shown_.emplace(IndexedText{name_, plaintextOf(ciphertext_, reversed_), reversed_},
+                     query.words, query.wordList, watch_.checkpoint());
+      if (query.byRatio) shown_->orderBy(WordOrder::ByRatio);
+    } catch (const LeftByEscape&) {
+      shown_.reset();
+      last_.reset();
+      throw;
+    }
     last_ = query;
+    showIndex(c_, *shown_, notesOf(query));
+  }
+
+  // The notes under the first page's title: a word list's summary, then the query's own.
+  std::vector<std::string> notesOf(const Query& query) const {
     std::vector<std::string> notes = query.notes;
     if (!query.wordList.empty()) notes.insert(notes.begin(), listSummary(*shown_));
-    showIndex(c_, *shown_, notes);
+    return notes;
   }
 
   void save() {
@@ -237,6 +273,7 @@ class FileSession {
   const std::string ciphertext_;
   bool reversed_ = false;
   std::optional<Query> last_;
+  ScreenWatch watch_{c_};  // before the index, which calls it
   std::optional<Index> shown_;
 };
 
