@@ -170,30 +170,41 @@ TEST(SeekerFlow, AWordWithoutLettersIsAskedAgainAndOneLetterIsALetter) {
 
 TEST(SeekerFlow, LongIndexesPageKeepingTheirHeadingsAndEscapeGoesToTheTotals) {
   // All A: AA stands at every pair of neighbours in every series.
+  const std::string header = "Heading      Letter Position  Direction  In the series line";
+  const std::string more = "-- More: hit a key, or Escape for the totals --";
   for (const bool escape : {false, true}) {
     SeekerRig rig;
     rig.folder.write("MANY", std::string(16, 'S'));
     rig.type("many\raa\r");
     const int firstPage = rig.type("k");
-    const int places = 14 + 13 + 12 + 11 + 10 + 9 + 8 + 7 + 6;  // N - n at skip n, listed once
-    const int more = (places - 1) / seeker::kLinesPerPage;
+    // 90 places (N - n at skip n, listed once), 21 a page: the rows from the third to the
+    // 23rd under the title and the headings, the More on the 24th; the last page's 6 leave
+    // room for the totals.
+    const int pages = 5;
     if (escape) {
       rig.type("\x1b");
     } else {
-      for (int i = 1; i < more; ++i) rig.type("k");
+      for (int i = 2; i < pages; ++i) rig.type("k");
     }
     const int atEnd = rig.type("\r");
     rig.type("\r");
     EXPECT_EQ(rig.run(), 0);
     const auto page = rows(rig.screenAtKey(firstPage));
-    EXPECT_EQ(page[1], "Heading      Letter Position  Direction  In the series line");
     EXPECT_EQ(page[2], "Second (1):       1        1  forwards   [A A] a a a");
-    EXPECT_EQ(page[2 + seeker::kLinesPerPage], "-- More: hit a key, or Escape for the totals --");
+    for (int p = 0; p < (escape ? 1 : pages - 1); ++p) {
+      const auto shown = rows(rig.screenAtKey(firstPage + p));
+      SCOPED_TRACE(rig.screenAtKey(firstPage + p).dumpText());
+      EXPECT_EQ(shown[0], "Diskfile many: 16 letters. Seeking AA.");
+      EXPECT_EQ(shown[1], header);
+      EXPECT_NE(shown[22], "");
+      EXPECT_EQ(shown[23], more);
+    }
     const auto& last = rig.screenAtKey(atEnd);
     SCOPED_TRACE(last.dumpText());
     EXPECT_EQ(rows(last)[0], "Diskfile many: 16 letters. Seeking AA.");
     EXPECT_EQ(rowOf(last, "Heading") != 0, !escape);
-    EXPECT_NE(rowOf(last, "AA: 90 places found,"), 0);
+    // After the last 6 places and a blank row, or on a page of totals of its own.
+    EXPECT_EQ(rowOf(last, "AA: 90 places found,"), escape ? 2 : 2 + 6 + 2);
     EXPECT_NE(rowOf(last, "Enter next word"), 0);
     EXPECT_LT(rowOf(last, "Enter next word"), con::kRows);
     EXPECT_EQ(rowOf(last, "  backwards  reads the same: listed forwards only"),
@@ -211,7 +222,8 @@ TEST(SeekerFlow, AWordThatLosesXOrZSaysSoOnce) {
   EXPECT_EQ(rig.run(), 0);
   const std::string note = "xaax lost its X or Z, which the alphabet lacks: seeking AA.";
   EXPECT_EQ(rows(rig.screenAtKey(firstPage))[1], note);
-  EXPECT_EQ(rows(rig.screenAtKey(firstPage))[2 + seeker::kLinesPerPage],
+  // The note's row comes off the first page's places: 20 of them, to the 23rd row.
+  EXPECT_EQ(rows(rig.screenAtKey(firstPage))[23],
             "-- More: hit a key, or Escape for the totals --");
   EXPECT_FALSE(shows(rig.screenAtKey(secondPage), note));
 }
@@ -310,6 +322,46 @@ TEST(SeekerFlow, TheIndexIsSavedAsTheCommandLinesPlainTextUnderAnExtension) {
   EXPECT_EQ(rig.folder.read("VELSO.IDX"), expected);
   // Never among the cipher files.
   for (const auto& entry : rig.disk.listedEntries()) EXPECT_EQ(entry.name, "CODED");
+}
+
+// The save's name follows the rule its prompt states: a name without an extension is cut
+// to 8 letters and gets .IDX; a longer name with one is refused with the rule again.
+TEST(SeekerFlow, TheSavesNameFollowsTheRuleThePromptStates) {
+  const std::vector<std::string> rule = seeker::wrapped(
+      "The index is saved as plain text in a name of up to 8 letters, a dot and an extension of "
+      "up to 3; a name without an extension is cut to 8 letters and gets .IDX.");
+  struct Case {
+    std::string typed, saved;  // saved: none when refused
+  };
+  const Case cases[] = {
+      {"gen_names", "GEN_NAME.IDX"}, {"velso", "VELSO.IDX"},           {"notes.", "NOTES.IDX"},
+      {"kept.text", "KEPT.TEX"},     {"Gen1to10.Lst", "GEN1TO10.LST"}, {"toolongname.txt", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SeekerRig rig;
+    rig.folder.write("CODED", velsoFile());
+    rig.type("coded\r\r");
+    const int asked = rig.type("3\r");
+    rig.type(c.typed + "\r");
+    const int next = rig.type("\r\r");
+    EXPECT_EQ(rig.run(), 0);
+    const auto& after = rig.screenAtKey(next);
+    if (c.saved.empty()) {
+      EXPECT_EQ(rig.folder.names(), std::vector<std::string>{"CODED"});
+      const int said = rowOf(after, "Index cannot be saved in " + c.typed + ": Bad file name.");
+      ASSERT_NE(said, 0) << after.dumpText();
+      EXPECT_EQ(rows(after)[static_cast<std::size_t>(said)], rule[0]) << after.dumpText();
+    } else {
+      EXPECT_EQ(rig.folder.names(), (std::vector<std::string>{"CODED", c.saved}));
+      EXPECT_TRUE(shows(after, "Index saved in " + c.saved + ".")) << after.dumpText();
+    }
+    const auto& prompt = rig.screenAtKey(asked + 2);
+    const int ruleRow = rowOf(prompt, rule[0]);
+    ASSERT_NE(ruleRow, 0) << prompt.dumpText();
+    for (std::size_t r = 1; r < rule.size(); ++r)
+      EXPECT_EQ(rows(prompt)[static_cast<std::size_t>(ruleRow) - 1 + r], rule[r]);
+  }
 }
 
 TEST(SeekerFlow, AChoiceThatDoesNotApplyNowSaysSoInsteadOfBeingSoughtAsAWord) {

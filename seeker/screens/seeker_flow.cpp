@@ -28,6 +28,11 @@ namespace seeker {
 
 namespace {
 
+const std::string kSaveRule =
+    "The index is saved as plain text in a name of up to 8 letters, a dot and an extension of "
+    "up to 3; a name without an extension is cut to 8 letters and gets ." +
+    std::string(kIndexExtension) + ".";
+
 // What the user asked to seek, kept so that it can be sought again in the
 // text turned round.
 struct Query {
@@ -231,15 +236,12 @@ class FileSession {
   }
 
   void save() {
-    c_.printLine("The index is saved as plain text; a name without an extension gets ." +
-                 std::string(kIndexExtension) + ".");
+    printRows(c_, wrapped(kSaveRule));
     const std::string typed = c_.askString("Enter name of file to save in (Return to go back)");
     if (typed.empty()) return;
     std::string name = typed;
     try {
-      dev::DosName dosName = dev::parseDosName(typed);
-      if (dosName.extension.empty()) dosName.extension = kIndexExtension;
-      name = dosName.full();
+      name = savedIndexName(typed);
       if (exists(name)) {
         c_.printLine(name + " exists: hit Y to replace it, any other key to keep it.");
         if (!c_.waitKey().is('Y')) {
@@ -254,6 +256,7 @@ class FileSession {
     } catch (const dev::DeviceError& e) {
       disk_.closeAll();
       complain(c_, "Index cannot be saved in " + name + ": " + dev::errorText(e.number()) + ".");
+      if (e.number() == dev::err::BadFileName) printRows(c_, wrapped(kSaveRule));
     }
   }
 
@@ -278,6 +281,14 @@ class FileSession {
 };
 
 }  // namespace
+
+std::string savedIndexName(std::string_view typed) {
+  dev::DosName name = dev::parseDosName(typed);
+  // Without a dot the disk would take a ninth letter on as the extension.
+  if (typed.find('.') == std::string_view::npos || name.extension.empty())
+    name.extension = kIndexExtension;
+  return name.full();
+}
 
 void runSeeker(con::Console& console, dev::Disk& disk) {
   console.setUpScreen();
