@@ -101,10 +101,11 @@ TEST(SeekerFlow, ReturnSeeksVelsoShowsItsPlaceAndTotalsThenAsksForTheNextWord) {
       "  backwards     0    0    0    0    0    0    0    0    0",
       kHelp1,
       "f(1) x ... x f(m) for a word of m letters, f: letter count / plaintext length.",
-      "Choices: 1 word list, 2 reversed text, 3 save the index, 5 test against chance.",
+      "Choices: 1 word list, 2 reversed text, 3 save the index, 5 test against chance,",
+      "  6 picture of a find.",
       "Enter next word (Return for another file)?",
   };
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12), expected)
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 13), expected)
       << rig.screenAtKey(next).dumpText();
 }
 
@@ -284,7 +285,8 @@ TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
   const int choices =
       rowOf(t, "Choices: 1 word list, 2 reversed text, 3 save the index, 4 sort by ratio, 5");
   ASSERT_NE(choices, 0) << t.dumpText();
-  EXPECT_EQ(rows(t)[static_cast<std::size_t>(choices)], "  test against chance.");
+  EXPECT_EQ(rows(t)[static_cast<std::size_t>(choices)],
+            "  test against chance, 6 picture of a find.");
   // Sorted, the index keeps the list's row and its notes, as any word list's index does.
   const auto s = rows(rig.screenAtKey(sortedPlaces));
   for (std::size_t r = 1; r <= 6; ++r) EXPECT_EQ(s[r], p[r]) << r;
@@ -364,6 +366,39 @@ TEST(SeekerFlow, TheSavesNameFollowsTheRuleThePromptStates) {
   }
 }
 
+// 6 draws a find of the index shown, chosen by its word and number, on a screen of its
+// own; a key goes back to the index's title and the choices.
+TEST(SeekerFlow, APictureOfAFindIsDrawnAndAKeyGoesBack) {
+  SeekerRig rig;
+  rig.folder.write("CODED", velsoFile());
+  rig.folder.write("W.LST", "velso\nlso\nqq\n");
+  rig.type("coded\r");
+  const int early = rig.type("6\r");
+  rig.type("qq\r");
+  const int none = rig.type("6\r");
+  rig.type("1\rw.lst\r\x1b\x1b");
+  const int wrong = rig.type("6\rlso:x\r");
+  const int missing = rig.type("6\rlso:2\r");
+  rig.type("6\rlso\r");
+  const int drawn = rig.type("k");
+  const int back = rig.type("\r\r");
+  EXPECT_EQ(rig.run(), 0);
+  EXPECT_TRUE(
+      shows(rig.screenAtKey(early + 2), "6 draws a find of the index shown: there is none yet."));
+  EXPECT_TRUE(shows(rig.screenAtKey(none + 2), "6 draws a find of the index shown: it has none."));
+  EXPECT_TRUE(shows(rig.screenAtKey(wrong + 8),
+                    "lso:x is no find: give a word sought, or word:N for its Nth find."))
+      << rig.screenAtKey(wrong + 8).dumpText();
+  EXPECT_TRUE(shows(rig.screenAtKey(missing + 8), "LSO has 1 find: there is no find 2."));
+  const auto picture = rows(rig.screenAtKey(drawn));
+  EXPECT_EQ(picture[0], "LSO, find 1 of 1: at Third (2), letter 7, position 20, forwards.");
+  EXPECT_EQ(picture[2], "   1 2 3");
+  EXPECT_EQ(picture[23], "Hit a key to go back to the index.");
+  const auto after = rows(rig.screenAtKey(back));
+  EXPECT_EQ(after[0], "Diskfile coded: 60 letters. Seeking 3 words of w.lst.");
+  EXPECT_EQ(after[1].rfind("Choices: 1 word list, 2 reversed text, 3 save the index", 0), 0u);
+}
+
 TEST(SeekerFlow, AChoiceThatDoesNotApplyNowSaysSoInsteadOfBeingSoughtAsAWord) {
   struct Case {
     std::string before, choice, message, after;
@@ -392,8 +427,10 @@ TEST(SeekerFlow, AChoiceThatDoesNotApplyNowSaysSoInsteadOfBeingSoughtAsAWord) {
     EXPECT_EQ(rowOf(screen, "Enter name of file to save in"), 0);
     // Then the choices and the question again, nothing sought.
     const auto all = rows(screen);
-    EXPECT_EQ(all[static_cast<std::size_t>(said)].rfind("Choices: 1 word list", 0), 0u);
-    EXPECT_EQ(all[static_cast<std::size_t>(said) + 1].rfind("Enter ", 0), 0u);
+    auto at = static_cast<std::size_t>(said);
+    EXPECT_EQ(all[at].rfind("Choices: 1 word list", 0), 0u);
+    while (all[++at].rfind("  ", 0) == 0) continue;  // the rows the choices go on over
+    EXPECT_EQ(all[at].rfind("Enter ", 0), 0u);
   }
 }
 

@@ -317,7 +317,8 @@ TEST_F(SeekerCommandLine, HelpListsEveryFormOptionAndTheFormula) {
   EXPECT_EQ(o.status, 0);
   for (const char* mention :
        {"seeker [--reversed] [--by-ratio] FILE WORD...", "--words LIST", "--reversed", "--by-ratio",
-        "--version", "(L - m + 1) x f(1) x ... x f(m)", "Exit status: 0", "VELSO"})
+        "--version", "(L - m + 1) x f(1) x ... x f(m)", "Exit status: 0", "VELSO",
+        "--grid WORD[:N]"})
     EXPECT_NE(o.out.find(mention), std::string::npos) << mention;
   for (const auto& line : linesOf(o.out)) EXPECT_LE(line.size(), 79u) << line;
   const auto v = run({"--version"});

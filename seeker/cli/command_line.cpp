@@ -17,6 +17,7 @@
 #include "seeker/engine/shuffle.h"
 #include "seeker/engine/word_list.h"
 #include "seeker/report/controls_text.h"
+#include "seeker/report/grid_text.h"
 #include "seeker/report/index_text.h"
 
 namespace seeker {
@@ -119,7 +120,18 @@ WordOrder orderAsked(const Request& request, const Index& index) {
 void index(const Request& request, std::ostream& out, std::ostream& err) {
   Texts texts = readTexts(request, err);
   WordList list = readWords(request, texts.longest, err);
+  // The find drawn is sought with the others, which are marked where they cross it.
+  if (request.grid &&
+      std::find(list.words.begin(), list.words.end(), request.grid->word) == list.words.end())
+    list.words.push_back(request.grid->word);
   Index index(std::move(texts.text), std::move(list.words), request.wordList.value_or(""));
+  if (request.grid) {
+    const auto find = findOf(index, *request.grid);
+    if (!find) throw Refusal{1, "seeker: " + noSuchFind(index, *request.grid)};
+    writeGrid(out, index, *find);
+    out << std::flush;
+    return;
+  }
   if (request.shuffles) index.attachControls(runControls(request, index, err));
   for (const auto& other : texts.others) index.addOtherText(other.name, other.plaintext);
   index.orderBy(orderAsked(request, index));

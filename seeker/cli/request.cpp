@@ -77,6 +77,11 @@ Request parseRequest(const std::vector<std::string>& args) {
       r.threads = static_cast<unsigned>(number("--threads", value, 1, 1024));
     } else if (valued("--control", value)) {
       r.controls.push_back(value);
+    } else if (valued("--grid", value)) {
+      r.grid = parseFindChoice(value);
+      if (!r.grid || r.grid->word.empty())
+        throw UsageError{"--grid takes WORD or WORD:N, N a find's number from 1, not '" + value +
+                         "'"};
     } else {
       throw UsageError{a == "--help" || a == "--version" ? a + " goes alone"
                                                          : "unknown option '" + a + "'"};
@@ -86,9 +91,11 @@ Request parseRequest(const std::vector<std::string>& args) {
     if (r.operands.size() != 1) throw UsageError{"with --words, give one FILE and no WORD"};
   } else if (r.operands.empty()) {
     throw UsageError{"no FILE given"};
-  } else if (r.operands.size() == 1) {
+  } else if (r.operands.size() == 1 && !r.grid) {
     throw UsageError{"no WORD given"};
   }
+  if (r.grid && (r.tsv || r.shuffles || !r.controls.empty()))
+    throw UsageError{"--grid draws a find: it goes without --tsv, --shuffles and --control"};
   if (r.byRatio && r.byP) throw UsageError{"--by-ratio and --by-p are two orders: give one"};
   if (!r.shuffles && (r.seed || r.threads))
     throw UsageError{std::string(r.seed ? "--seed" : "--threads") + " goes with --shuffles"};

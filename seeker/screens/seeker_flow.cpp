@@ -14,11 +14,14 @@
 #include "devices/disk.h"
 #include "devices/dos_name.h"
 #include "seeker/engine/diskfile.h"
+#include "seeker/engine/grid.h"
 #include "seeker/engine/index.h"
 #include "seeker/engine/word_index.h"
 #include "seeker/engine/word_list.h"
+#include "seeker/report/grid_text.h"
 #include "seeker/report/index_text.h"
 #include "seeker/screens/chance_screen.h"
+#include "seeker/screens/grid_screen.h"
 #include "seeker/screens/index_pages.h"
 #include "seeker/screens/screen_colours.h"
 #include "seeker/screens/screen_rows.h"
@@ -92,6 +95,9 @@ class FileSession {
          "4 sorts a word list's index by ratio: choose 1 to seek a word list first."},
         {'5', "test against chance", shown_.has_value(),
          "5 tests the index shown against chance: there is none yet."},
+        {'6', "picture of a find", shown_ && shown_->totalFound() > 0,
+         shown_ ? "6 draws a find of the index shown: it has none."
+                : "6 draws a find of the index shown: there is none yet."},
     };
   }
 
@@ -127,6 +133,9 @@ class FileSession {
         } catch (const LeftByEscape&) {
           c_.printLine("The controls were stopped: no figures.");
         }
+        break;
+      case '6':
+        picture();
         break;
       case '4':
         try {
@@ -202,6 +211,26 @@ class FileSession {
   // A name with a slash is a path, read as the command line reads one (a
   // relative one from this folder); any other names a list in this folder
   // by the disk's rules.
+  // A find chosen by its word and number, drawn on a screen of its own; then the index's
+  // title again above the choices.
+  void picture() {
+    const std::string typed =
+        c_.askString("Enter word, or word:N for its Nth find (Return for the first find)");
+    const auto choice = parseFindChoice(typed);
+    if (!choice) {
+      complain(c_, typed + " is no find: give a word sought, or word:N for its Nth find.");
+      return;
+    }
+    const auto find = findOf(*shown_, *choice);
+    if (!find) {
+      complain(c_, noSuchFind(*shown_, *choice));
+      return;
+    }
+    showGrid(c_, *shown_, *find);
+    c_.clearScreen();
+    for (const auto& row : wrapped(indexTitle(*shown_))) heading(c_, row);
+  }
+
   // The watch is called between blocks, and while a pipe has nothing yet.
   void readList(const std::string& name, const std::function<void(std::string_view)>& take) {
     const auto check = [this] { watch_(); };

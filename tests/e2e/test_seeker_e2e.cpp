@@ -162,7 +162,7 @@ void toTheScreensControls(e2e::TmuxSession& tmux, const BigFolder& folder) {
   tmux.start(folder.cd() + seeker());
   ASSERT_TRUE(play(tmux, {{"", "", "Enter name of file to index"},
                           {"longest", "Enter", "Enter word to seek (Return for VELSO)"},
-                          {"", "Enter", "5 test against chance."},
+                          {"", "Enter", "Enter next word (Return for another file)?"},
                           {"5", "Enter", "How many shuffled controls (Return for 1000)?"},
                           {"1000000", "Enter", " of 1000000 controls; Escape stops them."}}));
 }
