@@ -1,5 +1,5 @@
-// The picture of a find: the plaintext in rows as wide as the skip, the find a column, other
-// finds marked; as plain text, on the command line and on the screens.
+// The picture of a find: the text in rows as wide as the skip, on the command line and screens.
+// The find stands as a column and the other finds that cross the rows are marked.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -208,9 +208,6 @@ class FileSession {
     }
   }
 
-  // A name with a slash is a path, read as the command line reads one (a
-  // relative one from this folder); any other names a list in this folder
-  // by the disk's rules.
   // A find chosen by its word and number, drawn on a screen of its own; then the index's
   // title again above the choices.
   void picture() {
@@ -231,7 +228,10 @@ class FileSession {
     for (const auto& row : wrapped(indexTitle(*shown_))) heading(c_, row);
   }
 
-  // The watch is called between blocks, and while a pipe has nothing yet.
+  // A name with a slash is a path, read as the command line reads one (a
+  // relative one from this folder); any other names a list in this folder
+  // by the disk's rules.  The watch is called between blocks, and while a
+  // pipe has nothing yet.
   void readList(const std::string& name, const std::function<void(std::string_view)>& take) {
     const auto check = [this] { watch_(); };
     if (name.find('/') == std::string::npos) return disk_.readBlocks(name, take, check);

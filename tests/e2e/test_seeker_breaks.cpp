@@ -1,6 +1,6 @@
-// The index program's screens as a job of an interactive bash during its long work: a word
-// list read from a pipe, and the index of a list of millions of words.  A stop (kill -TSTP
-// or Ctrl+Z), Escape and the break each act within a moment, never after the work.
+// The index program's screens at long work in an interactive bash: a stop, Escape, the break.
+// A word list read from a pipe, and the index of a list of millions of words: a stop (kill
+// -TSTP or Ctrl+Z), Escape and the break each act within a moment, never after the work.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
