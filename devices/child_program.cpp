@@ -16,9 +16,9 @@
 
 #include "console/console.h"
 #include "console/program_end.h"
-#include "console/signals.h"
 #include "devices/device_error.h"
 #include "devices/dos_name.h"
+#include "os/signals.h"
 
 namespace dev {
 
@@ -158,7 +158,7 @@ int run(const std::string& interpreter, const std::string& command) {
   int error = 0;
   const pid_t pid = startInterpreter(interpreter, command, {.foreground = foreground}, error);
   if (pid < 0) throw DeviceError(error == ENOMEM ? err::OutOfMemory : err::IllegalFunctionCall);
-  con::followOnSignals(pid, foreground);
+  os::followOnSignals(pid, foreground);
   int status = 0;
   for (;;) {
     if (waitpid(pid, &status, WUNTRACED) < 0) {
@@ -169,7 +169,7 @@ int run(const std::string& interpreter, const std::string& command) {
     stopAlongWith(pid, foreground);
   }
   if (foreground) passTerminal(pid, ours);
-  con::forgetOnSignals(pid);
+  os::forgetOnSignals(pid);
   return status;
 }
 

@@ -12,11 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "console/signals.h"
 #include "devices/child_program.h"
 #include "devices/command_messages.h"
 #include "devices/device_error.h"
 #include "devices/printer_format.h"
+#include "os/signals.h"
 
 namespace dev {
 
@@ -177,7 +177,7 @@ class DestinationSink final : public ByteSink {
     if (done == 0 || (done < 0 && errno == EINTR)) return false;
     if (done == child_) status_ = status;
     messages_.finish();
-    con::forgetOnSignals(child_);
+    os::forgetOnSignals(child_);
     child_ = -1;
     if (pidfd_ >= 0) ::close(pidfd_);
     pidfd_ = -1;
@@ -246,7 +246,7 @@ class DestinationSink final : public ByteSink {
       ::close(data[1]);
       throw DeviceError(err::DeviceUnavailable);
     }
-    con::followOnSignals(pid);
+    os::followOnSignals(pid);
     fd_ = data[1];
     child_ = pid;
     status_ = 0;

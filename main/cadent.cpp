@@ -1,6 +1,6 @@
 // CADENT, the screen program.
-#include "console/program_main.h"
 #include "devices/disk.h"
+#include "runner/program_main.h"
 #include "screen/program.h"
 
 int main(int argc, char** argv) {

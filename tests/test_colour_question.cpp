@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/colour_question.h"
+#include "terminal/colour_question.h"
 
 namespace con {
 namespace {

@@ -1,5 +1,5 @@
 // The terminal layer on a Linux terminal: the screen model drawn and keys read through ncursesw.
-#include "console/curses_terminal.h"
+#include "terminal/curses_terminal.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -20,13 +20,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "console/colour_question.h"
-#include "console/enlarge_notice.h"
 #include "console/glyphs.h"
-#include "console/key_decoder.h"
-#include "console/palette.h"
 #include "console/program_end.h"
-#include "console/stop_signal.h"
+#include "os/stop_signal.h"
+#include "terminal/colour_question.h"
+#include "terminal/enlarge_notice.h"
+#include "terminal/key_decoder.h"
+#include "terminal/palette.h"
 
 // term.h defines macros with common names; keep only what is used below.
 #undef lines
@@ -243,8 +243,8 @@ int CursesTerminal::askColours() {
   return answers.colours();
 }
 
-CursesTerminal::StopSignalTaken::StopSignalTaken() { takeStopSignal(); }
-CursesTerminal::StopSignalTaken::~StopSignalTaken() { releaseStopSignal(); }
+CursesTerminal::StopSignalTaken::StopSignalTaken() { os::takeStopSignal(); }
+CursesTerminal::StopSignalTaken::~StopSignalTaken() { os::releaseStopSignal(); }
 
 CursesTerminal::~CursesTerminal() { shutdown(); }
 
@@ -255,7 +255,7 @@ void CursesTerminal::shutdown() {
   screen_ = nullptr;
   std::fflush(out_);
   // With the terminal given back, a stop takes its default action again.
-  releaseStopSignal();
+  os::releaseStopSignal();
 }
 
 bool CursesTerminal::largeEnough() const { return LINES >= kRows && COLS >= kColumns; }
@@ -410,8 +410,8 @@ void CursesTerminal::resized() {
 // curses ignores the signal while it updates the screen, so it is never left
 // to curses.
 bool CursesTerminal::stopIfAsked(Read read) {
-  if (read == Read::StopKey) askToStopTheJob();
-  if (!takeStopRequest()) return false;
+  if (read == Read::StopKey) os::askToStopTheJob();
+  if (!os::takeStopRequest()) return false;
   stopForTheShell();
   return true;
 }
@@ -423,14 +423,14 @@ bool CursesTerminal::stopIfAsked(Read read) {
 // the terminal's modes again stops it until fg.  One that no longer holds the
 // terminal leaves it as its holder has it.
 void CursesTerminal::stopForTheShell() {
-  if (screen_ == nullptr || suspended_) return stopUntilContinued();
+  if (screen_ == nullptr || suspended_) return os::stopUntilContinued();
   const bool holder = tcgetpgrp(STDIN_FILENO) == getpgrp();
   if (holder) {
     def_prog_mode();
     endwin();
     std::fflush(out_);
   }
-  stopUntilContinued();
+  os::stopUntilContinued();
   if (holder) {
     def_shell_mode();
     flushinp();
@@ -462,7 +462,7 @@ CursesTerminal::Read CursesTerminal::readInput(bool block, Key& key) {
       continue;
     }
     if (!block) return Read::Nothing;
-    pollfd waits[] = {input, {stopWakeDescriptor(), POLLIN, 0}};
+    pollfd waits[] = {input, {os::stopWakeDescriptor(), POLLIN, 0}};
     n = ::poll(waits, 2, -1);
     if (n > 0 && (waits[0].revents & kHangup)) return Read::Gone;
     if (n > 0 && waits[1].revents != 0) return Read::StopAsked;
@@ -590,7 +590,7 @@ bool CursesTerminal::waitReady(std::span<pollfd> fds, Clock& clock,
   }
   std::vector<pollfd> all(fds.begin(), fds.end());
   all.push_back({STDIN_FILENO, POLLIN, 0});
-  all.push_back({stopWakeDescriptor(), POLLIN, 0});
+  all.push_back({os::stopWakeDescriptor(), POLLIN, 0});
   for (;;) {
     if (stopIfAsked()) resized();
     pollfd& keys = all[fds.size()];
@@ -630,13 +630,13 @@ void CursesTerminal::suspend() {
   suspended_ = true;
   // The child has the terminal as a job has it: a stop signal to us takes
   // its default action meanwhile, and one asked for already is carried out.
-  stopAtOnce(true);
-  if (takeStopRequest()) stopUntilContinued();
+  os::stopAtOnce(true);
+  if (os::takeStopRequest()) os::stopUntilContinued();
 }
 
 void CursesTerminal::resume() {
   if (screen_ == nullptr || !suspended_) return;
-  stopAtOnce(false);
+  os::stopAtOnce(false);
   suspended_ = false;
   reset_prog_mode();
   synced_ = false;

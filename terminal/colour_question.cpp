@@ -1,5 +1,5 @@
 // The terminal's answers to the colour question, read out of the keys typed meanwhile.
-#include "console/colour_question.h"
+#include "terminal/colour_question.h"
 
 #include <cstddef>
 #include <optional>

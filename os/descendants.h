@@ -2,7 +2,7 @@
 // Everything the program starts, followed to its end: the program adopts the
 // descendants whose parents end, and ends them all on its way out.
 
-namespace con {
+namespace os {
 
 // From now on a descendant whose parent ends becomes the program's own child
 // (where Linux offers it), so that endDescendants finds every one.
@@ -15,4 +15,4 @@ void adoptOrphans();
 // termination signals.
 void endDescendants(int sig);
 
-}  // namespace con
+}  // namespace os

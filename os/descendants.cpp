@@ -1,5 +1,5 @@
 // The program's descendants, adopted and ended on its way out.
-#include "console/descendants.h"
+#include "os/descendants.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,7 +13,7 @@
 // Everything here runs inside signal handlers too: only async-signal-safe
 // calls, no allocation, fixed tables.
 
-namespace con {
+namespace os {
 namespace {
 
 constexpr int kMostProcesses = 512;
@@ -152,4 +152,4 @@ void endDescendants(int sig) {
   reapOurs();
 }
 
-}  // namespace con
+}  // namespace os
