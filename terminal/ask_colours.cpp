@@ -23,37 +23,21 @@ constexpr std::chrono::milliseconds kAnswerBound{200};
 
 // The answers come as input among the keys typed meanwhile, which are kept in
 // their order as keys typed ahead.  The wait ends with the device attributes,
-// or at the bound.
+// or at the bound; an answer that comes later is taken out of the keys as it
+// comes.
 int CursesTerminal::askColours() {
   std::fwrite(kColourQuestion.data(), 1, kColourQuestion.size(), out_);
   std::fflush(out_);
-  ColourAnswers answers;
-  const auto keep = [this](const std::vector<CursesInput>& inputs) {
-    for (const CursesInput& in : inputs) {
-      if (!in.isKeyCode && in.value == kSuspendKey) continue;  // no job to stop yet
-      if (auto key = decodeInput(in)) buffer(*key);
-    }
-  };
-  const auto deadline = std::chrono::steady_clock::now() + kAnswerBound;
-  while (!answers.complete()) {
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    wtimeout(stdscr, static_cast<int>(left.count()));
-    wint_t ch = 0;
-    errno = 0;
-    const int r = wget_wch(stdscr, &ch);
-    if (r == ERR) {
-      // The time is up, or a signal came; a terminal that has gone is left
-      // to the key reader.
-      pollfd input{STDIN_FILENO, POLLIN, 0};
-      if (::poll(&input, 1, 0) > 0 && (input.revents & kHangup)) break;
-      continue;
-    }
-    keep(answers.take({r == KEY_CODE_YES, static_cast<std::uint32_t>(ch)}));
+  const auto bound = std::chrono::steady_clock::now() + kAnswerBound;
+  while (!answers_.complete()) {
+    Key key;
+    const Read read = readUntil(bound, key);
+    // The time is up; a stop, or a terminal that has gone, is left to the
+    // key reader.
+    if (read == Read::Nothing || read == Read::StopAsked || read == Read::Gone) break;
+    if (read == Read::Key) buffer(key);  // a Ctrl+Z has no job to stop yet
   }
-  keep(answers.rest());
-  return answers.colours();
+  return answers_.colours();
 }
 
 }  // namespace con

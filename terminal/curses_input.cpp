@@ -2,7 +2,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 
 #include "console/program_end.h"
 #include "os/stop_signal.h"
@@ -12,56 +15,113 @@
 
 namespace con {
 
-// What is there is taken at once; a blocking read waits for the terminal
+CursesTerminal::Read CursesTerminal::readInput(bool block, Key& key) {
+  return readUntil(block ? std::nullopt : std::optional(std::chrono::steady_clock::now()), key);
+}
+
+// Every input passes the reader of the terminal's answers.  What it holds
+// back as the possible start of an answer waits for the rest within its
+// patience, also in a read that does not block (at most the escape delay);
+// only an answer under way is left waiting for the next read.
+CursesTerminal::Read CursesTerminal::readUntil(std::optional<Instant> until, Key& key) {
+  for (;;) {
+    if (!unread_.empty()) {
+      const auto [read, k] = unread_.front();
+      unread_.pop_front();
+      key = k;
+      return read;
+    }
+    std::optional<Instant> wait = until;
+    std::optional<Instant> due;
+    if (const auto patience = answers_.patience()) {
+      due = lastInput_ + *patience;
+      wait = answers_.answerUnderWay() && until ? std::min(*until, *due) : *due;
+    }
+    CursesInput input;
+    switch (rawInput(wait, input)) {
+      case Raw::Gone:
+        return Read::Gone;
+      case Raw::StopAsked:
+        return Read::StopAsked;
+      case Raw::Nothing:
+        if (due && std::chrono::steady_clock::now() >= *due) {
+          unread(answers_.timeUp());
+          continue;
+        }
+        return Read::Nothing;
+      case Raw::Input:
+        // A resize is no input from the terminal: it passes an answer under way.
+        if (input.isKeyCode && input.value == KEY_RESIZE) return Read::Resize;
+        lastInput_ = std::chrono::steady_clock::now();
+        unread(answers_.take(input));
+        continue;
+    }
+  }
+}
+
+// What is there is taken at once; a read that waits waits for the terminal
 // itself, so that end of file or an I/O error on it is seen for what it is
 // instead of being taken for an interrupted wait.  Curses gives no key for
 // those: the terminal reports a hangup, or shows input that no read gets.
-CursesTerminal::Read CursesTerminal::readInput(bool block, Key& key) {
-  wint_t ch = 0;
-  int r = ERR;
+CursesTerminal::Raw CursesTerminal::rawInput(std::optional<Instant> until, CursesInput& input) {
   int timeout = 0;
   for (int unreadable = 0;;) {
     wtimeout(stdscr, timeout);
     errno = 0;  // curses would take a stale EINTR for an interrupted read and read again
-    r = wget_wch(stdscr, &ch);
-    if (r != ERR) break;
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    int n = ::poll(&input, 1, 0);
-    if (n > 0 && (input.revents & kHangup)) return Read::Gone;
+    wint_t ch = 0;
+    const int r = wget_wch(stdscr, &ch);
+    if (r != ERR) {
+      input = {r == KEY_CODE_YES, static_cast<std::uint32_t>(ch)};
+      return Raw::Input;
+    }
+    pollfd terminal{STDIN_FILENO, POLLIN, 0};
+    int n = ::poll(&terminal, 1, 0);
+    if (n > 0 && (terminal.revents & kHangup)) return Raw::Gone;
     if (n > 0) {
-      if (++unreadable == 3) return Read::Gone;
+      if (++unreadable == 3) return Raw::Gone;
       continue;
     }
-    if (!block) return Read::Nothing;
-    pollfd waits[] = {input, {os::stopWakeDescriptor(), POLLIN, 0}};
-    n = ::poll(waits, 2, -1);
-    if (n > 0 && (waits[0].revents & kHangup)) return Read::Gone;
-    if (n > 0 && waits[1].revents != 0) return Read::StopAsked;
+    int left = -1;
+    if (until) {
+      const auto ms =
+          std::chrono::ceil<std::chrono::milliseconds>(*until - std::chrono::steady_clock::now());
+      if (ms.count() <= 0) return Raw::Nothing;
+      left = static_cast<int>(ms.count());
+    }
+    pollfd waits[] = {terminal, {os::stopWakeDescriptor(), POLLIN, 0}};
+    n = ::poll(waits, 2, left);
+    if (n == 0) return Raw::Nothing;
+    if (n > 0 && (waits[0].revents & kHangup)) return Raw::Gone;
+    if (n > 0 && waits[1].revents != 0) return Raw::StopAsked;
     // Input, or a signal (a resize is then curses' next key).  Once input
     // has come, curses may wait for the rest of the character.
     timeout = n > 0 ? -1 : 0;
   }
-  if (r == KEY_CODE_YES && ch == KEY_RESIZE) return Read::Resize;
-  if (r == OK && ch == kSuspendKey) return Read::StopKey;
-  auto decoded = decodeInput({r == KEY_CODE_YES, static_cast<std::uint32_t>(ch)});
-  if (!decoded) return Read::Ignored;
-  key = *decoded;
-  if (r == OK && key.code == kEscape) {
-    // Alt with a key arrives as Escape and the key at once.
-    wtimeout(stdscr, 0);
-    wint_t next = 0;
-    const int r2 = wget_wch(stdscr, &next);
-    if (r2 == OK) {
-      if (auto alt = altKey(static_cast<std::uint32_t>(next))) {
-        key = *alt;
-      } else {
-        unget_wch(static_cast<wchar_t>(next));
-      }
-    } else if (r2 == KEY_CODE_YES) {
-      ungetch(static_cast<int>(next));
+}
+
+void CursesTerminal::unread(const std::vector<CursesInput>& inputs) {
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const CursesInput& in = inputs[i];
+    if (!in.isKeyCode && in.value == kSuspendKey) {
+      unread_.push_back({Read::StopKey, {}});
+      continue;
     }
+    const auto decoded = decodeInput(in);
+    if (!decoded) continue;
+    Key key = *decoded;
+    if (!in.isKeyCode && key.code == kEscape && i + 1 < inputs.size() && !inputs[i + 1].isKeyCode) {
+      if (const auto alt = altKey(inputs[i + 1].value)) {
+        key = *alt;
+        ++i;
+      }
+    }
+    unread_.push_back({Read::Key, key});
   }
-  return Read::Key;
+}
+
+void CursesTerminal::dropUnread() {
+  unread_.clear();
+  flushinp();
 }
 
 std::optional<Key> CursesTerminal::nextKey(bool block, bool takeBuffered) {
@@ -130,7 +190,7 @@ std::optional<Key> CursesTerminal::pollKey() {
 
 void CursesTerminal::discardTypeAhead() {
   typeAhead_.clear();
-  flushinp();
+  dropUnread();
 }
 
 }  // namespace con

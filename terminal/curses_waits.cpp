@@ -83,7 +83,7 @@ void CursesTerminal::stopForTheShell() {
   os::stopUntilContinued();
   if (holder) {
     def_shell_mode();
-    flushinp();
+    dropUnread();
   } else {
     reset_prog_mode();
   }
