@@ -90,15 +90,22 @@ void collect(Pids& all) {
   for (int i = 0; i < all.count; ++i) addChildren(all.pid[i], all);
 }
 
-// Running: not ended, and not a zombie that its parent has yet to reap.
-bool running(pid_t pid) {
+// The state letter of /proc/<pid>/stat ('R', 'S', 'T', 'Z' ...); '\0' when
+// there is no such process.
+char stateOf(pid_t pid) {
   ProcPath path;
   path << pid << "/stat";
   char buf[512];
   const std::size_t n = readSmall(path, buf, sizeof buf);
   for (std::size_t i = n; i > 0; --i)
-    if (buf[i - 1] == ')') return i + 1 < n && buf[i + 1] != 'Z' && buf[i + 1] != 'X';
-  return false;
+    if (buf[i - 1] == ')') return i + 1 < n ? buf[i + 1] : '\0';
+  return '\0';
+}
+
+// Running: not ended, and not a zombie that its parent has yet to reap.
+bool running(pid_t pid) {
+  const char state = stateOf(pid);
+  return state != '\0' && state != 'Z' && state != 'X';
 }
 
 void reapOurs() {
@@ -126,6 +133,11 @@ void adoptOrphans() {
 #ifdef PR_SET_CHILD_SUBREAPER
   prctl(PR_SET_CHILD_SUBREAPER, 1L, 0L, 0L, 0L);
 #endif
+}
+
+bool processStopped(pid_t pid) {
+  const char state = stateOf(pid);
+  return state == 'T' || state == 't';
 }
 
 void endDescendants(int sig) {

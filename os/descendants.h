@@ -1,6 +1,7 @@
 #pragma once
 // Everything the program starts, followed to its end: the program adopts the
 // descendants whose parents end, and ends them all on its way out.
+#include <sys/types.h>
 
 namespace os {
 
@@ -14,5 +15,9 @@ void adoptOrphans();
 // killed.  Ended children are reaped.  Async-signal-safe, for the handlers of
 // termination signals.
 void endDescendants(int sig);
+
+// Whether the process is stopped now (a job stop or a stop signal).
+// Async-signal-safe.
+bool processStopped(pid_t pid);
 
 }  // namespace os

@@ -1,0 +1,31 @@
+#pragma once
+// The keeper of a command: a process between the program and the command that ends the command's
+// whole tree when the program ends, however it ends, even by SIGKILL.
+#include <sys/types.h>
+
+namespace os {
+
+// In a child just forked from `program`, before anything else: from here on
+// this process keeps the command it starts next, in a child of its own.  Its
+// signals are set for the keeping (the command's own are the command's to
+// set back).  False when the program has ended already.
+bool becomeKeeper(pid_t program);
+
+// With the command started as `command`: the keeper tells the program of it
+// on `news` (the program reads it with keeperNews): each stop as a job, and
+// its end with its wait status.  As a subreaper it adopts what the command
+// leaves running, and ends once nothing is left below it.  A hangup or a
+// termination signal to the keeper, and the program's end (SIGKILL
+// included), end the whole tree below it, as the program ends its own
+// descendants.  Keeps none of the program's other descriptors.  Never
+// returns.
+[[noreturn]] void keep(pid_t command, int news);
+
+enum class KeeperNews { Nothing, Stopped, Ended };
+// What the keeper `keeper` has told of its command on `news` (the program's
+// end of the pipe): nothing yet (only without `wait`), a stop, or its end,
+// with its wait status in `status`.  A keeper gone without a word (ended
+// with its command by a signal) is the end, with the keeper's own status.
+KeeperNews keeperNews(int news, pid_t keeper, bool wait, int& status);
+
+}  // namespace os
