@@ -140,8 +140,6 @@ std::optional<Key> CursesTerminal::nextKey(bool block, bool takeBuffered) {
         return std::nullopt;
       case Read::Gone:
         throw TerminalGone();
-      case Read::Ignored:
-        break;
       case Read::Resize:
         resized();
         break;

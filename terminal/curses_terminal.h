@@ -52,8 +52,9 @@ class CursesTerminal final : public Terminal {
 
  private:
   // Gone: end of file or an I/O error on the terminal.  StopKey: Ctrl+Z;
-  // StopAsked: the wait woke for a stop signal.
-  enum class Read { Nothing, Ignored, Key, Resize, StopKey, StopAsked, Gone };
+  // StopAsked: the wait woke for a stop signal.  Input that is no key (a
+  // mouse event, an unknown key) is passed over.
+  enum class Read { Nothing, Key, Resize, StopKey, StopAsked, Gone };
   Read readInput(bool block, Key& key);
   // The next key or event, waiting for it until `until` (none: no limit).
   // The terminal's answers are taken out of the input on the way, and what
