@@ -1,6 +1,5 @@
 #pragma once
-// The keeper of a command: a process between the program and the command that ends the command's
-// whole tree when the program ends, however it ends, even by SIGKILL.
+// The keeper of a command: it ends all the command started when the program ends, even by SIGKILL.
 #include <sys/types.h>
 
 namespace os {

@@ -1,6 +1,5 @@
 #pragma once
-// The colour question put at start-up to a terminal whose description names
-// fewer than 256 colours, and its answers read out of the keys whenever they come.
+// The colour question put at start-up, and its answers read out of the keys whenever they come.
 #include <chrono>
 #include <optional>
 #include <string>
