@@ -63,7 +63,7 @@ void tell(char what, int status) {
   [[maybe_unused]] auto n = write(kNewsDescriptor, message, sizeof message);
 }
 
-// Ends by the signal that ended the keeping.
+// Ends by a signal, as the command did or as the keeping was ended.
 [[noreturn]] void endBy(int sig) {
   setAction(sig, SIG_DFL);
   sigset_t only;
@@ -72,6 +72,12 @@ void tell(char what, int status) {
   sigprocmask(SIG_UNBLOCK, &only, nullptr);
   raise(sig);
   _exit(128 + sig);
+}
+
+// Ends as the command ended: with its exit status, or by its signal.
+[[noreturn]] void endAs(int status) {
+  if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+  endBy(WIFSIGNALED(status) ? WTERMSIG(status) : SIGKILL);
 }
 
 }  // namespace
@@ -90,13 +96,19 @@ bool becomeKeeper(pid_t program) {
   prctl(PR_SET_PDEATHSIG, SIGHUP);
   if (getppid() != program) return false;
   prctl(PR_SET_CHILD_SUBREAPER, 1L, 0L, 0L, 0L);
+  // Ending by the command's signal leaves no core of the keeper's.
+  const rlimit none = {0, 0};
+  setrlimit(RLIMIT_CORE, &none);
   return true;
 }
 
+// The command's end is told by the keeper's own where nothing is left below
+// it (the program reaps it as it would the command), else on the news.
 void keep(pid_t command, int news) {
   keepOnly(news);
   const sigset_t waited = waitedFor();
-  bool ended = false;
+  bool ended = false, told = false;
+  int ending = 0;  // the command's wait status
   for (;;) {
     siginfo_t info;
     const int sig = sigwaitinfo(&waited, &info);
@@ -105,18 +117,27 @@ void keep(pid_t command, int news) {
       endDescendants(sig);
       endBy(sig);
     }
+    bool nothingLeft = false;
     for (;;) {
       int status = 0;
       const pid_t done = waitpid(-1, &status, WNOHANG | WUNTRACED);
-      if (done < 0 && errno == ECHILD && ended) _exit(0);  // nothing is left below
+      nothingLeft = done < 0 && errno == ECHILD;
       if (done <= 0) break;
       if (done != command || ended) continue;  // one it adopted
       if (!WIFSTOPPED(status)) {
         ended = true;
-        tell(kEnded, status);
+        ending = status;
       } else if (processStopped(command)) {  // a stop already gone by is none
         tell(kStopped, status);
       }
+    }
+    if (ended && nothingLeft) {
+      if (told) _exit(0);
+      endAs(ending);
+    }
+    if (ended && !told) {
+      tell(kEnded, ending);
+      told = true;
     }
   }
 }
@@ -133,7 +154,6 @@ KeeperNews keeperNews(int news, pid_t keeper, bool wait, int& status) {
   if (n == static_cast<ssize_t>(sizeof message)) {
     std::memcpy(&status, message + 1, sizeof status);
     if (message[0] == kStopped) return KeeperNews::Stopped;
-    waitpid(keeper, nullptr, WNOHANG);  // where it has ended already
     return KeeperNews::Ended;
   }
   pid_t done;

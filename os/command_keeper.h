@@ -12,8 +12,10 @@ bool becomeKeeper(pid_t program);
 
 // With the command started as `command`: the keeper tells the program of it
 // on `news` (the program reads it with keeperNews): each stop as a job, and
-// its end with its wait status.  As a subreaper it adopts what the command
-// leaves running, and ends once nothing is left below it.  A hangup or a
+// its end.  As a subreaper it adopts what the command leaves running.  With
+// nothing left below it, it ends as the command ended (exit status or
+// signal); with something left, it tells the command's wait status on
+// `news` and ends once nothing is left below it.  A hangup or a
 // termination signal to the keeper, and the program's end (SIGKILL
 // included), end the whole tree below it, as the program ends its own
 // descendants.  Keeps none of the program's other descriptors.  Never
@@ -23,8 +25,9 @@ bool becomeKeeper(pid_t program);
 enum class KeeperNews { Nothing, Stopped, Ended };
 // What the keeper `keeper` has told of its command on `news` (the program's
 // end of the pipe): nothing yet (only without `wait`), a stop, or its end,
-// with its wait status in `status`.  A keeper gone without a word (ended
-// with its command by a signal) is the end, with the keeper's own status.
+// with its wait status in `status`.  A keeper that has ended without a word
+// is the end, with the keeper's own status (reaped here), which is the
+// command's or that of the signal that ended the keeping.
 KeeperNews keeperNews(int news, pid_t keeper, bool wait, int& status);
 
 }  // namespace os
