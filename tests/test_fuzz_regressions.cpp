@@ -24,12 +24,9 @@ using Check = std::function<void(const std::uint8_t*, std::size_t)>;
 
 const std::map<std::string, Check>& targets() {
   static const std::map<std::string, Check> all = {
-      {"fuzz_ask", fuzzcheck::checkAsk},
-      {"fuzz_colour_answer", fuzzcheck::checkColourAnswers},
-      {"fuzz_items", fuzzcheck::checkItems},
-      {"fuzz_keys", fuzzcheck::checkKeys},
-      {"fuzz_names", fuzzcheck::checkNames},
-      {"fuzz_screen", fuzzcheck::checkScreen},
+      {"fuzz_ask", fuzzcheck::checkAsk},     {"fuzz_colour_answer", fuzzcheck::checkColourAnswers},
+      {"fuzz_items", fuzzcheck::checkItems}, {"fuzz_keys", fuzzcheck::checkKeys},
+      {"fuzz_names", fuzzcheck::checkNames}, {"fuzz_screen", fuzzcheck::checkScreen},
       {"fuzz_texts", fuzzcheck::checkTexts},
   };
   return all;

@@ -116,8 +116,8 @@ std::string formatRatio(std::optional<double> ratio) { return ratio ? formatFigu
 
 namespace {
 constexpr const char* kPoissonNote =
-    "Poisson p: the chance of so many finds in a text of independent letters, which a "
-    "natural\ntext often beats where nothing is planted.";
+    "Poisson p: the chance of so many finds in a text of independent letters, which\n"
+    "a natural text often beats where nothing is planted.";
 // The smallest p written as a figure; below it, a bound.
 constexpr double kLeastShownP = 1e-300;
 }  // namespace
