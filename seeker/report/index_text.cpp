@@ -272,11 +272,15 @@ void writeIndexTsv(std::ostream& out, const Index& index, bool named) {
   }
 }
 
+void writeIndexText(std::ostream& out, const Index& index) {
+  writeIndex(out, index);
+  if (index.controls()) writeAgainstChance(out, index);
+  if (!index.otherTexts().empty()) writeOtherTexts(out, index);
+}
+
 std::string indexText(const Index& index) {
   std::ostringstream text;
-  writeIndex(text, index);
-  if (index.controls()) writeAgainstChance(text, index);
-  if (!index.otherTexts().empty()) writeOtherTexts(text, index);
+  writeIndexText(text, index);
   return text.str();
 }
 

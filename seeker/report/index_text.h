@@ -69,6 +69,8 @@ void writeIndexTsv(std::ostream& out, const Index& index, bool named = false);
 
 // The index as the command line prints it: writeIndex's text, then the tests against
 // chance and the other texts it holds.
+// Written as it is worked out, so that a long index is never held whole.
+void writeIndexText(std::ostream& out, const Index& index);
 std::string indexText(const Index& index);
 
 }  // namespace seeker
