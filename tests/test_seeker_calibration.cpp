@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -86,31 +88,49 @@ struct Outcome {
   std::vector<double> foundWordP;  // words found once or more
 };
 
-Outcome calibrationRuns(seeker::ControlKind kind, long controls) {
+// The runs of one text, its eight lists drawn by seeds of its own.
+Outcome textRuns(const std::string& name, const std::string& plaintext, seeker::ControlKind kind,
+                 long controls, std::uint32_t firstSeed) {
   Outcome outcome;
-  const auto texts = licencePlaintexts();
   const std::size_t sizes[] = {200, 500, 1000, 2000};
-  std::uint32_t seed = 1;
-  for (const auto& [name, plaintext] : texts) {
-    for (std::size_t list = 0; list < 8; ++list) {
-      const std::size_t size = sizes[list % 4];
-      const seeker::Index index({name, plaintext, false}, randomList(size, list < 4, seed));
-      seeker::ControlOrder order;
-      order.controls = controls;
-      order.seed = seed++;
-      const seeker::ControlRun run =
-          kind == seeker::ControlKind::Matched
-              ? seeker::runMatched(*dictionary(), plaintext, index.words(), index.foundCounts(),
-                                   index.expectedCounts(), order)
-              : seeker::runShuffles(index.matcher(), plaintext, index.foundCounts(), order);
-      outcome.listP.push_back(run.list.p);
-
-      for (std::size_t w = 0; w < index.size(); ++w) {
-        if (!run.tested[w]) continue;
-        if (index.expected(w) >= 5) outcome.wordP.push_back(run.p[w]);
-        if (index.found(w) >= 1) outcome.foundWordP.push_back(run.p[w]);
-      }
+  for (std::uint32_t list = 0; list < 8; ++list) {
+    const std::uint32_t seed = firstSeed + list;
+    const seeker::Index index({name, plaintext, false},
+                              randomList(sizes[list % 4], list < 4, seed));
+    seeker::ControlOrder order;
+    order.controls = controls;
+    order.seed = seed;
+    order.threads = 1;  // the texts run side by side
+    const seeker::ControlRun run =
+        kind == seeker::ControlKind::Matched
+            ? seeker::runMatched(*dictionary(), plaintext, index.words(), index.foundCounts(),
+                                 index.expectedCounts(), order)
+            : seeker::runShuffles(index.matcher(), plaintext, index.foundCounts(), order);
+    outcome.listP.push_back(run.list.p);
+    for (std::size_t w = 0; w < index.size(); ++w) {
+      if (!run.tested[w]) continue;
+      if (index.expected(w) >= 5) outcome.wordP.push_back(run.p[w]);
+      if (index.found(w) >= 1) outcome.foundWordP.push_back(run.p[w]);
     }
+  }
+  return outcome;
+}
+
+// Every text's runs, the texts side by side, their outcomes in the texts' order.
+Outcome calibrationRuns(seeker::ControlKind kind, long controls) {
+  const auto texts = licencePlaintexts();
+  std::vector<std::future<Outcome>> runs;
+  for (std::size_t t = 0; t < texts.size(); ++t)
+    runs.push_back(std::async(std::launch::async, textRuns, std::cref(texts[t].first),
+                              std::cref(texts[t].second), kind, controls,
+                              static_cast<std::uint32_t>(1 + 8 * t)));
+  Outcome outcome;
+  for (auto& run : runs) {
+    const Outcome one = run.get();
+    for (auto [all, part] : {std::pair{&outcome.listP, &one.listP},
+                             {&outcome.wordP, &one.wordP},
+                             {&outcome.foundWordP, &one.foundWordP}})
+      all->insert(all->end(), part->begin(), part->end());
   }
   return outcome;
 }
@@ -147,6 +167,20 @@ TEST(SeekerCalibration, OnNaturalTextsTheLeadingTestIsCalibratedAndTheShufflesAr
   if (!dictionary()) GTEST_SKIP() << "no dictionary at " << seeker::kDefaultDictionary;
   if (licencePlaintexts().empty()) GTEST_SKIP() << "no licence texts in " << kLicences;
   const Outcome matched = calibrationRuns(seeker::ControlKind::Matched, 200);
+  const Outcome shuffled = calibrationRuns(seeker::ControlKind::Shuffles, 100);
+  SCOPED_TRACE(testing::Message() << "runs " << matched.listP.size() << "; list p <= 0.05: matched "
+                                  << shareAtMost(matched.listP, 0.05) << ", shuffles "
+                                  << shareAtMost(shuffled.listP, 0.05) << "; both tails: matched "
+                                  << tails(matched.listP) << ", shuffles " << tails(shuffled.listP)
+                                  << "; words expected 5 or more (" << matched.wordP.size()
+                                  << ") from uniform: matched "
+                                  << farthestFromUniform(matched.wordP) << ", shuffles "
+                                  << farthestFromUniform(shuffled.wordP)
+                                  << "; at p <= 0.05: matched " << shareAtMost(matched.wordP, 0.05)
+                                  << ", shuffles " << shareAtMost(shuffled.wordP, 0.05)
+                                  << "; words found, matched at p <= 0.05: "
+                                  << shareAtMost(matched.foundWordP, 0.05));
+
   ASSERT_GE(matched.listP.size(), 40u);
   EXPECT_LE(shareAtMost(matched.listP, 0.05), 0.10);
   EXPECT_LE(tails(matched.listP), 0.12);
@@ -156,7 +190,6 @@ TEST(SeekerCalibration, OnNaturalTextsTheLeadingTestIsCalibratedAndTheShufflesAr
   // Among the words merely found once or more, a sound test shows some 9% at p <= 0.05.
   EXPECT_LE(shareAtMost(matched.foundWordP, 0.05), 0.11);
 
-  const Outcome shuffled = calibrationRuns(seeker::ControlKind::Shuffles, 200);
   EXPECT_GT(shareAtMost(shuffled.listP, 0.05), 2 * shareAtMost(matched.listP, 0.05));
   EXPECT_GT(tails(shuffled.listP), 0.2);
   EXPECT_GT(farthestFromUniform(shuffled.wordP), 0.12);

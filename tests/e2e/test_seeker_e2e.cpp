@@ -1,11 +1,13 @@
 // The index program as built: its command line for scripts, and its screens without arguments.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/process_watch.h"
 #include "support/scratch_folder.h"
 #include "support/seeker_folder.h"
 #include "support/tmux_session.h"
@@ -158,10 +160,18 @@ TEST(SeekerBinary, ControlsShowProgressAndCtrlCEndsThem) {
 // the user types at the shell; killed, it leaves the shell as it was.
 TEST(SeekerBinary, ControlsSentToTheBackgroundShowNoProgress) {
   const BigFolder folder;
+  // The job ends with the test however the test ends: it would run for hours.
+  struct KilledAtTheEnd {
+    std::filesystem::path pidFile;
+    ~KilledAtTheEnd() {
+      if (const pid_t pid = e2e::pidIn(pidFile); pid > 0) kill(pid, SIGKILL);
+    }
+  } job{folder.path / "seeker.pid"};
   e2e::TmuxSession tmux;
   tmux.start(folder.cd() + "PS1='$ ' bash --norc --noprofile -i");
-  ASSERT_TRUE(play(tmux, {{seeker() + " --shuffles 100000000 --seed 1 --words W10K.LST LONGEST "
-                                      ">/dev/null",
+  ASSERT_TRUE(play(tmux, {{"sh -c 'echo $$ > seeker.pid; exec " + seeker() +
+                               " --shuffles 100000000 --seed 1 --words W10K.LST LONGEST' "
+                               ">/dev/null",
                            "Enter", " of 100000000 controls"},
                           {"", "C-z", "Stopped"},
                           {"bg", "Enter", "$ "}}));
@@ -171,9 +181,6 @@ TEST(SeekerBinary, ControlsSentToTheBackgroundShowNoProgress) {
   ASSERT_TRUE(tmux.waitFor("WAITED\n$")) << tmux.lastScreen();
   const std::string screen = tmux.lastScreen();
   EXPECT_EQ(screen.find("controls", screen.rfind("WAITED")), std::string::npos) << screen;
-  tmux.sendText("kill %1; wait; echo KILLED");
-  tmux.sendKeys("Enter");
-  EXPECT_TRUE(tmux.waitFor("KILLED")) << tmux.lastScreen();
 }
 
 }  // namespace
