@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/program_args.h"
 #include "support/text.h"
 
 namespace {
@@ -72,6 +73,26 @@ TEST(ManPages, RenderWithoutWarnings) {
     std::string text;
     ASSERT_EQ(capture("MANWIDTH=80 man -l '" + path + "' 2>/dev/null", text), 0);
     EXPECT_NE(text.find("EXIT STATUS"), std::string::npos);
+  }
+}
+
+// The COPYRIGHT section gives the notice that ends --version, line for line
+// (rendered in the C locale, where roff's dashes are plain hyphens).
+TEST(ManPages, CopyrightSectionGivesTheNoticeOfVersion) {
+  std::string version = con::versionText("cadent");
+  const std::string notice = version.substr(version.find('\n') + 1);
+  ASSERT_NE(notice.find("License: MIT (Expat)"), std::string::npos) << notice;
+  std::string ignored;
+  if (capture("command -v man >/dev/null 2>&1 && echo yes", ignored) != 0 || ignored.empty())
+    GTEST_SKIP() << "man is not installed";
+  for (const Page& page : pages()) {
+    SCOPED_TRACE(page.file);
+    std::string text;
+    ASSERT_EQ(capture("LC_ALL=C MANWIDTH=80 man -l '" + (manDir() / page.file).string() +
+                          "' 2>/dev/null | sed -n '/^COPYRIGHT$/,/^[A-Z]/s/^       //p'",
+                      text),
+              0);
+    EXPECT_EQ(text.substr(0, notice.size()), notice) << text;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/program_args.h"
 #include "core/alphabet.h"
 #include "seeker/chance.h"
 #include "seeker/command_line.h"
@@ -301,7 +302,7 @@ TEST_F(SeekerCommandLine, HelpListsEveryFormOptionAndTheFormula) {
   for (const auto& line : linesOf(o.out)) EXPECT_LE(line.size(), 79u) << line;
   const auto v = run({"--version"});
   EXPECT_EQ(v.status, 0);
-  EXPECT_EQ(v.out, std::string("seeker ") + CADENT_VERSION + "\n");
+  EXPECT_EQ(v.out, con::versionText("seeker", CADENT_VERSION));
 }
 
 }  // namespace
