@@ -13,8 +13,6 @@ namespace seeker {
 namespace {
 
 constexpr int kAround = 3;  // letters shown either side of a find
-constexpr const char* kSkipColumns =
-    " %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d";
 
 std::string way(Direction d) { return d == Direction::Forwards ? "forwards" : "backwards"; }
 
@@ -32,12 +30,13 @@ std::string placeLine(std::string_view plaintext, int width, const std::string& 
          seriesContext(plaintext, o, static_cast<int>(word.size()));
 }
 
-// The finds per skip, forwards and backwards, each in `width` columns after a separator.
-std::string skipCounts(const Tally& t, const char* format) {
-  const auto& c = t.counts;
-  return formatted(format, c[0][0], c[0][1], c[1][0], c[1][1], c[2][0], c[2][1], c[3][0], c[3][1],
-                   c[4][0], c[4][1], c[5][0], c[5][1], c[6][0], c[6][1], c[7][0], c[7][1], c[8][0],
-                   c[8][1]);
+// The finds per skip, forwards and backwards, each after `separator` in at
+// least `width` columns.
+std::string skipCounts(const Tally& t, char separator, int width) {
+  std::string text;
+  for (const auto& skip : t.counts)
+    for (const int found : skip) text += formatted("%c%*d", separator, width, found);
+  return text;
 }
 
 std::string totalsHeader(const Listing& listing, int width) {
@@ -60,7 +59,7 @@ std::string totalsLine(const Listing& listing, int width, std::size_t w) {
   std::string line =
       formatted("%-*s %6d %10s %8s", width, word.c_str(), found, formatFigure(expected).c_str(),
                 formatRatio(chanceRatio(found, expected)).c_str());
-  line += skipCounts(tallyOf(places), kSkipColumns);
+  line += skipCounts(tallyOf(places), ' ', 5);
   if (listing.controls) {
     const auto& c = *listing.controls;
     line += formatted(" %8ld %12s %8u %10s", c.controls, formatFigure(c.mean[w]).c_str(),
@@ -216,8 +215,7 @@ void writeIndexTsv(std::ostream& out, const Listing& listing) {
     const auto ratio = chanceRatio(found, listing.expected[w]);
     out << (*listing.words)[w] << '\t' << found << '\t' << full(listing.expected[w]) << '\t'
         << (ratio ? full(*ratio) : "");
-    out << skipCounts(tallyOf(places),
-                      "\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d");
+    out << skipCounts(tallyOf(places), '\t', 0);
     if (listing.controls) {
       const auto& c = *listing.controls;
       out << '\t' << c.controls << '\t' << full(c.mean[w]) << '\t' << c.atLeast[w] << '\t'
