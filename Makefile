@@ -149,12 +149,17 @@ installable: configure
 install: installable
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
-# lintian, where it is installed, checks the package: its errors fail the build.
+# lintian, where it is installed, checks the package at its pedantic level
+# (the checks a distribution makes, hardening and stripping among them): the
+# package is clean there, so any tag at all, pedantic and informational ones
+# too, fails the build.  A tag that is truly wrong for this package would go
+# into the package's lintian overrides, with the reason.
+LINTIAN = lintian --pedantic --display-info --fail-on error,warning,info,pedantic
 deb: installable
 	cd $(BUILD) && cpack -G DEB
 	@deb=$$(ls -t $(BUILD)/cadent_*.deb | head -n 1); \
 	if command -v lintian >/dev/null; then \
-	  echo "lintian $$deb"; lintian --fail-on error "$$deb"; \
+	  echo "$(LINTIAN) $$deb"; $(LINTIAN) "$$deb"; \
 	else \
 	  echo "make deb: $$deb is not checked: lintian is missing (sudo apt-get install lintian)"; \
 	fi

@@ -188,8 +188,9 @@ void MillionWordListPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     const pid_t child = fork();
     if (child == 0) {
-      freopen("/dev/null", "w", stdout);
-      freopen("/dev/null", "w", stderr);
+      if (freopen("/dev/null", "w", stdout) == nullptr ||
+          freopen("/dev/null", "w", stderr) == nullptr)
+        _exit(127);
       const std::string seeker = std::string(CADENT_BIN_DIR) + "/seeker";
       const std::string list = (folder / "million.txt").string();
       const std::string file = (folder / "LONGEST").string();

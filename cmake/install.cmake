@@ -1,5 +1,6 @@
-# Installation: the programs to bin, their manual pages (compressed, as
-# Debian ships them) to share/man/man1, the sample files to
+# Installation: the programs to bin (stripped of their symbols and their
+# .comment section for make install and make deb), their manual pages
+# (compressed, as Debian ships them) to share/man/man1, the sample files to
 # share/cadent/samples, the copyright and changelog to share/doc/cadent.
 #   cmake --install build --prefix /usr/local --strip   (DESTDIR is honoured)
 # `make install` installs stripped programs; `make deb` builds the Debian
@@ -11,6 +12,19 @@ include(GNUInstallDirs)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS cadent cadentlp seeker RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Stripped programs (make install, make deb) lose the .comment section too,
+# the compilers' names, as Debian strips its packages' programs.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program cadent cadentlp seeker)
+      set(path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${path}\"
+        RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR \"cannot remove the .comment section of \${path}\")
+      endif()
+    endforeach()
+  endif()")
 
 # gzip -9n: no name or time stamp in the compressed file, so the package is
 # the same bytes whenever it is built.
