@@ -1,12 +1,15 @@
-# Entry points: make, make run, make run-lp, make test, make bench, make install,
-# make deb.
+# Entry points: make, make run, make run-lp, make run-seeker, make test,
+# make bench, make fuzz, make install, make deb.
 BUILD ?= build
+# Absolute from here on, given absolute or relative: recipes that change
+# folder (make run works in ./run) find the build folder all the same.
+override BUILD := $(abspath $(BUILD))
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?= -DCADENT_WERROR=ON
 JOBS ?= $(shell nproc)
 PROGRAMS = cadent cadentlp seeker
 
-.PHONY: all run run-lp test bench clean configure format format-check
+.PHONY: all run run-lp run-seeker test bench clean configure format format-check
 
 # The three programs and nothing else: running them needs no test library.
 all: configure
@@ -58,20 +61,19 @@ run/.made:
 # stop with "wait: No child processes".  Make's own report stays for 1 (the
 # fatal error report) and 2, and for a signal make does not take.
 # $(call run-program,PROGRAM)
-run-program = cd run && ../$(BUILD)/$(1) || { status=$$?; sig=$$((status - 128)); \
+run-program = cd run && $(BUILD)/$(1) || { status=$$?; sig=$$((status - 128)); \
   caught() { mask=$$(sed -n 's/^SigCgt:[[:space:]]*[0-9a-f]*\([0-9a-f]\{8\}\)$$/\1/p' \
     /proc/$$PPID/status 2>/dev/null); [ -n "$$mask" ] && [ $$(((0x$$mask >> (sig - 1)) & 1)) = 1 ]; }; \
   if [ $$sig -gt 0 ] && [ $$sig -lt 32 ] && caught && kill -s $$(kill -l $$status) $$PPID; then \
     n=0; while caught && [ $$n -lt 500 ]; do sleep 0.01; n=$$((n + 1)); done; exit 0; fi; \
   exit $$status; }
 
-run: all run/.made
-	@echo "cd run && ../$(BUILD)/cadent"
-	@$(call run-program,cadent)
-
-run-lp: all run/.made
-	@echo "cd run && ../$(BUILD)/cadentlp"
-	@$(call run-program,cadentlp)
+run: PROGRAM = cadent
+run-lp: PROGRAM = cadentlp
+run-seeker: PROGRAM = seeker
+run run-lp run-seeker: all run/.made
+	@echo "cd run && $(BUILD)/$(PROGRAM)"
+	@$(call run-program,$(PROGRAM))
 
 # The tests need GoogleTest and the benchmarks Google Benchmark.  A build
 # folder configured without the library looks for it again before giving up:
@@ -85,10 +87,12 @@ test: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# BENCH_FLAGS go to the benchmarks (e.g. --benchmark_filter=Seeker).
+BENCH_FLAGS ?=
 bench: configure
 	$(call need,CADENT_BENCHMARKS_BUILT,Google Benchmark,libbenchmark-dev)
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
-	./$(BUILD)/benchmarks
+	$(BUILD)/benchmarks $(BENCH_FLAGS)
 
 clean:
 	rm -rf $(BUILD)
@@ -109,6 +113,7 @@ format-check:
 # fuzz/corpus/<target>/ (new inputs go to $(FUZZ_BUILD)/corpus/<target>/).
 # A crash stops the run; its input is left as $(FUZZ_BUILD)/<target>-crash-*.
 FUZZ_BUILD ?= build-fuzz
+override FUZZ_BUILD := $(abspath $(FUZZ_BUILD))
 FUZZ_TIME ?= 20
 FUZZ_FLAGS ?=
 FUZZ_TARGETS ?= $(sort $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp))))
@@ -126,7 +131,7 @@ fuzz: fuzz-build
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  extra=""; test -f fuzz/$$t.options && extra=$$(cat fuzz/$$t.options); \
 	  printf '%-12s %s s ... ' $$t $(FUZZ_TIME); \
-	  if ./$(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
+	  if $(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
 	      -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/$$t- $$extra $(FUZZ_FLAGS) \
 	      $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t >$(FUZZ_BUILD)/$$t.log 2>&1; then \
 	    grep -h 'stat::number_of_executed_units' $(FUZZ_BUILD)/$$t.log | awk '{print "ok,", $$2, "runs"}'; \

@@ -4,6 +4,7 @@
 #   benchmark binary in build/), and starts CADENT: with standard input not
 #   a terminal it refuses at once (status 2); in a terminal it shows the
 #   title screen;
+# - every entry point takes BUILD absolute as well as relative;
 # - without GoogleTest and Google Benchmark (their packages hidden from
 #   CMake), `make run` still builds and starts the program (the break ends
 #   `make run` and `make run-lp` with status 130 and no word of make's), and
@@ -36,6 +37,28 @@ done
 [[ -f run/HIDDEN && -f run/SONNET18 ]] || fail "make run did not copy the samples into run/"
 echo "fresh clone: make run built only the programs and started CADENT"
 
+# BUILD absolute, or relative in another spelling: the programs start in
+# ./run, make install installs from that folder, make bench runs there.
+for build in "$PWD/build" ./build; do
+  for target in run:CADENT run-lp:CADENTLP run-seeker:SEEKER; do
+    out=$(make "${target%:*}" BUILD="$build" </dev/null 2>&1) && fail "make ${target%:*} BUILD=$build passed"
+    grep -qxF "${target#*:}: standard input is not a terminal" <<<"$out" ||
+      { echo "$out" >&2; fail "make ${target%:*} BUILD=$build did not start ${target#*:}"; }
+  done
+done
+make install BUILD="$PWD/build" DESTDIR="$work/staging" PREFIX=/usr >/dev/null
+[[ -x $work/staging/usr/bin/seeker ]] || fail "make install BUILD=$PWD/build installed no seeker"
+# Every entry point's recipe, as make would run it, reaches an absolute
+# build folder as it is given (a folder in front of it, "../" or "./", made
+# it relative).
+for goal in all run run-lp run-seeker test bench fuzz install deb; do
+  if make -n "$goal" BUILD=/nowhere/build FUZZ_BUILD=/nowhere/fuzz 2>&1 |
+    grep -E '[[:alnum:]_./-]/nowhere/(build|fuzz)'; then
+    fail "make $goal takes an absolute BUILD as relative"
+  fi
+done
+echo "fresh clone: every entry point takes BUILD absolute or relative"
+
 # Only the run dependencies: the test and benchmark libraries hidden.  The
 # break under `make run` and `make run-lp` ends with the program's status,
 # 130, and its own message, without make's "Error 130".
@@ -61,3 +84,10 @@ grep -q 'GoogleTest is missing; install it with: sudo apt-get install libgtest-d
 out=$(make bench BUILD=build-bare CMAKE_FLAGS="$hidden" 2>&1) && fail "make bench passed without Google Benchmark"
 grep -q 'Google Benchmark is missing; install it with: sudo apt-get install libbenchmark-dev' <<<"$out" || { echo "$out" >&2; fail "make bench did not say what to install"; }
 echo "fresh clone: without the test libraries make run starts CADENT; make test and make bench say what to install"
+
+make bench BUILD="$PWD/build" BENCH_FLAGS=--benchmark_list_tests=true >"$work/bench.log" 2>&1 ||
+  { cat "$work/bench.log" >&2; fail "make bench BUILD=$PWD/build failed"; }
+# The benchmarks' names, after make's line that runs them.
+listed=$(sed -n "\#^$PWD/build/benchmarks #,\$p" "$work/bench.log" | tail -n +2 | grep -c . || true)
+((listed > 0)) || { cat "$work/bench.log" >&2; fail "make bench BUILD=$PWD/build listed no benchmark"; }
+
