@@ -3,13 +3,15 @@
 BUILD ?= build
 # Absolute from here on, given absolute or relative: recipes that change
 # folder (make run works in ./run) find the build folder all the same.
+# Messages name it as it was given.
+BUILD_NAME := $(BUILD)
 override BUILD := $(abspath $(BUILD))
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?= -DCADENT_WERROR=ON
 JOBS ?= $(shell nproc)
 PROGRAMS = cadent cadentlp seeker
 
-.PHONY: all run run-lp run-seeker test bench clean configure format format-check
+.PHONY: all run run-lp run-seeker test bench clean packages configure format format-check
 
 # The three programs and nothing else: running them needs no test library.
 all: configure
@@ -40,9 +42,32 @@ if [ -n "$$names" ]; then \
 fi
 endef
 
-configure:
+packages:
 	$(call need-packages,$(sort $(NEEDS) $(foreach goal,$(MAKECMDGOALS),$(NEEDS_$(goal)))))
-	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+CONFIGURE = test -f $(BUILD)/build.ninja || \
+  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+configure: packages
+	@$(CONFIGURE)
+
+# The run entry points build the programs quietly: one line says what is
+# built and, the first time, about how long it takes (CMake's 2 s, then some
+# 40 s of CPU time over the cores, 5 s at the least); CMake's and Ninja's
+# lines go to $(BUILD)/build.log and are shown only when the build fails.
+define quiet-build
+@if [ ! -f $(BUILD)/build.ninja ]; then \
+  echo "make $@: building cadent, cadentlp and seeker in $(BUILD_NAME), the first time:" \
+    "about $$((2 + (40 / $(JOBS) > 5 ? 40 / $(JOBS) : 5))) s on $(JOBS) cores" \
+    "(the build's lines: $(BUILD_NAME)/build.log)"; \
+elif ! cmake --build $(BUILD) --target $(PROGRAMS) -- -n 2>&1 | grep -q 'no work to do'; then \
+  echo "make $@: building the changed programs in $(BUILD_NAME) (the build's lines:" \
+    "$(BUILD_NAME)/build.log)"; \
+fi; \
+mkdir -p $(BUILD); \
+{ $(CONFIGURE) && cmake --build $(BUILD) --target $(PROGRAMS) -j $(JOBS); } >$(BUILD)/build.log 2>&1 || { \
+  cat $(BUILD)/build.log >&2; \
+  echo "make $@: the build failed; its lines are above and in $(BUILD_NAME)/build.log" >&2; exit 1; }
+endef
 
 # The programs run in a working folder of their own, kept out of git; the samples
 # are copied in when the folder is first made.
@@ -71,7 +96,8 @@ run-program = cd run && $(BUILD)/$(1) || { status=$$?; sig=$$((status - 128)); \
 run: PROGRAM = cadent
 run-lp: PROGRAM = cadentlp
 run-seeker: PROGRAM = seeker
-run run-lp run-seeker: all run/.made
+run run-lp run-seeker: packages run/.made
+	$(quiet-build)
 	@echo "cd run && $(BUILD)/$(PROGRAM)"
 	@$(call run-program,$(PROGRAM))
 

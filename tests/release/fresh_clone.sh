@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # A fresh clone of the committed tree, as a newcomer gets it:
 # - `make run` builds the three programs and nothing else (no test or
-#   benchmark binary in build/), and starts CADENT: with standard input not
-#   a terminal it refuses at once (status 2); in a terminal it shows the
-#   title screen;
+#   benchmark binary in build/), quietly: one line says what it builds and
+#   about how long that takes, the build's own lines go to build/build.log;
+#   then it starts CADENT: with standard input not a terminal it refuses at
+#   once (status 2); in a terminal it shows the title screen;
 # - every entry point takes BUILD absolute as well as relative;
+# - a build that fails shows its lines;
 # - without GoogleTest and Google Benchmark (their packages hidden from
 #   CMake), `make run` still builds and starts the program (the break ends
 #   `make run` and `make run-lp` with status 130 and no word of make's), and
@@ -28,6 +30,15 @@ wait_for() { pane_wait "$server" run "$1"; }
 status=0
 make run </dev/null >"$work/run.log" 2>&1 || status=$?
 grep -q 'CADENT: standard input is not a terminal' "$work/run.log" || { cat "$work/run.log" >&2; fail "make run did not start CADENT"; }
+# The one line before the program's own: what is built, how long, where its lines are.
+first=$(head -n 1 "$work/run.log")
+[[ $first =~ ^"make run: building cadent, cadentlp and seeker in build, the first time: about "[0-9]+" s on "[0-9]+" cores (the build's lines: build/build.log)"$ ]] ||
+  { cat "$work/run.log" >&2; fail "make run did not say what it builds"; }
+[[ $(wc -l <"$work/run.log") -eq 3 ]] || { cat "$work/run.log" >&2; fail "make run showed the build's lines"; }
+grep -q 'Linking CXX executable cadent' build/build.log || fail "build/build.log holds no build"
+make run </dev/null >"$work/run.log" 2>&1 || true
+[[ $(head -n 1 "$work/run.log") == "cd run && $PWD/build/cadent" ]] ||
+  { cat "$work/run.log" >&2; fail "make run said it builds when nothing had changed"; }
 for program in cadent cadentlp seeker; do
   [[ -x build/$program ]] || fail "make run did not build $program"
 done
@@ -35,7 +46,7 @@ for extra in unit_tests e2e_tests benchmarks terminal_demo; do
   [[ ! -e build/$extra ]] || fail "make run built $extra, which it does not run"
 done
 [[ -f run/HIDDEN && -f run/SONNET18 ]] || fail "make run did not copy the samples into run/"
-echo "fresh clone: make run built only the programs and started CADENT"
+echo "fresh clone: make run built only the programs, quietly, and started CADENT"
 
 # BUILD absolute, or relative in another spelling: the programs start in
 # ./run, make install installs from that folder, make bench runs there.
@@ -90,4 +101,15 @@ make bench BUILD="$PWD/build" BENCH_FLAGS=--benchmark_list_tests=true >"$work/be
 # The benchmarks' names, after make's line that runs them.
 listed=$(sed -n "\#^$PWD/build/benchmarks #,\$p" "$work/bench.log" | tail -n +2 | grep -c . || true)
 ((listed > 0)) || { cat "$work/bench.log" >&2; fail "make bench BUILD=$PWD/build listed no benchmark"; }
+echo "fresh clone: make bench BUILD=$PWD/build runs the benchmarks"
 
+# A build that fails shows its lines, and make run ends there.
+echo '#error a build that fails' >>main/cadent.cpp
+status=0
+make run </dev/null >"$work/run.log" 2>&1 || status=$?
+((status != 0)) || fail "make run passed a build that fails"
+grep -q 'error a build that fails' "$work/run.log" && grep -q 'the build failed; its lines are above' "$work/run.log" &&
+  ! grep -q 'standard input is not a terminal' "$work/run.log" ||
+  { cat "$work/run.log" >&2; fail "make run did not show the failed build's lines"; }
+git checkout -q main/cadent.cpp
+echo "fresh clone: a build that fails shows its lines"
