@@ -72,9 +72,9 @@ endef
 # The programs run in a working folder of their own, kept out of git; the samples
 # are copied in when the folder is first made.
 run/.made:
-	mkdir -p run
-	cp samples/* run/ 2>/dev/null || true
-	touch $@
+	@mkdir -p run
+	@cp samples/* run/ 2>/dev/null || true
+	@touch $@
 
 # The run's status is the program's.  Make would report a failing recipe as
 # "*** [...] Error 130" and end with status 2 of its own; a status above 128
