@@ -34,7 +34,10 @@ grep -q 'CADENT: standard input is not a terminal' "$work/run.log" || { cat "$wo
 first=$(head -n 1 "$work/run.log")
 [[ $first =~ ^"make run: building cadent, cadentlp and seeker in build, the first time: about "[0-9]+" s on "[0-9]+" cores (the build's lines: build/build.log)"$ ]] ||
   { cat "$work/run.log" >&2; fail "make run did not say what it builds"; }
-[[ $(wc -l <"$work/run.log") -eq 3 ]] || { cat "$work/run.log" >&2; fail "make run showed the build's lines"; }
+# Then straight to the program: no line of CMake's ("-- ...") or Ninja's ("[n/m] ...").
+[[ $(sed -n 2p "$work/run.log") == "cd run && $PWD/build/cadent" ]] &&
+  ! grep -qE '^(-- |\[[0-9]+/[0-9]+\] )' "$work/run.log" ||
+  { cat "$work/run.log" >&2; fail "make run showed the build's lines"; }
 grep -q 'Linking CXX executable cadent' build/build.log || fail "build/build.log holds no build"
 make run </dev/null >"$work/run.log" 2>&1 || true
 [[ $(head -n 1 "$work/run.log") == "cd run && $PWD/build/cadent" ]] ||
