@@ -54,18 +54,25 @@ configure: packages
 # built and, the first time, about how long it takes (CMake's 2 s, then some
 # 40 s of CPU time over the cores, 5 s at the least); CMake's and Ninja's
 # lines go to $(BUILD)/build.log and are shown only when the build fails.
+# A later build says so only when it takes more than a second (with the
+# folder's globs checked on every build, Ninja cannot tell beforehand
+# whether there is anything to do).
 define quiet-build
-@if [ ! -f $(BUILD)/build.ninja ]; then \
+@log=$(BUILD)/build.log; done=$(BUILD)/build.status; first=; \
+if [ ! -f $(BUILD)/build.ninja ]; then first=yes; \
   echo "make $@: building cadent, cadentlp and seeker in $(BUILD_NAME), the first time:" \
     "about $$((2 + (40 / $(JOBS) > 5 ? 40 / $(JOBS) : 5))) s on $(JOBS) cores" \
     "(the build's lines: $(BUILD_NAME)/build.log)"; \
-elif ! cmake --build $(BUILD) --target $(PROGRAMS) -- -n 2>&1 | grep -q 'no work to do'; then \
+fi; \
+mkdir -p $(BUILD); rm -f $$done; \
+{ { $(CONFIGURE) && cmake --build $(BUILD) --target $(PROGRAMS) -j $(JOBS); } >$$log 2>&1; \
+  echo $$? >$$done; } & \
+n=0; while [ ! -s $$done ] && [ $$n -lt 10 ]; do sleep 0.1; n=$$((n + 1)); done; \
+[ -n "$$first" ] || [ -s $$done ] || \
   echo "make $@: building the changed programs in $(BUILD_NAME) (the build's lines:" \
     "$(BUILD_NAME)/build.log)"; \
-fi; \
-mkdir -p $(BUILD); \
-{ $(CONFIGURE) && cmake --build $(BUILD) --target $(PROGRAMS) -j $(JOBS); } >$(BUILD)/build.log 2>&1 || { \
-  cat $(BUILD)/build.log >&2; \
+wait; \
+[ "$$(cat $$done)" = 0 ] || { cat $$log >&2; \
   echo "make $@: the build failed; its lines are above and in $(BUILD_NAME)/build.log" >&2; exit 1; }
 endef
 
