@@ -11,7 +11,7 @@ CMAKE_FLAGS ?= -DCADENT_WERROR=ON
 JOBS ?= $(shell nproc)
 PROGRAMS = cadent cadentlp seeker
 
-.PHONY: all run run-lp run-seeker test bench clean packages configure format format-check
+.PHONY: all run run-lp run-seeker test bench clean packages configure format format-check lint
 
 # The three programs and nothing else: running them needs no test library.
 all: configure
@@ -131,12 +131,17 @@ clean:
 	rm -rf $(BUILD)
 
 # The house style (.clang-format): `make format` applies it, `make format-check`
-# (run by CI) fails on any file that strays from it.
+# (run by CI) fails on any file that strays from it, and on a breach of the
+# rules that `make lint` checks (.ci/house_rules): an include that climbs out
+# of its folder ("../"), a commit subject of more than 72 characters.
 FORMATTED = $(shell git ls-files '*.cpp' '*.h')
 format:
 	clang-format -i $(FORMATTED)
 
-format-check:
+lint:
+	@.ci/house_rules
+
+format-check: lint
 	@command -v clang-format >/dev/null || { echo "make $@: clang-format is missing; install it with: sudo apt-get install clang-format" >&2; exit 1; }
 	@clang-format --dry-run --Werror $(FORMATTED)
 
