@@ -439,9 +439,9 @@ TEST_P(PacedReadout, HoldKeyStopsTheOutputAndTheNextKeyLetsItGoOn) {
 }
 
 // The terminal holds the output (as XOFF holds it) while the readout is
-// written: the program waits in the middle of an update of the screen, the
-// moment where a stop signal used to be lost.  Each stop, held or not, must
-// come at once.
+// written, so that the program waits in the middle of an update of the
+// screen: a stop signal that comes then stops the program at once, held
+// output or not.
 class StopSignals : public Robustness {
  protected:
   struct HeldOutput {
