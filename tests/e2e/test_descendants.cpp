@@ -90,8 +90,10 @@ TEST_F(Descendants, ATerminationSignalEndsAGrandchildInAGroupOfItsOwn) {
     ASSERT_NO_FATAL_FAILURE(indexProgram("SEEKER-UP"));
     const pid_t below = grandchild();
     ASSERT_EQ(kill(program_, sig), 0);
-    EXPECT_TRUE(e2e::endsWithin(program_, 5s)) << "the program did not end";
-    EXPECT_TRUE(e2e::endsWithin(below, 2s)) << "the grandchild outlived the program";
+    EXPECT_TRUE(e2e::endsWithin(program_, e2e::kLoadedMachineDeadline))
+        << "the program did not end";
+    EXPECT_TRUE(e2e::endsWithin(below, e2e::kLoadedMachineDeadline))
+        << "the grandchild outlived the program";
   }
 }
 
@@ -107,7 +109,8 @@ TEST_F(Descendants, AnEndAfterTheIndexProgramEndsWhatItLeftRunning) {
   })) << tmux().screen();
   tmux().sendKeys("C-c");
   EXPECT_TRUE(tmux().waitFor("status:130")) << tmux().lastScreen();
-  EXPECT_TRUE(e2e::endsWithin(below, 2s)) << "what the index program left outlived the program";
+  EXPECT_TRUE(e2e::endsWithin(below, e2e::kLoadedMachineDeadline))
+      << "what the index program left outlived the program";
 }
 
 // SIGKILL leaves the program no way to act: the index program itself learns
@@ -120,7 +123,9 @@ TEST_F(Descendants, TheIndexProgramEndsWhenTheProgramIsKilled) {
   ASSERT_FALSE(below.empty());
   watched_.insert(watched_.end(), below.begin(), below.end());
   ASSERT_EQ(kill(program_, SIGKILL), 0);
-  for (pid_t pid : below) EXPECT_TRUE(e2e::endsWithin(pid, 2s)) << pid << " outlived the program";
+  for (pid_t pid : below)
+    EXPECT_TRUE(e2e::endsWithin(pid, e2e::kLoadedMachineDeadline))
+        << pid << " outlived the program";
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(PrinterWaits, TheBreakWorksWhileTheProgramWaitsOnThePrinter) {
     return ioctl(reader_, FIONREAD, &pending) == 0 && pending >= 60 * 1024;
   }));
   tmux().sendKeys("C-c");
-  expectEndsWithin(5s, 130);
+  expectEndsWithin(e2e::kLoadedMachineDeadline, 130);
   EXPECT_NE(errors().find("Break: CADENTLP stopped."), std::string::npos) << errors();
 }
 
@@ -166,7 +166,7 @@ TEST_F(PrinterWaits, AtTheEndAWaitForTheCommandIsShownAndTheBreakEndsIt) {
              s.find("Ctrl+C") != std::string::npos;
     })) << tmux().lastScreen();
     if (c.breakIt) tmux().sendKeys("C-c");
-    expectEndsWithin(c.breakIt ? 5s : 10s, c.status);
+    expectEndsWithin(e2e::kLoadedMachineDeadline, c.status);
     EXPECT_FALSE(alive(commandPid())) << "the command outlived the program";
     EXPECT_EQ(tmux().lastScreen().find("Ctrl+C"), std::string::npos)
         << "the wait's line stays on the last screen";
@@ -179,7 +179,7 @@ TEST_F(PrinterWaits, AfterABreakTheProgramDoesNotWaitForTheCommand) {
   ASSERT_TRUE(play(tmux(), kTwoLetters));
   ASSERT_TRUE(alive(commandPid()));
   tmux().sendKeys("C-c");
-  expectEndsWithin(5s, 130);
+  expectEndsWithin(e2e::kLoadedMachineDeadline, 130);
   EXPECT_FALSE(alive(commandPid())) << "the command outlived the program";
 }
 

@@ -49,6 +49,12 @@ inline char stateOf(pid_t pid) {
   return f.empty() ? '?' : f[0][0];
 }
 
+// How long a process may take to end or stop once it has been told to (a
+// signal, the end of its parent) on a machine busy with other work, where a
+// few seconds have been seen: the faults these waits catch leave it running
+// for good, or for the half minute of a printer command's sleep.
+inline constexpr std::chrono::milliseconds kLoadedMachineDeadline{10000};
+
 inline bool endsWithin(pid_t pid, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (alive(pid)) {
