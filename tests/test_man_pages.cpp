@@ -45,6 +45,11 @@ int capture(const std::string& command, std::string& output) {
 
 fs::path manDir() { return fs::path(CADENT_SOURCE_DIR) / "docs" / "man"; }
 
+bool manInstalled() {
+  std::string found;
+  return capture("command -v man >/dev/null 2>&1 && echo yes", found) == 0 && !found.empty();
+}
+
 TEST(ManPages, EachDocumentsItsCommandLineExitStatusesAndEnvironment) {
   for (const Page& page : pages()) {
     SCOPED_TRACE(page.file);
@@ -59,9 +64,7 @@ TEST(ManPages, EachDocumentsItsCommandLineExitStatusesAndEnvironment) {
 }
 
 TEST(ManPages, RenderWithoutWarnings) {
-  std::string ignored;
-  if (capture("command -v man >/dev/null 2>&1 && echo yes", ignored) != 0 || ignored.empty())
-    GTEST_SKIP() << "man is not installed";
+  if (!manInstalled()) GTEST_SKIP() << "man is not installed";
   for (const Page& page : pages()) {
     SCOPED_TRACE(page.file);
     std::string warnings;
@@ -82,9 +85,7 @@ TEST(ManPages, CopyrightSectionGivesTheNoticeOfVersion) {
   std::string version = con::versionText("cadent");
   const std::string notice = version.substr(version.find('\n') + 1);
   ASSERT_NE(notice.find("License: MIT (Expat)"), std::string::npos) << notice;
-  std::string ignored;
-  if (capture("command -v man >/dev/null 2>&1 && echo yes", ignored) != 0 || ignored.empty())
-    GTEST_SKIP() << "man is not installed";
+  if (!manInstalled()) GTEST_SKIP() << "man is not installed";
   for (const Page& page : pages()) {
     SCOPED_TRACE(page.file);
     std::string text;
