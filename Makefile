@@ -54,25 +54,25 @@ configure: packages
 # built and, the first time, about how long it takes (CMake's 2 s, then some
 # 40 s of CPU time over the cores, 5 s at the least); CMake's and Ninja's
 # lines go to $(BUILD)/build.log and are shown only when the build fails.
-# A later build says so only when it takes more than a second (with the
-# folder's globs checked on every build, Ninja cannot tell beforehand
-# whether there is anything to do).
+# A later build says so only when it takes more than a second: with the
+# folders' globs checked on every build, Ninja cannot tell beforehand whether
+# there is anything to do.  The build itself runs in the foreground, where
+# the break reaches it; a timer in the background says the line unless the
+# build is over first (or the recipe is gone).
 define quiet-build
-@log=$(BUILD)/build.log; done=$(BUILD)/build.status; first=; \
-if [ ! -f $(BUILD)/build.ninja ]; then first=yes; \
+@timer=; \
+if [ ! -f $(BUILD)/build.ninja ]; then \
   echo "make $@: building cadent, cadentlp and seeker in $(BUILD_NAME), the first time:" \
     "about $$((2 + (40 / $(JOBS) > 5 ? 40 / $(JOBS) : 5))) s on $(JOBS) cores" \
     "(the build's lines: $(BUILD_NAME)/build.log)"; \
+else \
+  { sleep 1; kill -0 $$$$ 2>/dev/null && echo "make $@: building the changed programs in" \
+    "$(BUILD_NAME) (the build's lines: $(BUILD_NAME)/build.log)"; } & timer=$$!; \
 fi; \
-mkdir -p $(BUILD); rm -f $$done; \
-{ { $(CONFIGURE) && cmake --build $(BUILD) --target $(PROGRAMS) -j $(JOBS); } >$$log 2>&1; \
-  echo $$? >$$done; } & \
-n=0; while [ ! -s $$done ] && [ $$n -lt 10 ]; do sleep 0.1; n=$$((n + 1)); done; \
-[ -n "$$first" ] || [ -s $$done ] || \
-  echo "make $@: building the changed programs in $(BUILD_NAME) (the build's lines:" \
-    "$(BUILD_NAME)/build.log)"; \
-wait; \
-[ "$$(cat $$done)" = 0 ] || { cat $$log >&2; \
+mkdir -p $(BUILD); \
+{ $(CONFIGURE) && cmake --build $(BUILD) --target $(PROGRAMS) -j $(JOBS); } >$(BUILD)/build.log 2>&1; \
+status=$$?; [ -z "$$timer" ] || kill $$timer 2>/dev/null; \
+[ $$status = 0 ] || { cat $(BUILD)/build.log >&2; \
   echo "make $@: the build failed; its lines are above and in $(BUILD_NAME)/build.log" >&2; exit 1; }
 endef
 
