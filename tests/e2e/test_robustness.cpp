@@ -457,8 +457,8 @@ class StopSignals : public Robustness {
   };
   // Asleep in a write to the terminal that holds the output.
   static bool waitingToWrite(pid_t pid) {
-    return e2e::stateOf(pid) == 'S' && slurp("/proc/" + std::to_string(pid) + "/syscall")
-                                           .starts_with(std::to_string(SYS_write) + " ");
+    return e2e::stateOf(pid) == 'S' &&
+           e2e::procFile(pid, "syscall").value_or("").starts_with(std::to_string(SYS_write) + " ");
   }
   // The program stops at once and the shell says so; fg brings `marker` back.
   void expectStoppedUntilFg(pid_t pid, const std::string& marker) {
