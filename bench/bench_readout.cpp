@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "cadent/profiles.h"
 #include "console/console.h"
 #include "core/alphabet.h"
 #include "doubles/fake_clock.h"
 #include "doubles/scripted_terminal.h"
-#include "screen/profiles.h"
-#include "screen/readout.h"
+#include "screens/readout.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "core/alphabet.h"
-#include "seeker/controls.h"
-#include "seeker/index_run.h"
-#include "seeker/index_text.h"
-#include "seeker/word_list.h"
+#include "seeker/engine/controls.h"
+#include "seeker/engine/index.h"
+#include "seeker/engine/word_list.h"
+#include "seeker/report/index_text.h"
 
 namespace {
 
@@ -69,13 +69,20 @@ struct Words {
   std::string source;
 };
 
+// A word list's words as the programs read one.
+seeker::WordList listOf(std::string_view lines) {
+  seeker::WordListReader reader;
+  reader.read(lines);
+  return reader.finish();
+}
+
 Words wordsToSeek() {
   std::ifstream dictionary("/usr/share/dict/words", std::ios::binary);
   if (dictionary) {
     std::stringstream bytes;
     bytes << dictionary.rdbuf();
     std::vector<std::string> long_enough;
-    for (auto& w : seeker::parseWordList(bytes.str()).words)
+    for (auto& w : listOf(bytes.str()).words)
       if (w.size() >= kShortest) long_enough.push_back(std::move(w));
     if (long_enough.size() >= kWords) {
       Words chosen{{}, "/usr/share/dict/words"};
@@ -87,14 +94,14 @@ Words wordsToSeek() {
   Words made{{}, "generated list (no /usr/share/dict/words)"};
   Draw draw;
   std::string lines;
-  while (seeker::parseWordList(lines).words.size() < kWords) {
+  while (listOf(lines).words.size() < kWords) {
     for (int i = 0; i < 1000; ++i) {
       const std::size_t length = kShortest + draw.next() % 7;
       for (std::size_t j = 0; j < length; ++j) lines += letter(draw);
       lines += '\n';
     }
   }
-  made.words = seeker::parseWordList(lines).words;
+  made.words = listOf(lines).words;
   made.words.resize(kWords);
   return made;
 }
@@ -111,9 +118,8 @@ void WordListIndexOfTheLongestText(benchmark::State& state) {
   const Words words = wordsToSeek();
   std::size_t places = 0;
   for (auto _ : state) {
-    auto run = seeker::indexWords("BENCH", text, false, words.words);
-    places = 0;
-    for (const auto& w : run.words) places += w.places.size();
+    const seeker::Index run({"BENCH", text, false}, words.words);
+    places = run.totalFound();
     benchmark::DoNotOptimize(run);
   }
   report(state, words, places);
@@ -125,11 +131,10 @@ void WordListIndexAsPlainText(benchmark::State& state) {
   const Words words = wordsToSeek();
   std::size_t bytes = 0, places = 0;
   for (auto _ : state) {
-    auto run = seeker::indexWords("BENCH", text, false, words.words);
-    seeker::sortByRatio(run);
+    seeker::Index run({"BENCH", text, false}, words.words);
+    run.orderBy(seeker::WordOrder::ByRatio);
     bytes = seeker::indexText(run).size();
-    places = 0;
-    for (const auto& w : run.words) places += w.places.size();
+    places = run.totalFound();
     benchmark::DoNotOptimize(bytes);
   }
   report(state, words, places);

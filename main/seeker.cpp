@@ -8,8 +8,8 @@
 #include "console/program_args.h"
 #include "console/program_main.h"
 #include "devices/disk.h"
-#include "seeker/command_line.h"
-#include "seeker/seeker_flow.h"
+#include "seeker/cli/command_line.h"
+#include "seeker/screens/seeker_flow.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,13 +1,13 @@
 // The printer program's after-entry step: the typed letters shown, printed, split and saved.
 // The pieces are emptied, then come the make-file question (forced above 252
 // letters), the name of a new cipher file and the reversal.
-#include "files/after_entry.h"
+#include "screens/after_entry.h"
 
 #include "core/letter_slots.h"
 #include "devices/device_error.h"
-#include "files/cipher_file.h"
 #include "printer/program.h"
-#include "screen/title_screen.h"
+#include "screens/cipher_file.h"
+#include "screens/title_screen.h"
 
 namespace cadentlp {
 

@@ -1,7 +1,7 @@
 // The printer program's entry state: the shared entry editor, each accepted letter printed.
 #include "printer/profiles.h"
 #include "printer/program.h"
-#include "screen/entry_editor.h"
+#include "screens/entry_editor.h"
 
 namespace cadentlp {
 

@@ -1,7 +1,7 @@
 // The printer program's file reading: up to four items of a cipher file, one to each piece.
 // Forward or reversed, they are shown and printed under the "Diskfile = "
 // heading.
-#include "files/file_reading.h"
+#include "screens/file_reading.h"
 
 #include "core/alphabet.h"
 #include "printer/program.h"

@@ -1,10 +1,10 @@
 #pragma once
 // What the printer program does its own way: its readout, editor, converter, title and texts.
 #include "convert/converter.h"
-#include "screen/entry_editor.h"
-#include "screen/information_screen.h"
-#include "screen/readout.h"
-#include "screen/title_screen.h"
+#include "screens/entry_editor.h"
+#include "screens/information_screen.h"
+#include "screens/readout.h"
+#include "screens/title_screen.h"
 
 namespace cadentlp {
 

@@ -7,9 +7,9 @@
 #include "core/series.h"
 #include "devices/disk.h"
 #include "devices/printer_port.h"
-#include "screen/answers.h"
-#include "screen/readout_values.h"
-#include "screen/typed_letters.h"
+#include "screens/answers.h"
+#include "screens/readout_values.h"
+#include "screens/typed_letters.h"
 
 namespace cadentlp {
 

@@ -1,5 +1,5 @@
 // The printer program's readout state: the shared readout, printed piece by piece as shown.
-#include "screen/readout.h"
+#include "screens/readout.h"
 
 #include "printer/profiles.h"
 #include "printer/program.h"

@@ -6,9 +6,9 @@
 #include "devices/child_program.h"
 #include "printer/profiles.h"
 #include "printer/program.h"
-#include "screen/information_screen.h"
-#include "screen/mode_choice.h"
-#include "screen/title_screen.h"
+#include "screens/information_screen.h"
+#include "screens/mode_choice.h"
+#include "screens/title_screen.h"
 
 namespace cadentlp {
 

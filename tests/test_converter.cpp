@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "cadent/profiles.h"
 #include "convert/converter.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
 #include "printer/profiles.h"
-#include "screen/profiles.h"
 #include "support/console_rig.h"
 #include "support/watched_keyboard.h"
 

@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "cadent/profiles.h"
+#include "cadent/program.h"
 #include "core/letter_slots.h"
 #include "devices/disk.h"
 #include "devices/printer_format.h"
 #include "doubles/memory_printer.h"
 #include "printer/profiles.h"
-#include "screen/entry_editor.h"
-#include "screen/profiles.h"
-#include "screen/program.h"
+#include "screens/entry_editor.h"
 #include "support/console_rig.h"
 #include "support/scratch_folder.h"
 #include "support/text.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "files/erase_rename.h"
+#include "cadent/erase_rename.h"
 #include "support/cadent_run.h"
 #include "support/cadent_state_run.h"
 

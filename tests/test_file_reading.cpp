@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "cadent/program.h"
 #include "devices/device_error.h"
-#include "screen/program.h"
 #include "support/cadent_run.h"
 #include "support/cadent_state_run.h"
 

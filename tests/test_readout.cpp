@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "cadent/profiles.h"
+#include "cadent/program.h"
 #include "core/alphabet.h"
 #include "core/series.h"
 #include "devices/disk.h"
 #include "devices/printer_format.h"
 #include "doubles/memory_printer.h"
 #include "printer/profiles.h"
-#include "screen/profiles.h"
-#include "screen/program.h"
-#include "screen/readout.h"
+#include "screens/readout.h"
 #include "support/console_rig.h"
 #include "support/scratch_folder.h"
 #include "support/text.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/alphabet.h"
-#include "seeker/chance.h"
-#include "seeker/controls.h"
-#include "seeker/diskfile.h"
-#include "seeker/series_matcher.h"
-#include "seeker/word_index.h"
+#include "seeker/engine/chance.h"
+#include "seeker/engine/controls.h"
+#include "seeker/engine/diskfile.h"
+#include "seeker/engine/series_matcher.h"
+#include "seeker/engine/word_index.h"
 #include "support/text.h"
 
 namespace seeker {
@@ -56,6 +56,11 @@ std::vector<Occurrence> reference(const std::string& plain, const std::string& w
   return found;
 }
 
+// A word's places as the matcher finds them, sought alone.
+std::vector<Occurrence> placesOf(const std::string& plain, const std::string& word) {
+  return seeker::SeriesMatcher({word}).find(plain).front();
+}
+
 // A plaintext of `length` letters drawn from `letters`, the same every run.
 std::string randomText(int length, const std::string& letters, std::uint32_t seed) {
   std::mt19937 draw(seed);
@@ -94,7 +99,7 @@ TEST(SeekerIndex, ManyWordsInOnePassFindWhatTheReferenceFinds) {
     for (std::size_t w = 0; w < words.size(); ++w) {
       EXPECT_EQ(found[w], reference(f.plain, words[w]))
           << words[w] << " in " << f.plain.size() << " letters";
-      EXPECT_EQ(seeker::findWord(f.plain, words[w]), found[w]);
+      EXPECT_EQ(placesOf(f.plain, words[w]), found[w]);
     }
   }
 }
@@ -148,7 +153,7 @@ TEST(SeekerIndex, PlacesByHand) {
       {"BCDE", "bc", {}},  // not in the alphabet
   };
   for (const auto& c : cases)
-    EXPECT_EQ(seeker::findWord(c.plain, c.word), c.found) << c.plain << "/" << c.word;
+    EXPECT_EQ(placesOf(c.plain, c.word), c.found) << c.plain << "/" << c.word;
 }
 
 TEST(SeekerIndex, TheReversedTextIsTheCiphertextReadFromItsEnd) {
@@ -159,18 +164,18 @@ TEST(SeekerIndex, TheReversedTextIsTheCiphertextReadFromItsEnd) {
   EXPECT_EQ(reversed, std::string(plain.rbegin(), plain.rend()));
   // Turned round, position p is 61 - p: O S L E V stand at 35, 38, ..., 47,
   // series 2 of skip 3, and VELSO reads backwards from 47.
-  EXPECT_EQ(seeker::findWord(reversed, "VELSO"),
+  EXPECT_EQ(placesOf(reversed, "VELSO"),
             (std::vector<Occurrence>{{3, 2, 47, Direction::Backwards}}));
   const std::string text = randomText(500, "ABC", 5);
   for (const std::string word : {"ABC", "CAB", "BCB"})
-    EXPECT_EQ(seeker::findWord(seeker::plaintextOf(core::encodeText(text), true), word),
+    EXPECT_EQ(placesOf(seeker::plaintextOf(core::encodeText(text), true), word),
               reference(std::string(text.rbegin(), text.rend()), word));
 }
 
 TEST(SeekerIndex, TheHiddenSampleHoldsVelsoAtSkip4Series3) {
   const std::string hidden =
       testing_support::slurp(std::filesystem::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN");
-  EXPECT_EQ(seeker::findWord(seeker::plaintextOf(hidden, false), "VELSO"),
+  EXPECT_EQ(placesOf(seeker::plaintextOf(hidden, false), "VELSO"),
             (std::vector<Occurrence>{{4, 3, 23, Direction::Forwards}}));
 }
 
@@ -200,12 +205,13 @@ TEST(SeekerChance, ExpectedFiguresWorkedByHand) {
   EXPECT_DOUBLE_EQ(chance.frequency('A'), 0.5);
   EXPECT_DOUBLE_EQ(chance.frequency('C'), 0.0);
   EXPECT_DOUBLE_EQ(chance.expected("AB"), 2 * 54 * 0.25);
-  EXPECT_DOUBLE_EQ(chance.expectedAtSkip("AB", 5), (12 - 5) * 0.25);
   // ABA reads the same both ways: one way.  Series of skips 2 to 5 have
   // 6+6, 4+4+4, 3 x 4 and 3+3+2+2+2 letters, so 8 + 6 + 4 + 2 starts; the
   // series of skips 6 to 10 are too short.
   EXPECT_DOUBLE_EQ(chance.expected("ABA"), 20 * 0.125);
-  EXPECT_DOUBLE_EQ(chance.expectedAtSkip("ABA", 6), 0.0);
+  // Seven letters: the series of skip 2 hold 4 and 3, of skip 3 3, 2 and 2; a word of 3
+  // starts at 2 + 1 and 1 of them, and in no series of a longer skip.
+  EXPECT_DOUBLE_EQ(seeker::ChanceModel("AAAAAAA").expected("AAA"), 4.0);
   EXPECT_DOUBLE_EQ(chance.expected("AC"), 0.0);
   EXPECT_FALSE(seeker::chanceRatio(0, 0.0).has_value());
   EXPECT_DOUBLE_EQ(*seeker::chanceRatio(3, 1.5), 2.0);
@@ -219,7 +225,7 @@ TEST(SeekerChance, TheExpectedFigureIsWhatRandomTextsGiveOnAverage) {
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     const std::string text = randomText(300, letters, seed);
     for (const std::string word : {"AB", "CAB", "ABA"}) {
-      found += static_cast<double>(seeker::findWord(text, word).size());
+      found += static_cast<double>(placesOf(text, word).size());
       expected += seeker::ChanceModel(text).expected(word);
     }
   }

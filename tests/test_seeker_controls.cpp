@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "seeker/chance.h"
-#include "seeker/controls.h"
-#include "seeker/histogram.h"
-#include "seeker/series_matcher.h"
-#include "seeker/shuffle.h"
-#include "seeker/statistics.h"
+#include "seeker/engine/chance.h"
+#include "seeker/engine/controls.h"
+#include "seeker/engine/series_matcher.h"
+#include "seeker/engine/shuffle.h"
+#include "seeker/engine/statistics.h"
+#include "seeker/report/histogram.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/alphabet.h"
-#include "seeker/command_line.h"
-#include "seeker/diskfile.h"
-#include "seeker/index_pages.h"
-#include "seeker/index_run.h"
-#include "seeker/screen_rows.h"
-#include "seeker/word_index.h"
+#include "seeker/cli/command_line.h"
+#include "seeker/engine/diskfile.h"
+#include "seeker/engine/index.h"
+#include "seeker/engine/word_index.h"
+#include "seeker/screens/index_pages.h"
+#include "seeker/screens/screen_rows.h"
 #include "support/console_rig.h"
 #include "support/text.h"
 #include "support/watched_keyboard.h"
@@ -63,7 +63,7 @@ TEST(SeekerScreens, ALongTextGoesOnInRowsThatFitWithNothingLost) {
 
 // Every screen the index shows: one at each key it waits for (a key goes on
 // at every More), and the last one.
-std::vector<con::ScreenModel> pagesOf(const seeker::IndexRun& run) {
+std::vector<con::ScreenModel> pagesOf(const seeker::Index& run) {
   WatchedRig rig;
   rig.type(std::string(500, 'k'));
   seeker::showIndex(rig.console, run, {});
@@ -138,8 +138,8 @@ bool onSomePage(const std::vector<con::ScreenModel>& pages, const std::string& t
   return false;
 }
 
-void expectShownWhole(const Printed& printed, const seeker::IndexRun& run) {
-  const bool list = !run.wordList.empty() || run.words.size() > 1;
+void expectShownWhole(const Printed& printed, const seeker::Index& run) {
+  const bool list = run.isList();
   const auto pages = pagesOf(run);
   SCOPED_TRACE(pages.back().dumpText());
   expectNoFullRow(pages);
@@ -180,14 +180,16 @@ struct Planted : testing::Test {
   }
   std::string path(const std::string& name) const { return (folder / name).string(); }
 
-  seeker::IndexRun shownFor(const std::vector<std::string>& sought) const {
-    return seeker::indexWords(path("PLANTED"), seeker::plaintextOf(folder.read("PLANTED"), false),
-                              false, sought);
+  seeker::Index shownFor(const std::vector<std::string>& sought,
+                         const std::string& wordList = {}) const {
+    return seeker::Index(
+        {path("PLANTED"), seeker::plaintextOf(folder.read("PLANTED"), false), false}, sought,
+        wordList);
   }
 };
 
 TEST_F(Planted, EveryWordOf1To20LettersSoughtAloneStandsWholeOnTheScreens) {
-  ASSERT_EQ(shownFor({words.back()}).words.front().places.size(), 1u);  // the fixture holds
+  ASSERT_EQ(shownFor({words.back()}).places(0).size(), 1u);  // the fixture holds
   for (const auto& word : words) {
     SCOPED_TRACE(word);
     expectShownWhole(printedBy({path("PLANTED"), word}), shownFor({word}));
@@ -195,10 +197,9 @@ TEST_F(Planted, EveryWordOf1To20LettersSoughtAloneStandsWholeOnTheScreens) {
 }
 
 TEST_F(Planted, AWordListOfWordsOf1To20LettersStandsWholeOnTheScreens) {
-  auto run = shownFor(words);
-  run.wordList = path("words.txt");
+  auto run = shownFor(words, path("words.txt"));
   expectShownWhole(printedBy({"--words", path("words.txt"), path("PLANTED")}), run);
-  seeker::sortByRatio(run);
+  run.orderBy(seeker::WordOrder::ByRatio);
   expectShownWhole(printedBy({"--by-ratio", "--words", path("words.txt"), path("PLANTED")}), run);
 }
 
@@ -215,13 +216,11 @@ TEST_F(Planted, TitlesOfTheLongestFileAndListNamesStandWholeOnEveryPage) {
   const auto alone = printedBy({"--reversed", file, words[12]});
   std::filesystem::current_path(before);
 
-  auto run =
-      seeker::indexWords(file, seeker::plaintextOf(folder.read("PLANTED"), true), true, words);
-  run.wordList = list;
-  seeker::sortByRatio(run);
+  seeker::Index run({file, seeker::plaintextOf(folder.read("PLANTED"), true), true}, words, list);
+  run.orderBy(seeker::WordOrder::ByRatio);
   ASSERT_GT(listed.title.size(), 2u * con::kColumns);
   expectShownWhole(listed, run);
-  expectShownWhole(alone, seeker::indexWords(file, run.plaintext, true, {words[12]}));
+  expectShownWhole(alone, seeker::Index({file, run.plaintext(), true}, {words[12]}));
 }
 
 // A word whose find is longer than a row: its finds take two rows at the
@@ -241,8 +240,8 @@ TEST(SeekerScreens, FindsLongerThanARowGoOnOverRowsAndTheTotalsKeepTheTitle) {
   const auto printed = printedBy({"LONG", word});
   std::filesystem::current_path(before);
 
-  const auto run = seeker::indexWords("LONG", plain, false, {word});
-  ASSERT_EQ(run.words.front().places.size(), 4u);
+  const seeker::Index run({"LONG", plain, false}, {word});
+  ASSERT_EQ(run.places(0).size(), 4u);
   expectShownWhole(printed, run);
   const auto pages = pagesOf(run);
   ASSERT_EQ(pages.size(), 2u);

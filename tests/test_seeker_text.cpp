@@ -12,11 +12,11 @@
 
 #include "console/program_args.h"
 #include "core/alphabet.h"
-#include "seeker/chance.h"
-#include "seeker/command_line.h"
-#include "seeker/diskfile.h"
-#include "seeker/index_run.h"
-#include "seeker/index_text.h"
+#include "seeker/cli/command_line.h"
+#include "seeker/engine/chance.h"
+#include "seeker/engine/diskfile.h"
+#include "seeker/engine/index.h"
+#include "seeker/report/index_text.h"
 #include "support/console_rig.h"
 #include "support/scratch_folder.h"
 #include "support/text.h"
@@ -80,7 +80,7 @@ TEST(SeekerText, FiguresAndPhrases) {
 
 TEST(SeekerText, OnePlaceALineUnderItsFieldNamesThenTheTotals) {
   // Twelve letters, half A half B: AB is expected 27 times.
-  auto run = seeker::indexWords("CODED", "AAAAAABBBBBB", false, {"AB", "VELSO"});
+  const seeker::Index run({"CODED", "AAAAAABBBBBB", false}, {"AB", "VELSO"});
   const auto lines = linesOf(seeker::indexText(run));
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], "Diskfile CODED: 12 letters. Seeking 2 words.");
@@ -91,7 +91,7 @@ TEST(SeekerText, OnePlaceALineUnderItsFieldNamesThenTheTotals) {
   const std::string place = "AB       6      1 Sixth (1):        1        1 forwards  [A B]";
   EXPECT_NE(std::find(lines.begin(), lines.end(), place), lines.end()) << seeker::indexText(run);
 
-  const std::size_t places = run.words[0].places.size();
+  const std::size_t places = run.places(0).size();
   ASSERT_EQ(lines.size(), 2 + places + 1 + 3);
   EXPECT_EQ(lines[2 + places], "");
   const auto header = fieldsOf(lines[3 + places]);
@@ -112,25 +112,20 @@ TEST(SeekerText, OnePlaceALineUnderItsFieldNamesThenTheTotals) {
 }
 
 TEST(SeekerText, AWordListSortsByFoundOverExpectedWithNothingExpectedLast) {
-  seeker::IndexRun run;
-  run.wordList = "WORDS.LST";
-  auto word = [](std::string w, int found, double expected) {
-    seeker::WordFinds f{std::move(w), {}, {}, expected};
-    f.tally.counts[0][0] = found;
-    return f;
-  };
-  run.words = {word("NONE", 0, 0), word("HALF", 1, 2), word("TWICE", 4, 2), word("EVEN", 2, 2),
-               word("ALSO", 3, 3)};
-  seeker::sortByRatio(run);
-  std::vector<std::string> order;
-  for (const auto& w : run.words) order.push_back(w.word);
-  EXPECT_EQ(order, (std::vector<std::string>{"TWICE", "EVEN", "ALSO", "HALF", "NONE"}));
+  // NONE 0/0, HALF 1/2, TWICE 4/2, EVEN 2/2, ALSO 3/3.
+  const std::vector<std::uint32_t> found = {0, 1, 4, 2, 3};
+  const std::vector<double> expected = {0, 2, 2, 2, 3};
+  EXPECT_EQ(seeker::byRatio(found, expected), (std::vector<std::uint32_t>{2, 3, 4, 1, 0}));
+  EXPECT_EQ(seeker::bySmallest(std::vector<double>{0.5, 0.1, 0.5, 0.01}),
+            (std::vector<std::uint32_t>{3, 1, 0, 2}));
+  seeker::Index run({"", "", false}, {"AB", "BA"}, "WORDS.LST");
+  run.orderBy(seeker::WordOrder::ByRatio);
   EXPECT_EQ(seeker::indexTitle(run),
-            "Diskfile : 0 letters. Seeking 5 words of WORDS.LST, by found/expected.");
+            "Diskfile : 0 letters. Seeking 2 words of WORDS.LST, by found/expected.");
 }
 
 TEST(SeekerText, TitlesNameTheTextTheWordAndTheTurn) {
-  EXPECT_EQ(seeker::indexTitle(seeker::indexWords("x", "B", true, {"VELSO"})),
+  EXPECT_EQ(seeker::indexTitle(seeker::Index({"x", "B", true}, {"VELSO"})),
             "Diskfile x: 1 letter, reversed. Seeking VELSO.");
 }
 

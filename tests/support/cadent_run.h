@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "cadent/program.h"
 #include "console/program_end.h"
 #include "devices/disk.h"
-#include "screen/program.h"
 #include "support/console_rig.h"
 #include "support/scratch_folder.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cadent/program.h"
 #include "devices/disk.h"
-#include "screen/program.h"
 #include "support/console_rig.h"
 #include "support/scratch_folder.h"
 

@@ -1,0 +1,98 @@
+// The index program's command line as asked: options, values and operands.
+#include "seeker/cli/request.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace seeker {
+
+namespace {
+
+constexpr long kMostControls = 100000000;
+
+// A whole number from `lowest` to `highest`, as an option's value.
+unsigned long long number(const std::string& option, const std::string& value,
+                          unsigned long long lowest, unsigned long long highest) {
+  const bool digits =
+      !value.empty() && value.size() <= 20 &&
+      std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+  unsigned long long n = 0;
+  try {
+    if (digits) n = std::stoull(value);
+  } catch (const std::out_of_range&) {
+    n = highest + 1;
+  }
+  if (!digits || n < lowest || n > highest)
+    throw UsageError{option + " takes a whole number from " + std::to_string(lowest) + " to " +
+                     std::to_string(highest) + ", not '" + value + "'"};
+  return n;
+}
+
+}  // namespace
+
+Request parseRequest(const std::vector<std::string>& args) {
+  Request r;
+  bool options = true;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    // An option with a value: --name VALUE or --name=VALUE.
+    auto valued = [&](const char* name, std::string& value) {
+      const std::string option = name;
+      if (a == option) {
+        if (++i == args.size())
+          throw UsageError{option == "--words" ? "--words needs the name of a word list"
+                                               : option + " needs a value"};
+        value = args[i];
+        return true;
+      }
+      if (a.rfind(option + "=", 0) != 0) return false;
+      value = a.substr(option.size() + 1);
+      return true;
+    };
+    std::string value;
+    if (!options || a.size() < 2 || a[0] != '-') {
+      r.operands.push_back(a);
+    } else if (a == "--") {
+      options = false;
+    } else if (a == "--reversed") {
+      r.reversed = true;
+    } else if (a == "--by-ratio") {
+      r.byRatio = true;
+    } else if (a == "--by-p") {
+      r.byP = true;
+    } else if (a == "--tsv") {
+      r.tsv = true;
+    } else if (a == "--keep-xz") {
+      r.keepXOrZ = true;
+    } else if (valued("--words", value)) {
+      if (a == "--words" && value.empty())
+        throw UsageError{"--words needs the name of a word list"};
+      if (r.wordList) throw UsageError{"--words is given twice"};
+      r.wordList = value;
+    } else if (valued("--shuffles", value)) {
+      r.shuffles = static_cast<long>(number("--shuffles", value, 1, kMostControls));
+    } else if (valued("--seed", value)) {
+      r.seed = number("--seed", value, 0, ~0ull);
+    } else if (valued("--threads", value)) {
+      r.threads = static_cast<unsigned>(number("--threads", value, 1, 1024));
+    } else if (valued("--control", value)) {
+      r.controls.push_back(value);
+    } else {
+      throw UsageError{a == "--help" || a == "--version" ? a + " goes alone"
+                                                         : "unknown option '" + a + "'"};
+    }
+  }
+  if (r.wordList) {
+    if (r.operands.size() != 1) throw UsageError{"with --words, give one FILE and no WORD"};
+  } else if (r.operands.empty()) {
+    throw UsageError{"no FILE given"};
+  } else if (r.operands.size() == 1) {
+    throw UsageError{"no WORD given"};
+  }
+  if (r.byRatio && r.byP) throw UsageError{"--by-ratio and --by-p are two orders: give one"};
+  if (!r.shuffles && (r.seed || r.threads))
+    throw UsageError{std::string(r.seed ? "--seed" : "--threads") + " goes with --shuffles"};
+  return r;
+}
+
+}  // namespace seeker

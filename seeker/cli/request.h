@@ -1,0 +1,34 @@
+#pragma once
+// The index program's command line as asked: its options and operands, checked.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace seeker {
+
+// What a command line asks for.
+struct Request {
+  bool reversed = false;
+  bool byRatio = false;
+  bool byP = false;
+  bool tsv = false;
+  bool keepXOrZ = false;
+  std::optional<std::string> wordList;
+  std::optional<long> shuffles;
+  std::optional<std::uint64_t> seed;
+  std::optional<unsigned> threads;
+  std::vector<std::string> controls;
+  std::vector<std::string> operands;
+};
+
+// A command line that cannot be taken: what is wrong with it.
+struct UsageError {
+  std::string complaint;
+};
+
+// The options and operands of a command line, checked against each other.  Throws
+// UsageError.
+Request parseRequest(const std::vector<std::string>& args);
+
+}  // namespace seeker

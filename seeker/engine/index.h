@@ -1,0 +1,108 @@
+#pragma once
+// The index program's index of one text: every word's places, counts and expected figure.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "seeker/engine/chance.h"
+#include "seeker/engine/controls.h"
+#include "seeker/engine/series_matcher.h"
+#include "seeker/engine/word_index.h"
+
+namespace seeker {
+
+// What an index is of: a text, by the name it was given, and which way its ciphertext
+// was read.
+struct IndexedText {
+  std::string name;
+  std::string plaintext;
+  bool reversed = false;
+};
+
+// How the words are listed: as given, by found over expected, or by p (from the controls,
+// or from the Poisson tail of the expected count).
+enum class WordOrder { AsGiven, ByRatio, ByControlP, ByPoissonP };
+
+// Another text searched for the same words: its finds and expected counts, word by word.
+struct OtherText {
+  std::string name;
+  std::size_t letters = 0;
+  std::vector<std::uint32_t> found;
+  std::vector<double> expected;
+};
+
+// One index: the words sought in one text (each once), their places and what chance would
+// give, built once; the command line, the screens, the saved index and the controls all
+// read it.  The controls, other texts and the order are added to it as they are asked for.
+class Index {
+ public:
+  // Seeks the words in the text in one pass over its series.  `wordList` names the list
+  // the words came from (empty for words given one by one).
+  Index(IndexedText text, std::vector<std::string> words, std::string wordList = {});
+
+  const std::string& name() const { return text_.name; }
+  const std::string& plaintext() const { return text_.plaintext; }
+  bool reversed() const { return text_.reversed; }
+  const std::string& wordList() const { return wordList_; }
+  // A list's index (words from a list, or more than one word) rather than one word's.
+  bool isList() const { return !wordList_.empty() || size() > 1; }
+
+  std::size_t size() const { return words_->size(); }
+  const std::vector<std::string>& words() const { return *words_; }
+  const std::string& word(std::size_t w) const { return (*words_)[w]; }
+  std::span<const Occurrence> places(std::size_t w) const { return places_.of(w); }
+  std::uint32_t found(std::size_t w) const { return found_[w]; }
+  const std::vector<std::uint32_t>& foundCounts() const { return found_; }
+  double expected(std::size_t w) const { return expected_[w]; }
+  const std::vector<double>& expectedCounts() const { return expected_; }
+  Tally tally(std::size_t w) const { return tallyOf(places(w)); }
+  std::optional<double> ratio(std::size_t w) const;
+  std::uint64_t totalFound() const;
+  double totalExpected() const;
+
+  // The matcher of these words, for the controls and other texts.
+  const SeriesMatcher& matcher() const { return *matcher_; }
+
+  // The words as listed, and the order they are listed by.
+  const std::vector<std::uint32_t>& order() const { return order_; }
+  WordOrder by() const { return by_; }
+  // Lists the words by `by`; by p from the controls once they have run.
+  void orderBy(WordOrder by);
+  // The Poisson tail of each word's expected count, once listed by it.
+  const std::vector<double>& poissonP() const { return poissonP_; }
+
+  // The controls' figures, once they have run.
+  void attachControls(ShuffleRun run) { controls_ = std::move(run); }
+  const ShuffleRun* controls() const { return controls_ ? &*controls_ : nullptr; }
+
+  // Another text searched for the same words, the same way.
+  void addOtherText(std::string name, std::string_view plaintext);
+  const std::vector<OtherText>& otherTexts() const { return others_; }
+
+ private:
+  IndexedText text_;
+  std::string wordList_;
+  // Held where a move leaves them, since the matcher refers to the words.
+  std::unique_ptr<const std::vector<std::string>> words_;
+  std::unique_ptr<const SeriesMatcher> matcher_;
+  PlaceTable places_;
+  std::vector<std::uint32_t> found_;
+  std::vector<double> expected_;
+  std::vector<std::uint32_t> order_;
+  WordOrder by_ = WordOrder::AsGiven;
+  std::vector<double> poissonP_;
+  std::optional<ShuffleRun> controls_;
+  std::vector<OtherText> others_;
+};
+
+// The words by found over expected, highest first; words with nothing expected come last.
+// Equal ratios keep their order.
+std::vector<std::uint32_t> byRatio(std::span<const std::uint32_t> found,
+                                   std::span<const double> expected);
+// The words by a figure, smallest first; equal figures keep their order.
+std::vector<std::uint32_t> bySmallest(std::span<const double> figures);
+
+}  // namespace seeker

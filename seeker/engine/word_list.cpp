@@ -1,0 +1,96 @@
+// The index program's word lists: words to seek, in the alphabet by the word rules.
+#include "seeker/engine/word_list.h"
+
+#include <functional>
+
+#include "core/alphabet.h"
+#include "seeker/engine/word_index.h"
+
+namespace seeker {
+
+namespace {
+constexpr std::size_t kTypedShown = 40;  // of a word left out, the start named
+}  // namespace
+
+std::size_t longestSeries(std::size_t length) { return (length + 1) / 2; }
+
+WordListReader::WordListReader(WordRules rules) : rules_(rules), slots_(1024, 0) {}
+
+void WordListReader::read(std::string_view bytes) {
+  for (char c : bytes) {
+    if (c == '\r' || c == '\n') {
+      endLine();
+      continue;
+    }
+    if (typed_.size() < kTypedShown) typed_ += c;
+    if (lineTooLong_) continue;
+    const char capital = core::caseFold(c);
+    if (capital == 'X' || capital == 'Z') lineLostXOrZ_ = true;
+    if (auto letter = core::convertSourceCharacter(static_cast<unsigned char>(c))) {
+      if (word_.size() == rules_.longest) {
+        lineTooLong_ = true;
+        std::string().swap(word_);
+        continue;
+      }
+      word_ += *letter;
+    }
+  }
+}
+
+void WordListReader::endLine() {
+  if (lineTooLong_) {
+    ++list_.tooLong;
+  } else if (!word_.empty()) {
+    if (lineLostXOrZ_) ++list_.lostXOrZ;
+    if (kept(word_) || leftOut_.count(word_) > 0) {
+      ++list_.repeated;
+    } else if (lineLostXOrZ_ && !rules_.keepXOrZ) {
+      list_.leftOutXOrZ.push_back(typed_);
+      leftOut_.insert(word_);
+    } else {
+      keep(word_);
+    }
+  }
+  word_.clear();
+  typed_.clear();
+  lineLostXOrZ_ = lineTooLong_ = false;
+}
+
+// The kept words are found by an open table of their numbers, so that the list holds
+// each word once and nothing more.
+bool WordListReader::kept(const std::string& word) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = std::hash<std::string>{}(word)&mask; slots_[i] != 0; i = (i + 1) & mask)
+    if (list_.words[slots_[i] - 1] == word) return true;
+  return false;
+}
+
+void WordListReader::keep(std::string word) {
+  list_.words.push_back(std::move(word));
+  auto place = [this](std::size_t w) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = std::hash<std::string>{}(list_.words[w]) & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = static_cast<std::uint32_t>(w + 1);
+  };
+  if (2 * list_.words.size() <= slots_.size()) return place(list_.words.size() - 1);
+  slots_.assign(slots_.size() * 2, 0);
+  for (std::size_t w = 0; w < list_.words.size(); ++w) place(w);
+}
+
+WordList WordListReader::finish() {
+  if (!typed_.empty() || !word_.empty() || lineTooLong_) endLine();
+  std::vector<std::uint32_t>().swap(slots_);
+  return std::move(list_);
+}
+
+WordList wordListOf(const std::vector<std::string>& typed) {
+  WordListReader reader;
+  for (const auto& t : typed) {
+    reader.read(t);
+    reader.read("\n");
+  }
+  return reader.finish();
+}
+
+}  // namespace seeker

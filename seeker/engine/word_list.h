@@ -1,0 +1,59 @@
+#pragma once
+// The index program's word lists: words to seek, in the alphabet by the word rules.
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace seeker {
+
+// Words to seek, in the alphabet by the word rules (see normaliseWord).
+struct WordList {
+  std::vector<std::string> words;  // in the order given, each once
+  int lostXOrZ = 0;                // words that lost an X or a Z
+  int repeated = 0;                // entries whose word came earlier
+  long tooLong = 0;                // words longer than the longest series, left out
+  // The words that lost an X or a Z, as typed, when they were left out.
+  std::vector<std::string> leftOutXOrZ;
+};
+
+// What a list keeps.  A word longer than `longest` letters can stand in no series and
+// takes no memory; a word that lost an X or a Z is kept unless `keepXOrZ` is false.
+struct WordRules {
+  std::size_t longest = std::numeric_limits<std::size_t>::max();
+  bool keepXOrZ = true;
+};
+
+// The longest series of a plaintext of `length` letters: series 1 of skip 2.
+std::size_t longestSeries(std::size_t length);
+
+// Reads a word list a block at a time: one word a line (LF, CR LF or CR ends a line); a
+// line without a letter of the alphabet is no word.
+class WordListReader {
+ public:
+  explicit WordListReader(WordRules rules = {});
+  void read(std::string_view bytes);
+  WordList finish();
+
+ private:
+  void endLine();
+  bool kept(const std::string& word) const;
+  void keep(std::string word);
+
+  WordRules rules_;
+  WordList list_;
+  std::string word_;   // the line so far, in the alphabet
+  std::string typed_;  // its start as typed, to name it
+  bool lineLostXOrZ_ = false;
+  bool lineTooLong_ = false;
+  std::vector<std::uint32_t> slots_;         // the kept words by hash: their number + 1, or 0
+  std::unordered_set<std::string> leftOut_;  // the words left out for an X or a Z
+};
+
+// Words given one by one, by the same rules.
+WordList wordListOf(const std::vector<std::string>& typed);
+
+}  // namespace seeker

@@ -1,0 +1,62 @@
+#pragma once
+// The index program's index as text: its lines, figures and phrases, on screen and in files.
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "seeker/engine/index.h"
+#include "seeker/engine/word_list.h"
+
+namespace seeker {
+
+// "1 letter", "60 letters"; "1 place", "3 places"; "1 word", "2 words".
+std::string lettersPhrase(long n);
+std::string placesPhrase(long n);
+std::string wordsPhrase(long n);
+
+// What became of a list's words besides those sought, one remark each, the same on the
+// command line and on the screens: the words left out for an X or a Z (the first few
+// named, `keepHint` after "left out"), the words that lost one and were kept, the words
+// longer than the longest series, `longest` letters.
+std::vector<std::string> listRemarks(const WordList& list, std::size_t longest,
+                                     std::string_view keepHint = {});
+
+// A figure in three significant digits at most, in every range: "0.0123",
+// "116", "4.5e-7", "4.63e15" (a power of ten from 1000 up and below
+// 0.0001); "-" for a ratio when nothing is expected.  The screens, the
+// command line and a saved index all write a figure so.
+std::string formatFigure(double value);
+std::string formatRatio(std::optional<double> ratio);
+
+// The find in its series line as the readout writes it, letters in lower
+// case each followed by a blank: up to three letters either side, the word's
+// letters in capitals between brackets, as they stand in the line.
+std::string seriesContext(std::string_view plaintext, const Occurrence& o, int wordLength);
+
+// "Diskfile HIDDEN: 200 letters. Seeking VELSO." (", reversed" after the letters for the
+// reversed ciphertext; for several words their number, the word list and the order).
+std::string indexTitle(const Index& index);
+
+// "The list: 28 found, 27.6 expected by chance, ratio 1.01.": the line under a word
+// list's title.
+std::string listSummary(const Index& index);
+
+// The width of a column of the index's words: its longest word (of those with a place,
+// with `placedOnly`), from `narrowest` to `widest`.
+int wordColumn(const Index& index, std::size_t narrowest, std::size_t widest, bool placedOnly);
+
+// The plain text: the title (and a word list's summary); the places' field names and one
+// place a line; a blank line; the totals' field names and one word a line, in the index's
+// order, with the controls' figures or the Poisson p when the index has them.
+void writeIndex(std::ostream& out, const Index& index);
+// The same two tables as tab-separated text, each under one header row, a blank line
+// between them, numbers in full precision.
+void writeIndexTsv(std::ostream& out, const Index& index);
+
+// The index as plain text, as writeIndex writes it.
+std::string indexText(const Index& index);
+
+}  // namespace seeker
