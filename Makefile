@@ -18,10 +18,11 @@ all: configure
 	cmake --build $(BUILD) --target $(PROGRAMS) -j $(JOBS)
 
 # What the entry points need, checked before anything is configured or built:
-# every missing command (and the ncurses headers, curses.h) is named with the
-# Debian package that brings it.  NEEDS_<goal> adds a goal's own needs.
-NEEDS = cmake:cmake ninja:ninja-build $(firstword $(CXX)):g++ curses.h:libncurses-dev
-NEEDS_test = tmux:tmux man:man-db
+# every missing command (and the ncurses headers, curses.h, and the JSON
+# library's, nlohmann/json.hpp) is named with the Debian package that brings it.  NEEDS_<goal> adds a goal's own needs.
+NEEDS = cmake:cmake ninja:ninja-build $(firstword $(CXX)):g++ curses.h:libncurses-dev \
+  nlohmann/json.hpp:nlohmann-json3-dev
+NEEDS_test = tmux:tmux man:man-db python3:python3
 NEEDS_deb = dpkg-shlibdeps:dpkg-dev file:file
 define need-packages
 @names=; packages=; \
@@ -31,6 +32,9 @@ for pair in $(1); do \
     curses.h) command -v $(firstword $(CXX)) >/dev/null 2>&1 || continue; \
       printf '#include <curses.h>\n#ifndef NCURSES_VERSION\n#error\n#endif\n' | \
         $(CXX) -E -x c++ - >/dev/null 2>&1 && continue; name="curses.h (the ncurses headers)";; \
+    nlohmann/json.hpp) command -v $(firstword $(CXX)) >/dev/null 2>&1 || continue; \
+      printf '#include <nlohmann/json.hpp>\n' | $(CXX) -E -x c++ - >/dev/null 2>&1 && continue; \
+      name="nlohmann/json.hpp (JSON for Modern C++)";; \
     *) command -v $$name >/dev/null 2>&1 && continue;; \
   esac; \
   names="$${names:+$$names, }$$name"; packages="$$packages $${pair#*:}"; \
@@ -116,7 +120,7 @@ need = @grep -q '^$(1):INTERNAL=ON' $(BUILD)/CMakeCache.txt || cmake $(BUILD) >/
   echo "make $@: $(2) is missing; install it with: sudo apt-get install $(3)" >&2; exit 1; }
 
 test: configure
-	$(call need,CADENT_TESTS_BUILT,GoogleTest,libgtest-dev tmux man-db)
+	$(call need,CADENT_TESTS_BUILT,GoogleTest,libgtest-dev tmux man-db python3)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 

@@ -4,13 +4,19 @@
 // when it is there (Debian's wamerican), spread evenly over it; otherwise
 // from a fixed generator.  The label says which.  Targets: the index under
 // 13 ms; 1000 shuffled controls of the list under 0.3 s on all cores and
-// under 2 s on one; 10,000 controls of one word under 1 s on all cores; the
-// command line's peak memory for a 1,000,000-word list under 150 MB.
+// under 2 s on one (of a list with words of 1 to 3 letters too, 0.2 s and 1.2 s);
+// 1000 matched control lists near those; 10,000 controls of one word under 1 s
+// on all cores; the
+// command line's peak memory for a 1,000,000-word list under 150 MB.  And the
+// program over a plain text of 3,000,000 letters with the list: its index
+// with --summary under 1 s, with 1000 controls under 20 s on all cores, each
+// under 300 MB.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +29,9 @@
 #include "core/alphabet.h"
 #include "seeker/engine/controls.h"
 #include "seeker/engine/index.h"
+#include "seeker/engine/matched.h"
+#include "seeker/engine/plain_text.h"
+#include "seeker/engine/shuffles.h"
 #include "seeker/engine/word_list.h"
 #include "seeker/report/index_text.h"
 
@@ -76,14 +85,16 @@ seeker::WordList listOf(std::string_view lines) {
   return reader.finish();
 }
 
-Words wordsToSeek() {
+// The list: words of kShortest letters or more, or with `shortToo` of any length (so that
+// words of 1 to 3 letters are among them, as in a hunter's list).
+Words wordsToSeek(bool shortToo = false) {
   std::ifstream dictionary("/usr/share/dict/words", std::ios::binary);
   if (dictionary) {
     std::stringstream bytes;
     bytes << dictionary.rdbuf();
     std::vector<std::string> long_enough;
     for (auto& w : listOf(bytes.str()).words)
-      if (w.size() >= kShortest) long_enough.push_back(std::move(w));
+      if (shortToo || w.size() >= kShortest) long_enough.push_back(std::move(w));
     if (long_enough.size() >= kWords) {
       Words chosen{{}, "/usr/share/dict/words"};
       for (std::size_t i = 0; i < kWords; ++i)
@@ -146,8 +157,8 @@ void controls(benchmark::State& state, const std::vector<std::string>& words, lo
               unsigned threads) {
   const std::string text = plaintext();
   const seeker::SeriesMatcher matcher(words);
-  const auto found = seeker::findsIn(matcher, text);
-  seeker::ShuffleOrder order;
+  const auto found = matcher.counts(text);
+  seeker::ControlOrder order;
   order.controls = n;
   order.seed = 1;
   order.threads = threads;
@@ -169,13 +180,84 @@ void ThousandControlsOfTheWordListOneCore(benchmark::State& state) {
 void TenThousandControlsOfOneWordAllCores(benchmark::State& state) {
   controls(state, {"VELSO"}, 10000, 0);
 }
+// The same 1000 shuffles of a list that holds words of 1 to 3 letters, counted from
+// tallies of letters, pairs and triples (targets: 0.2 s on all cores, 1.2 s on one).
+void ThousandControlsOfAListWithShortWordsAllCores(benchmark::State& state) {
+  controls(state, wordsToSeek(true).words, 1000, 0);
+}
+void ThousandControlsOfAListWithShortWordsOneCore(benchmark::State& state) {
+  controls(state, wordsToSeek(true).words, 1000, 1);
+}
+
+// 1000 matched control lists of the 10,000-word list over the longest text, with the
+// dictionary the bands come from (skipped without one): the bands' words counted once,
+// then the draws (targets: near the shuffles' 0.3 s and 2 s).
+void matched(benchmark::State& state, unsigned threads) {
+  if (!std::filesystem::exists(seeker::kDefaultDictionary)) {
+    state.SkipWithError("no /usr/share/dict/words");
+    return;
+  }
+  const std::string text = plaintext();
+  const seeker::Dictionary dictionary = seeker::readDictionary(seeker::kDefaultDictionary);
+  const seeker::Index index({"BENCH", text, false}, wordsToSeek().words);
+  seeker::ControlOrder order;
+  order.controls = 1000;
+  order.seed = 1;
+  order.threads = threads;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(seeker::runMatched(
+        dictionary, text, index.words(), index.foundCounts(), index.expectedCounts(), order));
+  state.counters["threads"] = threads ? threads : std::thread::hardware_concurrency();
+}
+void ThousandMatchedControlListsAllCores(benchmark::State& state) { matched(state, 0); }
+void ThousandMatchedControlListsOneCore(benchmark::State& state) { matched(state, 1); }
+
+// One run of the seeker program with `args`, its output thrown away: its exit status, its
+// time on the clock and on the processors, and its peak resident memory.
+struct ProgramRun {
+  int status = -1;
+  double seconds = 0, cpuSeconds = 0;
+  long peakKiB = 0;
+};
+ProgramRun runSeekerProgram(const std::vector<std::string>& args) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    if (freopen("/dev/null", "w", stdout) == nullptr ||
+        freopen("/dev/null", "w", stderr) == nullptr)
+      _exit(127);
+    const std::string seeker = std::string(CADENT_BIN_DIR) + "/seeker";
+    std::vector<char*> argv{const_cast<char*>("seeker")};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(seeker.c_str(), argv.data());
+    _exit(127);
+  }
+  rusage ru{};
+  int raw = 0;
+  wait4(child, &raw, 0, &ru);
+  ProgramRun run;
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.cpuSeconds = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+                   static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.peakKiB = ru.ru_maxrss;
+  return run;
+}
+
+// A folder of the benchmark's own, removed at the end.
+struct BenchFolder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("cadent-bench-" + std::to_string(getpid()));
+  BenchFolder() { std::filesystem::create_directories(path); }
+  ~BenchFolder() { std::filesystem::remove_all(path); }
+  std::string operator/(const std::string& name) const { return (path / name).string(); }
+};
 
 // The seeker command line over the longest cipher file and a list of a million words of
 // 3 to 12 letters drawn from the letter weights; its peak resident memory.
 void MillionWordListPeakMemory(benchmark::State& state) {
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("cadent-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  const BenchFolder folder;
   {
     std::ofstream cipher(folder / "LONGEST", std::ios::binary);
     cipher << core::encodeText(plaintext());
@@ -188,30 +270,80 @@ void MillionWordListPeakMemory(benchmark::State& state) {
       list << word << '\n';
     }
   }
+  ProgramRun run;
   long peakKiB = 0;
-  int status = -1;
   for (auto _ : state) {
-    const pid_t child = fork();
-    if (child == 0) {
-      if (freopen("/dev/null", "w", stdout) == nullptr ||
-          freopen("/dev/null", "w", stderr) == nullptr)
-        _exit(127);
-      const std::string seeker = std::string(CADENT_BIN_DIR) + "/seeker";
-      const std::string list = (folder / "million.txt").string();
-      const std::string file = (folder / "LONGEST").string();
-      execl(seeker.c_str(), "seeker", "--words", list.c_str(), file.c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    rusage ru{};
-    int raw = 0;
-    wait4(child, &raw, 0, &ru);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    peakKiB = std::max(peakKiB, ru.ru_maxrss);
+    run = runSeekerProgram({"--words", folder / "million.txt", folder / "LONGEST"});
+    peakKiB = std::max(peakKiB, run.peakKiB);
   }
-  std::filesystem::remove_all(folder);
   state.counters["peak_MB"] = static_cast<double>(peakKiB) * 1024 / 1e6;
-  state.SetLabel(status == 0 ? "1000000 words, the index printed" : "seeker failed");
+  state.SetLabel(run.status == 0 ? "1000000 words, the index printed" : "seeker failed");
+}
+
+// A plain text of at least `letters` letters: the GPL's text (in Debian's base-files) over
+// and over, or where it is missing words drawn from the letter weights; and what it is.
+std::pair<std::string, std::string> longPlainText(std::size_t letters) {
+  std::ifstream gpl("/usr/share/common-licenses/GPL-3", std::ios::binary);
+  std::stringstream bytes;
+  bytes << gpl.rdbuf();
+  const std::string unit = bytes.str();
+  std::string text;
+  if (!unit.empty()) {
+    // Over 78 of the GPL's 100 characters are letters the alphabet keeps.
+    while (text.size() * 78 / 100 < letters + unit.size()) text += unit;
+    return {text, "the GPL-3 text repeated"};
+  }
+  Draw draw;
+  for (std::size_t made = 0; made < letters + 100;) {
+    const std::size_t length = 2 + draw.next() % 8;
+    for (std::size_t j = 0; j < length; ++j) text += letter(draw);
+    text += draw.next() % 12 == 0 ? ".\n" : " ";
+    made += length;
+  }
+  return {text, "generated words"};
+}
+
+// seeker --text over a 3,000,000-letter text with the 10,000-word list, as a user runs it:
+// the index with --summary (target: under 1 s; the index is worked out on one core), and
+// with 1000 shuffled controls on all cores (target: under 20 s); peak memory under 300 MB.
+// And the index of a text of 100,000,000 letters, to show that its letters are held once.
+void plainTextRun(benchmark::State& state, std::size_t letters,
+                  const std::vector<std::string>& options) {
+  const BenchFolder folder;
+  const auto [text, source] = longPlainText(letters);
+  std::ofstream(folder / "text.txt", std::ios::binary) << text;
+  {
+    std::ofstream list(folder / "words.txt", std::ios::binary);
+    for (const auto& w : wordsToSeek().words) list << w << '\n';
+  }
+  auto args = options;
+  args.insert(args.end(),
+              {"--text", "--summary", "--words", folder / "words.txt", folder / "text.txt"});
+  ProgramRun run;
+  for (auto _ : state) {
+    run = runSeekerProgram(args);
+    state.SetIterationTime(run.seconds);
+  }
+  state.counters["peak_MB"] = static_cast<double>(run.peakKiB) * 1024 / 1e6;
+  state.counters["cpu_s"] = run.cpuSeconds;
+  state.counters["load"] = [] {
+    double load = 0;
+    getloadavg(&load, 1);
+    return load;
+  }();
+  seeker::PlainTextReader reader;
+  reader.read(text);
+  state.SetLabel(run.status == 0
+                     ? std::to_string(reader.finish().ciphertext.size()) + " letters of " + source
+                     : "seeker failed");
+}
+
+void PlainTextSummaryIndex(benchmark::State& state) { plainTextRun(state, 3000000, {}); }
+void PlainTextThousandControlsAllCores(benchmark::State& state) {
+  plainTextRun(state, 3000000, {"--shuffles", "1000", "--seed", "1"});
+}
+void HundredMillionLetterTextSummaryIndex(benchmark::State& state) {
+  plainTextRun(state, 100000000, {});
 }
 
 BENCHMARK(WordListIndexOfTheLongestText)->Unit(benchmark::kMillisecond);
@@ -219,6 +351,23 @@ BENCHMARK(WordListIndexAsPlainText)->Unit(benchmark::kMillisecond);
 BENCHMARK(ThousandControlsOfTheWordListAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ThousandControlsOfTheWordListOneCore)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(TenThousandControlsOfOneWordAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ThousandControlsOfAListWithShortWordsAllCores)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ThousandControlsOfAListWithShortWordsOneCore)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(ThousandMatchedControlListsAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ThousandMatchedControlListsOneCore)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(MillionWordListPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PlainTextSummaryIndex)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(PlainTextThousandControlsAllCores)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK(HundredMillionLetterTextSummaryIndex)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace

@@ -48,6 +48,14 @@ TEST(ConverterFlow, ConvertsTheFirstItemAndWritesItWithALineEnd) {
        " 21  Characters.",
        "IVDGEVAQVIETLY",
        "= 14 Squeezed"},
+      // Without the quote a CR ends the text: of CR LF lines the first alone; LF alone is
+      // dropped, so that LF lines are converted whole (to the first comma).
+      {"Judge\r\nWax\r\n", {"Judge"}, " 5  Characters.", "IVDGE", "= 5 Squeezed"},
+      {"Judge\nWax\nquietly, or not\n",
+       {"JudgeWaxquietly"},
+       " 15  Characters.",
+       "IVDGEVAQVIETLY",
+       "= 14 Squeezed"},
   };
   for (const auto& c : cases) {
     ConverterRig rig;
@@ -231,6 +239,25 @@ TEST(ConverterFlow, FileErrorsPropagate) {
       ADD_FAILURE() << "no error for case " << i;
     } catch (const dev::DeviceError& e) {
       EXPECT_EQ(e.number(), cases[i].error) << "case " << i;
+    }
+  }
+}
+
+TEST(ConverterFlow, TheLongestTextHas32767CharactersAfterItsQuote) {
+  for (const std::size_t length : {std::size_t{32767}, std::size_t{32768}}) {
+    ConverterRig rig;
+    rig.folder.write("LONG", "\"" + std::string(length, 'b'));  // line ends would count too
+    rig.type("long\rk");
+    rig.type("out\rk");
+    if (length == 32767) {
+      EXPECT_EQ(rig.run(), ConverterExit::TitleScreen);
+      continue;
+    }
+    try {
+      rig.run();
+      ADD_FAILURE() << "no error for " << length;
+    } catch (const dev::DeviceError& e) {
+      EXPECT_EQ(e.number(), dev::err::OutOfStringSpace);
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "fuzz/check_keys.h"
 #include "fuzz/check_names.h"
 #include "fuzz/check_screen.h"
+#include "fuzz/check_texts.h"
 #include "support/text.h"
 
 namespace {
@@ -24,7 +25,7 @@ const std::map<std::string, Check>& targets() {
   static const std::map<std::string, Check> all = {
       {"fuzz_ask", fuzzcheck::checkAsk},       {"fuzz_items", fuzzcheck::checkItems},
       {"fuzz_keys", fuzzcheck::checkKeys},     {"fuzz_names", fuzzcheck::checkNames},
-      {"fuzz_screen", fuzzcheck::checkScreen},
+      {"fuzz_screen", fuzzcheck::checkScreen}, {"fuzz_texts", fuzzcheck::checkTexts},
   };
   return all;
 }

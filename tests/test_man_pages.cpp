@@ -22,11 +22,13 @@ const std::vector<Page>& pages() {
   static const std::vector<Page> all = {
       {"cadent.1",
        {".TH CADENT 1", "COMSPEC", "MYFILE", "Ctrl+S", "Ctrl+C", ".B X", ".BR seeker (1)",
-        "a closed descriptor"}},
+        "a closed descriptor", "prepared texts", "32,767 characters", "Out of string space"}},
       {"cadentlp.1",
        {".TH CADENTLP 1", "CADENTLP_PRINTER", "LPT1.PRN", "COMSPEC", "Ctrl+S", ".B Escape",
         "a closed descriptor"}},
-      {"seeker.1", {".TH SEEKER 1", "VELSO", ".BR cadent (1)", "a closed descriptor"}},
+      {"seeker.1",
+       {".TH SEEKER 1", "VELSO", ".BR cadent (1)", "a closed descriptor", ".B \\-\\-text",
+        ".B \\-\\-summary", ".B \\-\\-json", ".SS \"JSON output\"", "against_chance"}},
   };
   return all;
 }

@@ -117,10 +117,10 @@ TEST(SeekerIndex, RandomListsFindWhatTheReferenceFinds) {
     const std::size_t runBytes = trial < 6 ? seeker::SeriesMatcher::kRunBytes : 200000;
     const seeker::SeriesMatcher matcher(words, runBytes);
     if (trial >= 6) {
-      EXPECT_GT(matcher.runs(), 1u);
+      EXPECT_GT(matcher.passes(), 1u);
     }
     const auto found = matcher.find(plain);
-    const auto counts = seeker::findsIn(matcher, plain);
+    const auto counts = matcher.counts(plain);
     for (std::size_t w = 0; w < words.size(); ++w) {
       EXPECT_EQ(found[w], reference(plain, words[w])) << words[w] << " in " << plain;
       EXPECT_EQ(counts[w], found[w].size()) << words[w];
@@ -189,6 +189,15 @@ TEST(SeekerWords, TypedByTheConvertersRule) {
       {"Jewel-box 2", "IEVELBO", true},
       {"xz 9!", "", true},
       {"Zeus", "EVS", true},
+      // Accented letters folded, in UTF-8 or in Latin-1, as a plain text's are.
+      {"\xc3\xa9t\xc3\xa9", "ETE", false},
+      {"caf\xe9", "CAFE", false},
+      {"Stra\xc3\x9f"
+       "e",
+       "STRASSE", false},
+      {"\xc5\xbd"
+       "ena",
+       "ENA", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(seeker::normaliseWord(c.typed), c.word) << c.typed;
@@ -200,15 +209,16 @@ TEST(SeekerWords, TypedByTheConvertersRule) {
 TEST(SeekerChance, ExpectedFiguresWorkedByHand) {
   // Half A, half B, twelve letters.  A word of 2 letters can start at L - 1
   // places of a series of L letters, N - n over the series of skip n:
-  // 9 x 12 - (2 + ... + 10) = 54 for skips 2 to 10, each way.
+  // 9 x 12 - (2 + ... + 10) = 54 for skips 2 to 10, each way.  Two places of
+  // the text, its letters in a random order, hold A then B with the chance
+  // 6/12 x 6/11; A then A, 6/12 x 5/11: the A drawn first is not there again.
   const seeker::ChanceModel chance("AAAAAABBBBBB");
-  EXPECT_DOUBLE_EQ(chance.frequency('A'), 0.5);
-  EXPECT_DOUBLE_EQ(chance.frequency('C'), 0.0);
-  EXPECT_DOUBLE_EQ(chance.expected("AB"), 2 * 54 * 0.25);
+  EXPECT_DOUBLE_EQ(chance.expected("AB"), 2 * 54 * (6.0 / 12 * 6.0 / 11));
+  EXPECT_DOUBLE_EQ(chance.expected("AA"), 54 * (6.0 / 12 * 5.0 / 11));
   // ABA reads the same both ways: one way.  Series of skips 2 to 5 have
   // 6+6, 4+4+4, 3 x 4 and 3+3+2+2+2 letters, so 8 + 6 + 4 + 2 starts; the
   // series of skips 6 to 10 are too short.
-  EXPECT_DOUBLE_EQ(chance.expected("ABA"), 20 * 0.125);
+  EXPECT_DOUBLE_EQ(chance.expected("ABA"), 20 * (6.0 / 12 * 6.0 / 11 * 5.0 / 10));
   // Seven letters: the series of skip 2 hold 4 and 3, of skip 3 3, 2 and 2; a word of 3
   // starts at 2 + 1 and 1 of them, and in no series of a longer skip.
   EXPECT_DOUBLE_EQ(seeker::ChanceModel("AAAAAAA").expected("AAA"), 4.0);

@@ -9,19 +9,26 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "seeker/engine/chance.h"
+#include "seeker/engine/control_tally.h"
+#include "seeker/engine/control_threads.h"
 #include "seeker/engine/controls.h"
+#include "seeker/engine/index.h"
+#include "seeker/engine/matched.h"
 #include "seeker/engine/series_matcher.h"
 #include "seeker/engine/shuffle.h"
+#include "seeker/engine/shuffles.h"
 #include "seeker/engine/statistics.h"
 #include "seeker/report/histogram.h"
+#include "seeker/report/index_text.h"
 
 namespace {
 
-using seeker::ShuffleOrder;
-using seeker::ShuffleRun;
+using seeker::ControlOrder;
+using seeker::ControlRun;
 
 std::string randomText(int length, const std::string& letters, std::uint32_t seed) {
   std::mt19937 draw(seed);
@@ -30,11 +37,11 @@ std::string randomText(int length, const std::string& letters, std::uint32_t see
   return text;
 }
 
-ShuffleRun shuffled(const std::vector<std::string>& words, const std::string& text, long controls,
+ControlRun shuffled(const std::vector<std::string>& words, const std::string& text, long controls,
                     std::uint64_t seed, unsigned threads = 0) {
   const seeker::SeriesMatcher matcher(words);
-  const auto found = seeker::findsIn(matcher, text);
-  ShuffleOrder order;
+  const auto found = matcher.counts(text);
+  ControlOrder order;
   order.controls = controls;
   order.seed = seed;
   order.threads = threads;
@@ -68,21 +75,83 @@ TEST(SeekerControls, PValuesOfRandomTextsAreUniform) {
 }
 
 // The controls' mean against the figure expected by chance: within four standard errors
-// (the counts' spread over the controls, over the square root of their number).
+// (the counts' spread over the controls, over the square root of their number), on a long
+// text and on one of 200 letters, where a word with a letter twice (EE) is expected some 4%
+// less often than letters drawn independently would give.
 TEST(SeekerControls, TheControlsMeanMeetsTheExpectedFigure) {
-  const std::string text = randomText(3000, "AAABBCDE", 11);
-  const std::vector<std::string> words = {"AB", "ABA", "CAB", "DEA", "AAAB", "EDCBA"};
-  const long controls = 400;
-  const auto run = shuffled(words, text, controls, 5);
-  const seeker::ChanceModel chance(text);
-  for (std::size_t w = 0; w < words.size(); ++w) {
-    const double mean = static_cast<double>(run.sums[w]) / controls;
-    const double expected = chance.expected(words[w]);
-    // A count of places is near Poisson's law: its variance about its mean, more for the
-    // overlapping finds of short words, so twice that is allowed.
-    const double error = std::sqrt(2 * std::max(expected, 1.0) / controls);
-    EXPECT_NEAR(mean, expected, 4 * error) << words[w];
+  struct Case {
+    int length;
+    long controls;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {3000, 400, {"AB", "ABA", "CAB", "DEA", "AAAB", "EDCBA"}},
+      {200, 4000, {"EE", "DED", "AA", "BEEB"}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = randomText(c.length, "AAABBCDE", 11);
+    const auto run = shuffled(c.words, text, c.controls, 5);
+    const seeker::ChanceModel chance(text);
+    for (std::size_t w = 0; w < c.words.size(); ++w) {
+      const double expected = chance.expected(c.words[w]);
+      // A count of places is near Poisson's law: its variance about its mean, more for the
+      // overlapping finds of short words, so twice that is allowed.
+      const double error = std::sqrt(2 * std::max(expected, 1.0) / static_cast<double>(c.controls));
+      EXPECT_NEAR(run.mean[w], expected, 4 * error) << c.words[w] << " in " << c.length;
+    }
   }
+}
+
+// Counts of any size: every two-letter word, some 400 finds each in 10,000 letters, so that
+// each stands among the controls by its own count and chance brings about 1 in 20 of them
+// to p <= 0.05: with N = 199, about 441 x 10 / 199 = 22.2 when no two counts tie.
+TEST(SeekerControls, CountsAboveAByteStandApart) {
+  const std::string letters = "ABCDEFGHIKLMNOPQRSTVY";
+  std::vector<std::string> words;
+  for (char a : letters)
+    for (char b : letters) words.push_back(std::string{a, b});
+  const std::string text = randomText(10000, letters, 8);
+  const auto run = shuffled(words, text, 199, 3);
+  // All but the 21 that read the same both ways, listed once.
+  EXPECT_EQ(std::count_if(run.mean.begin(), run.mean.end(), [](double m) { return m > 255; }), 420);
+  EXPECT_GT(run.byChanceAt05, 15);
+  EXPECT_LE(run.byChanceAt05, 441.0 * 10 / 199);
+}
+
+// What chance brings to p <= 0.05, worked out from the controls themselves, against texts
+// that hold nothing: over 300 texts of random letters, each with 19 controls, the words
+// found at p <= 0.05 on average and the figure the runs give agree.
+TEST(SeekerControls, TheWordsChanceBringsToSmallPAgreeWithTextsThatHoldNothing) {
+  const std::string letters = "ABCDE";
+  std::vector<std::string> words;
+  for (int w = 0; w < 42; ++w)
+    words.push_back(randomText(3, letters, 900 + static_cast<std::uint32_t>(w)));
+  double atSmallP = 0, byChance = 0;
+  const int texts = 300;
+  for (int t = 0; t < texts; ++t) {
+    const auto run =
+        shuffled(words, randomText(1000, letters, 5000 + static_cast<std::uint32_t>(t)), 19,
+                 static_cast<std::uint64_t>(t));
+    for (std::size_t w = 0; w < words.size(); ++w)
+      atSmallP += seeker::atLevel(run.atLeast[w], run.controls, seeker::kLevel05);
+    byChance += run.byChanceAt05;
+  }
+  atSmallP /= texts;
+  byChance /= texts;
+  EXPECT_GT(byChance, 0.5);
+  EXPECT_NEAR(byChance, atSmallP, 0.15 * atSmallP) << byChance << " against " << atSmallP;
+}
+
+TEST(SeekerControls, NoMoreThreadsThanCores) {
+  seeker::ControlOrder order;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  order.threads = 1024;
+  EXPECT_EQ(seeker::threadsFor(order, 100000), cores);
+  order.threads = 0;
+  EXPECT_EQ(seeker::threadsFor(order, 100000), cores);
+  EXPECT_EQ(seeker::threadsFor(order, 1), 1u);
+  order.threads = 1;
+  EXPECT_EQ(seeker::threadsFor(order, 100000), 1u);
 }
 
 TEST(SeekerControls, APlantedWordHasTheSmallestPAndAnAbsentOneP1) {
@@ -97,7 +166,9 @@ TEST(SeekerControls, APlantedWordHasTheSmallestPAndAnAbsentOneP1) {
   EXPECT_DOUBLE_EQ(seeker::empiricalP(run.atLeast[0], controls), 1.0 / 301);
   EXPECT_EQ(run.atLeast[1], 300u);  // 0 found: every control has at least as many
   EXPECT_DOUBLE_EQ(seeker::empiricalP(run.atLeast[1], controls), 1.0);
-  ASSERT_EQ(run.totals.size(), 300u);
+  std::uint64_t totals = 0;
+  for (const auto& [total, times] : run.totals) totals += times;
+  EXPECT_EQ(totals, 300u);
 }
 
 TEST(SeekerControls, TheSameSeedGivesTheSameRunWithOneThreadOrMany) {
@@ -106,7 +177,7 @@ TEST(SeekerControls, TheSameSeedGivesTheSameRunWithOneThreadOrMany) {
   for (int w = 0; w < 60; ++w) words.push_back(randomText(2 + w % 3, "ABCDE", 500 + w));
   const auto one = shuffled(words, text, 101, 77, 1);
   const auto many = shuffled(words, text, 101, 77, 8);
-  EXPECT_EQ(one.sums, many.sums);
+  EXPECT_EQ(one.mean, many.mean);
   EXPECT_EQ(one.atLeast, many.atLeast);
   EXPECT_EQ(one.totals, many.totals);
   EXPECT_EQ(one.byChanceAt05, many.byChanceAt05);
@@ -154,11 +225,27 @@ TEST(SeekerStatistics, FiguresWorkedByHand) {
       {30, 10.0, 2.509951201527921e-07},  // the sum of the terms from 30 on
   };
   for (const auto& c : tails)
-    EXPECT_NEAR(seeker::poissonTail(c.found, c.expected), c.tail, c.tail * 1e-4 + 1e-15)
+    EXPECT_NEAR(std::exp(seeker::logPoissonTail(c.found, c.expected)), c.tail,
+                c.tail * 1e-4 + 1e-15)
         << c.found << " of " << c.expected;
-  const auto spread = seeker::spreadOf({2, 4, 4, 4, 5, 5, 7, 9});
-  EXPECT_DOUBLE_EQ(spread.mean, 5);
-  EXPECT_NEAR(spread.deviation, std::sqrt(32.0 / 7), 1e-12);
+  // Far below the smallest double, the tail keeps its size: 80 finds of a word expected
+  // 0.001 times, about 10^-359, and a word found 81 times further still.
+  const double log80 = seeker::logPoissonTail(80, 0.001), log81 = seeker::logPoissonTail(81, 0.001);
+  EXPECT_NEAR(log80 / std::log(10.0), 80 * -3.0 - std::lgamma(81.0) / std::log(10.0), 0.01);
+  EXPECT_LT(log81, log80);
+  EXPECT_EQ(seeker::poissonFigure(log80), "<1e-300");
+  EXPECT_EQ(seeker::fullFromLog(log80).substr(seeker::fullFromLog(log80).find('e')), "e-359");
+  EXPECT_EQ(seeker::poissonFigure(std::log(0.0123)), "0.0123");
+  // The controls' totals as a running tally: their mean, spread and those at least the
+  // text's, whether whole or scaled.
+  seeker::ControlTally tally(0, 5);
+  for (double total : {2.0, 4.0, 4.0, 4.0, 5.0, 5.0, 7.0, 9.0}) tally.addTotal(total);
+  EXPECT_DOUBLE_EQ(tally.totalsMean(), 5);
+  EXPECT_NEAR(tally.totalsDeviation(), std::sqrt(32.0 / 7), 1e-12);
+  EXPECT_EQ(tally.totalsAtLeast(), 4u);
+  tally.addTotal(4.9999999999999);  // within rounding of 5
+  EXPECT_EQ(tally.totalsAtLeast(), 5u);
+  EXPECT_EQ(tally.totals().at(4), 3u);
 }
 
 TEST(SeekerStatistics, HolmsRuleStopsAtTheFirstThatFails) {
@@ -172,10 +259,10 @@ TEST(SeekerStatistics, HolmsRuleStopsAtTheFirstThatFails) {
 }
 
 TEST(SeekerHistogram, FitsTheScreenAndMarksTheText) {
-  std::vector<std::int64_t> totals;
+  std::map<std::int64_t, std::uint64_t> totals;
   std::mt19937 draw(4);
   std::normal_distribution<double> spread(500, 40);
-  for (int i = 0; i < 1000; ++i) totals.push_back(static_cast<std::int64_t>(spread(draw)));
+  for (int i = 0; i < 1000; ++i) ++totals[static_cast<std::int64_t>(spread(draw))];
   for (std::int64_t text : {std::int64_t{510}, std::int64_t{900}, std::int64_t{3}}) {
     const auto lines = seeker::histogramLines(totals, text);
     ASSERT_FALSE(lines.empty());
@@ -196,6 +283,65 @@ TEST(SeekerHistogram, FitsTheScreenAndMarksTheText) {
     EXPECT_EQ(counted, 1000);
     EXPECT_EQ(marked, 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The bands of the matched controls worked out by hand: the 50 dictionary words of a word's
+// length nearest it by expected count, 25 either side, their counts scaled to the word's
+// expected count; the end of a length's words; no word of the length at all.
+TEST(SeekerMatched, EachWordStandsAmongItsBandAsWorkedOutByHand) {
+  const std::string text = randomText(2000, "AAAABBCDE", 31);
+  const seeker::ChanceModel chance(text);
+  std::vector<std::string> fours;
+  for (std::uint32_t seed = 1; fours.size() < 101; ++seed) {
+    const std::string w = randomText(4, "ABCDE", seed);
+    if (std::find(fours.begin(), fours.end(), w) == fours.end()) fours.push_back(w);
+  }
+  std::sort(fours.begin(), fours.end(), [&](const std::string& a, const std::string& b) {
+    const double ea = chance.expected(a), eb = chance.expected(b);
+    return ea != eb ? ea < eb : a < b;
+  });
+  const std::string middle = fours[50];  // 50 words below it, 50 above
+  seeker::Dictionary dictionary{"made", {}};
+  for (const auto& w : fours)
+    if (w != middle) dictionary.words.push_back(w);
+  for (const char* w : {"BCD", "CDE", "BBC"}) dictionary.words.push_back(w);
+  // AAA is expected more often than any three-letter word of the dictionary; no word of the
+  // dictionary has six letters.
+  const std::vector<std::string> words = {middle, "AAA", "ABCDEA"};
+  const seeker::Index index({"T", text, false}, words);
+  seeker::ControlOrder order;
+  order.controls = 200;
+  order.seed = 4;
+  const auto run = seeker::runMatched(dictionary, text, words, index.foundCounts(),
+                                      index.expectedCounts(), order);
+  EXPECT_EQ(run.bands.oneSided, 1u);
+  EXPECT_EQ(run.bands.none, 1u);
+  EXPECT_EQ(run.bands.narrow, 0u);
+  EXPECT_EQ((std::vector<std::uint8_t>(run.tested.begin(), run.tested.end())),
+            (std::vector<std::uint8_t>{1, 1, 0}));
+  EXPECT_EQ(run.against[0], 50u);
+  EXPECT_EQ(run.against[1], 3u);
+  // The middle word's band: the 25 either side of it, scaled to its expected count.
+  const std::vector<std::string> band(fours.begin() + 25, fours.begin() + 76);
+  const auto counts = seeker::SeriesMatcher(band).counts(text);
+  std::uint32_t atLeast = 0;
+  double sum = 0;
+  for (std::size_t i = 0; i < band.size(); ++i) {
+    if (band[i] == middle) continue;
+    const double scaled =
+        std::round(counts[i] * chance.expected(middle) / chance.expected(band[i]));
+    sum += scaled;
+    atLeast += scaled >= index.found(0);
+  }
+  EXPECT_EQ(run.atLeast[0], atLeast);
+  EXPECT_NEAR(run.mean[0], sum / 50, 1e-12);
+  EXPECT_DOUBLE_EQ(run.p[0], (atLeast + 1) / 51.0);
+  // The list's total: of the two words tested.
+  EXPECT_EQ(run.list.text, index.found(0) + index.found(1));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/alphabet.h"
 #include "devices/disk.h"
 #include "seeker/cli/command_line.h"
+#include "seeker/engine/diskfile.h"
 #include "seeker/screens/index_pages.h"
 #include "seeker/screens/screen_rows.h"
 #include "seeker/screens/seeker_flow.h"
@@ -33,6 +34,15 @@ bool shows(const con::ScreenModel& screen, const std::string& text) {
   return false;
 }
 
+// The screen's rows as one line, a blank between rows and every run of blanks one blank.
+std::string joinedRows(const con::ScreenModel& screen) {
+  std::string text;
+  for (const auto& row : rows(screen))
+    for (char c : row + " ")
+      if (c != ' ' || (!text.empty() && text.back() != ' ')) text += c;
+  return text;
+}
+
 int rowOf(const con::ScreenModel& screen, const std::string& start) {
   const auto all = rows(screen);
   for (std::size_t r = 0; r < all.size(); ++r)
@@ -50,11 +60,13 @@ std::string titleOf(const con::ScreenModel& screen) {
 }
 
 struct SeekerRig : testing_support::WatchedRig {
+  // The dictionary the test against chance draws from: none unless a test writes one.
+  std::string dictionary = (folder / "no-dictionary").string();
   // The exit status the program runner gives: 0 when the program returns,
   // or the status it ends with.
   int run() {
     try {
-      seeker::runSeeker(console, disk);
+      seeker::runSeeker(console, disk, dictionary);
     } catch (const con::ProgramEnd& end) {
       return end.status;
     }
@@ -73,7 +85,7 @@ std::string velsoFile() {
 }
 
 const char* const kHelp1 =
-    "Expected by chance: each series of L letters read one way adds (L - m + 1) x";
+    "Expected by chance: each series of L letters read one way adds (L - m + 1) x p,";
 
 TEST(SeekerFlow, ReturnSeeksVelsoShowsItsPlaceAndTotalsThenAsksForTheNextWord) {
   SeekerRig rig;
@@ -91,13 +103,14 @@ TEST(SeekerFlow, ReturnSeeksVelsoShowsItsPlaceAndTotalsThenAsksForTheNextWord) {
       "Heading      Letter Position  Direction  In the series line",
       "Third (2):        5       14  forwards   a a a [V E L S O] a a a",
       "",
-      // 324 starts for 5 letters (9 x 60 - 4 x 54), each way, each letter 1/60.
-      "VELSO: 1 place found, 8.33e-7 expected by chance, ratio 1.2e6",
+      // 324 starts for 5 letters (9 x 60 - 4 x 54), each way; each of VELSO's letters
+      // stands once in the 60: 1/60 x 1/59 x 1/58 x 1/57 x 1/56.
+      "VELSO: 1 place found, 9.89e-7 expected by chance, ratio 1.01e6",
       "Skip            2    3    4    5    6    7    8    9   10",
       "  forwards      0    1    0    0    0    0    0    0    0",
       "  backwards     0    0    0    0    0    0    0    0    0",
       kHelp1,
-      "f(1) x ... x f(m) for a word of m letters, f: letter count / plaintext length.",
+      "p: the chance that m places of the text, its letters shuffled, hold the word.",
       "Choices: 1 word list, 2 reversed text, 3 save the index, 5 test against chance.",
       "Enter next word (Return for another file)?",
   };
@@ -142,6 +155,27 @@ TEST(SeekerFlow, UnreadableFilesAreReportedAndTheNameAskedAgain) {
               "SEEKER: where words stand in the series of skips 2 to 10");
     EXPECT_FALSE(rig.disk.isOpen());
   }
+}
+
+TEST(SeekerFlow, APreparedTextIsSaidToBeNoCipherFileAsTheCommandLineSaysIt) {
+  SeekerRig rig;
+  const std::string prepared = "\"Shall I compare thee to a summer's day?\r\n";
+  rig.folder.write("SONNET", prepared);
+  rig.type("sonnet\r");
+  const int atMessage = rig.type("k");
+  rig.type("\r");
+  EXPECT_EQ(rig.run(), 0);
+  seeker::CipherFileCheck check;
+  check.read(prepared);
+  const auto said = seeker::wrapped(seeker::notACipherFile("sonnet", check.finding()));
+  ASSERT_GT(said.size(), 1u);
+  const auto& screen = rig.screenAtKey(atMessage);
+  const int first = rowOf(screen, said.front());
+  ASSERT_GT(first, 0) << screen.dumpText();
+  for (std::size_t r = 0; r < said.size(); ++r)
+    EXPECT_EQ(trimmed(screen.rowText(first + static_cast<int>(r))), said[r]);
+  EXPECT_TRUE(shows(screen, "Hit a key and try again."));
+  EXPECT_FALSE(rig.disk.isOpen());
 }
 
 TEST(SeekerFlow, AFolderWithoutCipherFilesIsSaidSo) {
@@ -251,7 +285,7 @@ TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
       << rig.screenAtKey(missing + 9).dumpText();
   const auto p = rows(rig.screenAtKey(places));
   EXPECT_EQ(p[0], "Diskfile coded: 60 letters. Seeking 3 words of words.lst.");
-  EXPECT_EQ(p[1], "The list: 2 found, 0.004 expected by chance, ratio 500.");
+  EXPECT_EQ(p[1], "The list: 2 found, 0.00421 expected by chance, ratio 475.");
   EXPECT_EQ(p[2],
             "1 word of the list lost an X or a Z, which the alphabet lacks, and is left out:");
   EXPECT_EQ(p[3], "  boxer");
@@ -480,30 +514,58 @@ namespace {
 TEST(SeekerFlow, TheIndexShownIsTestedAgainstChanceWithTheNumberOfControlsAsked) {
   SeekerRig rig;
   rig.folder.write("CODED", velsoFile());
+  // VELSO's band: of the six words of five letters, the two on either side of it by expected
+  // count (its anagrams have its count; SALVE, with an A, more): LOVES, SOLVE, VOLES, SALVE,
+  // none of them in the text.
+  rig.folder.write("dict.txt", "salve\nloves\nvoles\nsolve\nabcde\nfghik\n");
+  rig.dictionary = (rig.folder / "dict.txt").string();
   rig.type("coded\r");
   const int early = rig.type("5\r");
   rig.type("\r");  // VELSO
-  const int tested = rig.type("5\r\r");
+  const int tested = rig.type("5\r\r\r");
   const int wrong = rig.type("5\rmany\r");
-  const int fifty = rig.type("5\r50\r");
+  const int badSeed = rig.type("5\r\r18446744073709551616\r");
+  const int fifty = rig.type("5\r50\r7\r");
   rig.type("\r\r\r");
   EXPECT_EQ(rig.run(), 0);
   EXPECT_TRUE(shows(rig.screenAtKey(early + 2),
                     "5 tests the index shown against chance: there is none yet."))
       << rig.screenAtKey(early + 2).dumpText();
-  const auto& results = rig.screenAtKey(tested + 3);
+  const auto& results = rig.screenAtKey(tested + 4);
   SCOPED_TRACE(results.dumpText());
   EXPECT_EQ(rows(results)[0], "Diskfile coded: 60 letters. Seeking VELSO.");
-  EXPECT_NE(rowOf(results, "Against chance: 1000 controls, the letters shuffled (seed "), 0);
-  EXPECT_TRUE(shows(results, "VELSO: 1 found; the controls 0 on average;"));
-  EXPECT_TRUE(shows(results, "0 of 1000 at least as many: p = 0.000999."));
+  EXPECT_NE(rowOf(results, "Is it more than chance? Against other words like them"), 0);
+  EXPECT_NE(joinedRows(results).find("the list's total against 1000 control lists (seed "),
+            std::string::npos);
+  EXPECT_TRUE(shows(results, "VELSO: 1 found; the 4 words of its band 0 on average;"));
+  EXPECT_TRUE(shows(results, "0 of 4 at least as many: p = 0.2."));
   EXPECT_TRUE(shows(results, "0 | ##################################################### 1000"));
   EXPECT_TRUE(shows(results, "1 | 0 <- the text (1)"));
   EXPECT_TRUE(
       shows(rig.screenAtKey(wrong + 7), "That is not a number of controls from 1 to 1000000."))
       << rig.screenAtKey(wrong + 7).dumpText();
-  EXPECT_NE(rowOf(rig.screenAtKey(fifty + 5), "Against chance: 50 controls,"), 0)
-      << rig.screenAtKey(fifty + 5).dumpText();
+  EXPECT_TRUE(shows(rig.screenAtKey(badSeed + 24),
+                    "That is not a seed: a whole number from 0 to 18446744073709551615."))
+      << rig.screenAtKey(badSeed + 24).dumpText();
+  // A seed given is the run's.
+  EXPECT_NE(joinedRows(rig.screenAtKey(fifty + 7)).find("against 50 control lists (seed 7)"),
+            std::string::npos)
+      << rig.screenAtKey(fifty + 7).dumpText();
+}
+
+TEST(SeekerFlow, WithoutADictionaryTheTestIsTheLetterShufflesAndSaysSo) {
+  SeekerRig rig;
+  rig.folder.write("CODED", velsoFile());
+  rig.type("coded\r\r");
+  const int tested = rig.type("5\r\r\r");
+  rig.type("\r\r");
+  EXPECT_EQ(rig.run(), 0);
+  EXPECT_NE(rowOf(rig.screenAtKey(tested + 2), "No dictionary at "), 0)
+      << rig.screenAtKey(tested + 2).dumpText();
+  const auto& results = rig.screenAtKey(tested + 4);
+  EXPECT_NE(rowOf(results, "Against independent letters: 1000 controls, the letters shuffled"), 0)
+      << results.dumpText();
+  EXPECT_NE(rowOf(results, "A natural text often beats this test where nothing is planted"), 0);
 }
 
 }  // namespace
@@ -515,30 +577,44 @@ TEST(SeekerFlow, AWordListTestedAgainstChanceListsItsWordsByP) {
   rig.folder.write("CODED", velsoFile());
   // Named by a path long enough that the title takes three rows.
   const std::string list = "./" + std::string(150, 'w') + ".lst";
-  rig.folder.write(list, "aaa\nvelso\n");
+  rig.folder.write(list, "bbb\nvelso\n");
+  rig.folder.write("dict.txt", "salve\nloves\nvoles\nsolve\nccc\nddd\n");
+  rig.dictionary = (rig.folder / "dict.txt").string();
   rig.type("coded\r1\r" + list + "\r\x1b\x1b");  // the places, then the totals, stopped
-  const int tested = rig.type("5\r\r");
-  const int more = rig.type("k");
-  rig.type("\r\r");
+  const int tested = rig.type("5\r\r\r");
+  // A key at each page of the results; those left over seek KKKK, and Return ends.
+  rig.type("kkkk\r\r\r");
   EXPECT_EQ(rig.run(), 0);
-  // The title whole, in the rows that the index's pages give it.
+  // Every page of the results under the title whole, in the rows that the index's pages
+  // give it; the histogram whole on one page.
   const auto title =
       seeker::wrapped("Diskfile coded: 60 letters. Seeking 2 words of " + list + ".");
   ASSERT_EQ(title.size(), 3u);
-  const auto results = rows(rig.screenAtKey(tested + 3));
-  for (std::size_t r = 0; r < title.size(); ++r) EXPECT_EQ(results[r], title[r]);
   std::string shown;
-  for (int key : {tested + 3, more + 1}) {
-    for (const auto& row : rows(rig.screenAtKey(key))) shown += row + "\n";
+  bool histogramWhole = false;
+  for (int key = tested + 4;; ++key) {
+    const auto page = rows(rig.screenAtKey(key));
+    for (std::size_t r = 0; r < title.size(); ++r) EXPECT_EQ(page[r], title[r]) << key;
+    for (const auto& row : page) shown += row + "\n";
+    const auto& screen = rig.screenAtKey(key);
+    if (rowOf(screen, "The control lists' totals, the text's marked:") != 0)
+      histogramWhole = joinedRows(screen).find("<- the text (") != std::string::npos;
+    if (rowOf(screen, "-- More") == 0) break;  // the last page
   }
-  const auto byP = shown.find("The words by p, smallest first:\n");
+  EXPECT_TRUE(histogramWhole) << shown;
+  const auto byP = shown.find("The words by p, smallest first: the words whose counts chance");
   ASSERT_NE(byP, std::string::npos) << shown;
-  // VELSO, which no shuffle brings back, before AAA, which every shuffle holds as often.
-  const auto velso = shown.find("\nVELSO ", byP), aaa = shown.find("\nAAA ", byP);
+  // The table's headings on its page, and VELSO, which none of its band's words matches,
+  // before BBB, not found, which every word of its band matches.
+  const auto headings = shown.find("\nWord ", byP);
+  ASSERT_NE(headings, std::string::npos) << shown;
+  EXPECT_EQ(testing_support::fieldsOf(
+                shown.substr(headings + 1, shown.find('\n', headings + 1) - headings - 1)),
+            (std::vector<std::string>{"Word", "Found", "Band_mean", "Band_r", "Band_p"}));
+  const auto velso = shown.find("\nVELSO ", byP), bbb = shown.find("\nBBB ", byP);
   ASSERT_NE(velso, std::string::npos) << shown;
-  ASSERT_NE(aaa, std::string::npos) << shown;
-  EXPECT_LT(velso, aaa) << shown;
-  EXPECT_NE(shown.find("0.000999\n", velso), std::string::npos) << shown;
+  ASSERT_NE(bbb, std::string::npos) << shown;
+  EXPECT_LT(velso, bbb) << shown;
 }
 
 }  // namespace

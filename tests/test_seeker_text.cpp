@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "seeker/report/index_text.h"
 #include "support/console_rig.h"
 #include "support/scratch_folder.h"
+#include "support/seeker_run.h"
 #include "support/text.h"
 
 namespace {
@@ -79,7 +81,7 @@ TEST(SeekerText, FiguresAndPhrases) {
 }
 
 TEST(SeekerText, OnePlaceALineUnderItsFieldNamesThenTheTotals) {
-  // Twelve letters, half A half B: AB is expected 27 times.
+  // Twelve letters, half A half B: AB is expected 29.5 times.
   const seeker::Index run({"CODED", "AAAAAABBBBBB", false}, {"AB", "VELSO"});
   const auto lines = linesOf(seeker::indexText(run));
   ASSERT_GE(lines.size(), 4u);
@@ -102,7 +104,7 @@ TEST(SeekerText, OnePlaceALineUnderItsFieldNamesThenTheTotals) {
   ASSERT_EQ(ab.size(), header.size());
   EXPECT_EQ(ab[0], "AB");
   EXPECT_EQ(ab[1], std::to_string(places));
-  EXPECT_EQ(ab[2], "27");
+  EXPECT_EQ(ab[2], "29.5");  // 2 x 54 x 6/12 x 6/11
   int sum = 0;
   for (std::size_t i = 4; i < ab.size(); ++i) sum += std::stoi(ab[i]);
   EXPECT_EQ(sum, static_cast<int>(places));
@@ -131,19 +133,8 @@ TEST(SeekerText, TitlesNameTheTextTheWordAndTheTurn) {
 
 using testing_support::ScratchFolder;
 
-struct Outcome {
-  std::optional<int> status;
-  std::string out, err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  Outcome o;
-  o.status = seeker::runCommandLine(args, out, err);
-  o.out = out.str();
-  o.err = err.str();
-  return o;
-}
+using Outcome = testing_support::SeekerOutcome;
+Outcome run(const std::vector<std::string>& args) { return testing_support::runSeeker(args); }
 
 // 60 letters whose plaintext holds VELSO at series 2 of skip 3 from
 // position 14, the rest A.
@@ -209,8 +200,15 @@ TEST_F(SeekerCommandLine, ExitStatusesAndMessages) {
       {{coded}, 2, "seeker: no WORD given"},
       {{"--reversed"}, 2, "seeker: no FILE given"},
       {{"--words", path("words.txt"), coded, "velso"},
+       1,
+       "Diskfile velso cannot be read: File not found."},
+      {{"--words", path("words.txt")},
        2,
-       "seeker: with --words, give one FILE and no WORD"},
+       "seeker: with --words, give one FILE or more, and no WORD"},
+      {{"--tsv", "--json", coded, "velso"}, 2, "seeker: --tsv and --json are two forms: give one"},
+      {{"--text", path("NOFILE"), "velso"},
+       1,
+       "Text " + path("NOFILE") + " cannot be read: File not found."},
       {{"--words"}, 2, "seeker: --words needs the name of a word list"},
       {{"--sideways", coded, "velso"}, 2, "seeker: unknown option '--sideways'"},
       {{"--help", "--version"}, 2, "seeker: --help goes alone"},
@@ -291,8 +289,10 @@ TEST_F(SeekerCommandLine, HelpListsEveryFormOptionAndTheFormula) {
   const auto o = run({"--help"});
   EXPECT_EQ(o.status, 0);
   for (const char* mention :
-       {"seeker [--reversed] [--by-ratio] FILE WORD...", "--words LIST", "--reversed", "--by-ratio",
-        "--version", "(L - m + 1) x f(1) x ... x f(m)", "Exit status: 0", "VELSO"})
+       {"seeker [--reversed] [--by-ratio] FILE WORD...", "--words LIST FILE...", "--reversed",
+        "--by-ratio", "--text", "--summary", "--json", "--version", "--test N", "--matched N",
+        "--dictionary F", "--shuffles N", "(L - m + 1) x P", "c(1)/N x c(2)/(N - 1)",
+        "Is it more than chance?", "often beats them", "Exit status: 0", "VELSO"})
     EXPECT_NE(o.out.find(mention), std::string::npos) << mention;
   for (const auto& line : linesOf(o.out)) EXPECT_LE(line.size(), 79u) << line;
   const auto v = run({"--version"});
@@ -402,8 +402,23 @@ TEST_F(SeekerCommandLine, OtherTextsAreSearchedTheSameWayAndAnUnreadableOneSaid)
 TEST_F(SeekerCommandLine, MoreUsageErrors) {
   const std::string coded = path("CODED");
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"--seed", "3", coded, "velso"}, "seeker: --seed goes with --shuffles"},
-      {{"--threads", "3", coded, "velso"}, "seeker: --threads goes with --shuffles"},
+      {{"--seed", "3", coded, "velso"}, "seeker: --seed goes with --test, --matched or --shuffles"},
+      {{"--threads", "3", coded, "velso"},
+       "seeker: --threads goes with --test, --matched or --shuffles"},
+      {{"--dictionary", "d", coded, "velso"}, "seeker: --dictionary goes with --test or --matched"},
+      {{"--test", "9", "--matched", "9", coded, "velso"},
+       "seeker: --test runs the matched controls: give one of them"},
+      {{"--shuffles", "5", "--seed", "18446744073709551616", coded, "velso"},
+       "seeker: --seed takes a whole number from 0 to 18446744073709551615, not "
+       "'18446744073709551616'"},
+      {{"--shuffles", "5", "--seed", "99999999999999999999", coded, "velso"},
+       "seeker: --seed takes a whole number from 0 to 18446744073709551615, not "
+       "'99999999999999999999'"},
+      {{"--shuffles", "5", "--shuffles", "6", coded, "velso"}, "seeker: --shuffles is given twice"},
+      {{"--shuffles", "5", "--seed", "1", "--seed=2", coded, "velso"},
+       "seeker: --seed is given twice"},
+      {{"--shuffles", "5", "--threads", "2", "--threads", "2", coded, "velso"},
+       "seeker: --threads is given twice"},
       {{"--shuffles", "0", coded, "velso"},
        "seeker: --shuffles takes a whole number from 1 to 100000000, not '0'"},
       {{"--shuffles=ten", coded, "velso"},
@@ -445,6 +460,16 @@ TEST_F(SeekerCommandLine, ByPoissonPWithoutControlsAndWordsTooLongLeftOut) {
   EXPECT_EQ(fieldsOf(at[2])[0], "VELSO");  // found once, expected 0.0002: the smallest p
 }
 
+TEST_F(SeekerCommandLine, AWordThatLostAnXOrAZIsCountedOnceHoweverOftenItComes) {
+  std::string list;
+  for (int i = 0; i < 10; ++i) list += "XVELSO\n";
+  folder.write("x10.txt", list + "taxi\n");
+  const auto o = run({"--keep-xz", "--words", path("x10.txt"), path("CODED")});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(linesOf(o.err).front(),
+            "seeker: 2 words of the list lost an X or a Z, which the alphabet lacks.");
+}
+
 TEST_F(SeekerCommandLine, AWordListFromAPipe) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
@@ -484,6 +509,110 @@ TEST_F(SeekerCommandLine, AListAgainstChanceGivesItsTotalTheWordsAtSmallPAndHolm
             "With 30 controls no p is below 0.0323; Holm's correction for 2 words");
   EXPECT_EQ(starting("The controls' totals, the text's marked:"),
             "The controls' totals, the text's marked:");
+}
+
+}  // namespace
+
+namespace {
+
+// A 60-letter cipher file of A's with the letters of VELSO once each, starting at `from` of
+// series 1 of skip 7 (so that VELSO itself stands nowhere).
+std::string velsoLettersCipher(int from) {
+  std::string plain(60, 'A');
+  for (int i = 0; i < 5; ++i)
+    plain[static_cast<std::size_t>(from + i * 7)] = "LOVSE"[static_cast<std::size_t>(i)];
+  return core::encodeText(plain);
+}
+
+TEST_F(SeekerCommandLine, TheMatchedTestGivesTheBandsFiguresTheSameWithAnyThreads) {
+  if (!std::filesystem::exists("/usr/share/dict/words")) GTEST_SKIP() << "no dictionary";
+  const std::string hidden =
+      (std::filesystem::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN").string();
+  const std::vector<std::string> args = {"--matched", "1000", "--seed", "1", hidden, "VELSO"};
+  const auto o = run(args);
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.err, "");
+  const auto lines = linesOf(o.out);
+  const auto header = fieldsOf(lines[4]);
+  EXPECT_EQ((std::vector<std::string>(header.end() - 4, header.end())),
+            (std::vector<std::string>{"Band", "Band_mean", "Band_r", "Band_p"}));
+  // VELSO: its count, its band's 50 words' mean, r and p = (r + 1) / 51.
+  const auto velso = fieldsOf(lines[5]);
+  EXPECT_EQ(velso[0], "VELSO");
+  EXPECT_EQ(velso[1], "1");
+  EXPECT_EQ(velso[velso.size() - 4], "50");
+  const int r = std::stoi(velso[velso.size() - 2]);
+  EXPECT_EQ(velso.back(), seeker::formatFigure((r + 1) / 51.0));
+  EXPECT_NE(o.out.find("VELSO: 1 found; the 50 words of its band "), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("at least as many: p = " + velso.back() + "."), std::string::npos);
+  for (const char* threads : {"1", "3"}) {
+    auto again = args;
+    again.insert(again.begin(), {"--threads", threads});
+    EXPECT_EQ(run(again).out, o.out) << threads;
+  }
+}
+
+TEST_F(SeekerCommandLine, TheSameTestOnTheControlTextsAndRanksThatTie) {
+  folder.write("OTHER1", velsoLettersCipher(2));
+  folder.write("OTHER2", velsoLettersCipher(9));
+  folder.write("dict.txt", "loves\nsolve\nvoles\nsalve\nslave\nvales\n");
+  folder.write("list.txt", "velso\nlevos\n");
+  const auto o = run({"--matched", "50", "--shuffles", "40", "--seed", "3", "--dictionary",
+                      path("dict.txt"), "--control", path("OTHER1"), "--control", path("OTHER2"),
+                      "--words", path("list.txt"), path("CODED")});
+  ASSERT_EQ(o.status, 0) << o.err;
+  // Each test once more on each control text, as if it were the text.
+  for (const char* test : {"Is it more than chance? ", "Against independent letters: "}) {
+    const auto at = o.out.find(test);
+    ASSERT_NE(at, std::string::npos) << o.out;
+    const auto same =
+        o.out.find("The same test on 2 control texts, which should hold no planted", at);
+    EXPECT_NE(same, std::string::npos) << o.out;
+    EXPECT_LT(same, o.out.find("The control", at)) << test;
+  }
+  // LEVOS stands in none of the three texts, each of which has VELSO's letters: the text's
+  // ratio ties with both others'.
+  const auto lines = linesOf(o.out);
+  const auto levos = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("LEVOS ", 0) == 0 && l.find(" of 3") != std::string::npos;
+  });
+  ASSERT_NE(levos, lines.end()) << o.out;
+  const auto f = fieldsOf(*levos);
+  EXPECT_EQ((std::vector<std::string>(f.end() - 3, f.end())),
+            (std::vector<std::string>{"1-3", "of", "3"}));
+}
+
+TEST_F(SeekerCommandLine, WhatAFewControlsCanReachAndAMeanAsPreciseAsTheCount) {
+  folder.write("two.txt", "velso\naa\n");
+  const auto o =
+      run({"--shuffles", "10", "--seed", "2", "--words", path("two.txt"), path("CODED")});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("With 10 controls no p is below 0.0909: p <= 0.05 and p <= 0.01 cannot be "
+                       "reached."),
+            std::string::npos)
+      << o.out;
+  // AA stands some 650 times: the controls' totals to a tenth, and where the text stands.
+  const std::regex totals(
+      "The list: [0-9]+ found; the controls' totals [0-9]+\\.[0-9] on average, standard "
+      "deviation [0-9.]+;\nthe text [0-9]+\\.[0-9][0-9] standard deviations (above|below) their "
+      "mean;\n");
+  EXPECT_TRUE(std::regex_search(o.out, totals)) << o.out;
+  const auto fewer = run({"--shuffles", "30", "--seed", "2", path("CODED"), "velso"});
+  EXPECT_NE(fewer.out.find("With 30 controls no p is below 0.0323: p <= 0.01 cannot be reached."),
+            std::string::npos)
+      << fewer.out;
+}
+
+TEST_F(SeekerCommandLine, TheMatchedTestNeedsADictionaryItCanRead) {
+  const auto o = run({"--matched", "10", "--dictionary", path("nodict"), path("CODED"), "velso"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(linesOf(o.err).front(),
+            "Dictionary " + path("nodict") + " cannot be read: File not found.");
+  folder.write("empty.txt", "12\n");
+  EXPECT_EQ(
+      linesOf(run({"--test", "10", "--dictionary", path("empty.txt"), path("CODED"), "velso"}).err)
+          .front(),
+      "Dictionary " + path("empty.txt") + " holds no word.");
 }
 
 }  // namespace

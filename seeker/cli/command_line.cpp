@@ -1,114 +1,26 @@
 // The index program's command line, which prints the index for scripts.
 #include "seeker/cli/command_line.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <ostream>
 
 #include "console/program_args.h"
-#include "devices/device_error.h"
-#include "devices/disk.h"
+#include "seeker/cli/chance_tests.h"
 #include "seeker/cli/help_text.h"
+#include "seeker/cli/inputs.h"
 #include "seeker/cli/request.h"
 #include "seeker/cli/terminal_watch.h"
-#include "seeker/engine/diskfile.h"
 #include "seeker/engine/index.h"
 #include "seeker/engine/shuffle.h"
-#include "seeker/engine/word_list.h"
 #include "seeker/report/controls_text.h"
 #include "seeker/report/index_text.h"
+#include "seeker/report/json_text.h"
+#include "seeker/report/summary_text.h"
 
 namespace seeker {
 
 namespace {
-
-// The cipher file a command line names: a name by the disk's rules, in the
-// folder of its path (the current one without).
-std::string readDiskfile(const std::string& given) {
-  const std::filesystem::path path(given);
-  dev::Disk disk(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
-  return readCiphertext(disk, path.filename().string());
-}
-
-// A run that cannot go on: the status it ends with and what standard error is told.
-struct Refusal {
-  int status;
-  std::string message;
-};
-
-// The texts of a run: the one indexed and the control texts, each a plaintext.
-struct Texts {
-  IndexedText text;
-  std::vector<IndexedText> others;
-  std::size_t longest = 0;  // letters of the longest
-};
-
-Texts readTexts(const Request& request, std::ostream& err) {
-  Texts texts;
-  const std::string& file = request.operands.front();
-  try {
-    texts.text = {file, plaintextOf(readDiskfile(file), request.reversed), request.reversed};
-  } catch (const dev::DeviceError& e) {
-    throw Refusal{1, unreadableDiskfile(file, e)};
-  }
-  texts.longest = texts.text.plaintext.size();
-  for (const auto& name : request.controls) {
-    try {
-      texts.others.push_back(
-          {name, plaintextOf(readDiskfile(name), request.reversed), request.reversed});
-      texts.longest = std::max(texts.longest, texts.others.back().plaintext.size());
-    } catch (const dev::DeviceError& e) {
-      err << "seeker: control " << unreadableDiskfile(name, e) << " It is left out.\n";
-    }
-  }
-  if (!request.controls.empty() && texts.others.empty())
-    throw Refusal{1, "seeker: no control text can be read."};
-  return texts;
-}
-
-// The words sought: a word list's, or those given one by one.
-WordList readWords(const Request& request, std::size_t longest, std::ostream& err) {
-  if (!request.wordList) {
-    const std::vector<std::string> typed(request.operands.begin() + 1, request.operands.end());
-    for (const auto& word : typed) {
-      if (normaliseWord(word).empty())
-        throw Refusal{2, "seeker: " + word + " has no letter of the alphabet\n" + kUsage};
-      if (losesXOrZ(word))
-        err << "seeker: " << word << " is sought as " << normaliseWord(word)
-            << ": X and Z are not in the alphabet.\n";
-    }
-    return wordListOf(typed);
-  }
-  WordListReader reader({longestSeries(longest), request.keepXOrZ});
-  try {
-    dev::readHostFileBlocks(*request.wordList, [&](std::string_view block) { reader.read(block); });
-  } catch (const dev::DeviceError& e) {
-    throw Refusal{1, unreadableWordList(*request.wordList, e)};
-  }
-  WordList list = reader.finish();
-  for (const auto& remark : listRemarks(list, longestSeries(longest), " (--keep-xz keeps them)"))
-    err << "seeker: " << remark << '\n';
-  if (list.words.empty()) throw Refusal{1, "Word list " + *request.wordList + " holds no word."};
-  return list;
-}
-
-// The shuffled controls, with their progress on a terminal; the break ends them.
-ShuffleRun runControls(const Request& request, const Index& index, std::ostream& err) {
-  ShuffleOrder order;
-  order.controls = *request.shuffles;
-  order.seed = request.seed ? *request.seed : drawSeed();
-  if (!request.seed)
-    err << "seeker: seed " << order.seed << " (--seed " << order.seed << " repeats this run)\n";
-  order.threads = request.threads.value_or(0);
-  const BreakWatch watch;
-  order.stop = &watch.seen();
-  Progress progress(err);
-  order.progress = [&](long done, long of) { progress(done, of); };
-  ShuffleRun run = runShuffles(index.matcher(), index.plaintext(), index.foundCounts(), order);
-  if (run.stopped) throw Refusal{130, "seeker: the controls were stopped by the break."};
-  return run;
-}
 
 WordOrder orderAsked(const Request& request, const Index& index) {
   if (request.byRatio) return WordOrder::ByRatio;
@@ -116,20 +28,80 @@ WordOrder orderAsked(const Request& request, const Index& index) {
   return index.controls() ? WordOrder::ByControlP : WordOrder::ByPoissonP;
 }
 
+RunFacts factsOf(const Request& request, const TestsAsked& tests, std::optional<std::uint64_t> seed,
+                 std::vector<std::string> notes) {
+  RunFacts facts;
+  facts.plainText = request.text;
+  facts.reversed = request.reversed;
+  facts.summary = request.summary;
+  facts.keepXOrZ = request.keepXOrZ;
+  facts.order = request.byRatio ? "by_ratio" : request.byP ? "by_p" : "as_given";
+  facts.wordList = request.wordList.value_or("");
+  facts.matched = tests.matched;
+  facts.shuffles = tests.shuffles;
+  if (tests.dictionary) facts.dictionary = tests.dictionary->name;
+  facts.seed = seed;
+  facts.controlTexts = request.controls;
+  facts.notes = std::move(notes);
+  return facts;
+}
+
+// What the two tables of --tsv leave out of what was worked out, said on standard error.
+void sayWhatTsvLeavesOut(const Request& request, std::size_t texts, std::ostream& err) {
+  std::vector<std::string> left;
+  if (request.wordList) left.push_back("the list's totals");
+  if (request.shuffles || request.matched || request.test)
+    left.push_back(
+        "the list's p against the controls, the words at p <= 0.05 and 0.01, "
+        "Holm's correction, the histogram");
+  if (!request.controls.empty()) left.push_back("the other texts' figures");
+  if (texts > 1) left.push_back("the summary of the texts");
+  if (left.empty()) return;
+  std::string said = left.front();
+  for (std::size_t i = 1; i < left.size(); ++i)
+    said += (i + 1 == left.size() ? " and " : ", ") + left[i];
+  err << "seeker: --tsv writes the places and the words; it leaves out " << said
+      << " (--json writes them all).\n";
+}
+
 void index(const Request& request, std::ostream& out, std::ostream& err) {
   Texts texts = readTexts(request, err);
-  WordList list = readWords(request, texts.longest, err);
-  Index index(std::move(texts.text), std::move(list.words), request.wordList.value_or(""));
-  if (request.shuffles) index.attachControls(runControls(request, index, err));
-  for (const auto& other : texts.others) index.addOtherText(other.name, other.plaintext);
-  index.orderBy(orderAsked(request, index));
-
-  if (request.tsv) {
-    writeIndexTsv(out, index);
-  } else {
-    writeIndex(out, index);
-    if (index.controls()) writeAgainstChance(out, index);
-    if (!index.otherTexts().empty()) writeOtherTexts(out, index);
+  Words words = readWords(request, texts.longest, err);
+  const TestsAsked tests = testsAsked(request, err);
+  std::optional<std::uint64_t> seed = request.seed;
+  if (tests.any() && !seed) {
+    seed = drawSeed();
+    err << "seeker: seed " << *seed << " (--seed " << *seed << " repeats this run)\n";
+  }
+  std::optional<JsonReport> json;
+  if (request.json) json.emplace(out, factsOf(request, tests, seed, words.notes));
+  const std::size_t count = texts.texts.size();
+  std::vector<SummaryRow> rows;
+  for (std::size_t t = 0; t < count; ++t) {
+    // Each text's index in turn, its plaintext let go with it.
+    Index index(std::move(texts.texts[t]),
+                t + 1 == count ? std::move(words.list.words) : words.list.words,
+                request.wordList.value_or(""), request.summary ? Places::Counted : Places::Kept);
+    for (const auto& other : texts.others) index.addOtherText(other.name, other.plaintext);
+    if (tests.any()) runTests(request, tests, *seed, index, texts.others, err);
+    index.orderBy(orderAsked(request, index));
+    rows.push_back(summaryRowOf(index));
+    if (json) {
+      json->add(index);
+      continue;
+    }
+    if (t > 0) out << '\n';
+    if (request.tsv) {
+      writeIndexTsv(out, index, count > 1);
+      continue;
+    }
+    out << indexText(index);
+  }
+  if (json) json->finish();
+  if (request.tsv) sayWhatTsvLeavesOut(request, count, err);
+  if (!request.tsv && !json && count > 1) {
+    out << '\n';
+    writeSummary(out, rows);
   }
   out << std::flush;
 }
@@ -161,7 +133,8 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ost
     err << r.message << (r.message.ends_with('\n') ? "" : "\n") << std::flush;
     return r.status;
   } catch (const std::bad_alloc&) {
-    err << "seeker: out of memory: the words and texts need more memory than there is.\n"
+    err << "seeker: out of memory: the words and texts need more memory than there is; fewer "
+           "words, shorter texts or fewer controls need less.\n"
         << std::flush;
     return 1;
   }

@@ -11,8 +11,10 @@ namespace seeker {
 //   (none)                                  nothing: the interactive program runs
 //   --help, --version                       the text on `out`, 0
 //   [options] FILE WORD...                  the index as plain text on `out`
-//   [options] --words LIST FILE             the same for every word of LIST
-// A file that cannot be read is said on `err` and gives 1; a usage error 2.
+//   [options] --words LIST FILE...          the same for every word of LIST, each FILE's
+//                                           in turn, then a summary of them
+// (or as --tsv's tables, or --json's one document).  A file that cannot be read, or is no
+// cipher file without --text, is said on `err` and gives 1; a usage error 2.
 std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ostream& out,
                                   std::ostream& err);
 

@@ -2,7 +2,7 @@
 #include "seeker/cli/request.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <limits>
 
 namespace seeker {
 
@@ -16,13 +16,16 @@ unsigned long long number(const std::string& option, const std::string& value,
   const bool digits =
       !value.empty() && value.size() <= 20 &&
       std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+  // Digit by digit, so that a number past the largest is refused rather than wrapped.
   unsigned long long n = 0;
-  try {
-    if (digits) n = std::stoull(value);
-  } catch (const std::out_of_range&) {
-    n = highest + 1;
+  bool past = false;
+  for (char c : value) {
+    const auto digit = static_cast<unsigned long long>(c - '0');
+    if (n > (std::numeric_limits<unsigned long long>::max() - digit) / 10) past = true;
+    if (past) break;
+    n = n * 10 + digit;
   }
-  if (!digits || n < lowest || n > highest)
+  if (!digits || past || n < lowest || n > highest)
     throw UsageError{option + " takes a whole number from " + std::to_string(lowest) + " to " +
                      std::to_string(highest) + ", not '" + value + "'"};
   return n;
@@ -49,6 +52,10 @@ Request parseRequest(const std::vector<std::string>& args) {
       value = a.substr(option.size() + 1);
       return true;
     };
+    // An option that takes one value, given once.
+    auto once = [&](const char* name, auto& field) {
+      if (field) throw UsageError{std::string(name) + " is given twice"};
+    };
     std::string value;
     if (!options || a.size() < 2 || a[0] != '-') {
       r.operands.push_back(a);
@@ -62,6 +69,12 @@ Request parseRequest(const std::vector<std::string>& args) {
       r.byP = true;
     } else if (a == "--tsv") {
       r.tsv = true;
+    } else if (a == "--json") {
+      r.json = true;
+    } else if (a == "--text") {
+      r.text = true;
+    } else if (a == "--summary") {
+      r.summary = true;
     } else if (a == "--keep-xz") {
       r.keepXOrZ = true;
     } else if (valued("--words", value)) {
@@ -70,10 +83,22 @@ Request parseRequest(const std::vector<std::string>& args) {
       if (r.wordList) throw UsageError{"--words is given twice"};
       r.wordList = value;
     } else if (valued("--shuffles", value)) {
+      once("--shuffles", r.shuffles);
       r.shuffles = static_cast<long>(number("--shuffles", value, 1, kMostControls));
+    } else if (valued("--matched", value)) {
+      once("--matched", r.matched);
+      r.matched = static_cast<long>(number("--matched", value, 1, kMostControls));
+    } else if (valued("--test", value)) {
+      once("--test", r.test);
+      r.test = static_cast<long>(number("--test", value, 1, kMostControls));
+    } else if (valued("--dictionary", value)) {
+      once("--dictionary", r.dictionary);
+      r.dictionary = value;
     } else if (valued("--seed", value)) {
+      once("--seed", r.seed);
       r.seed = number("--seed", value, 0, ~0ull);
     } else if (valued("--threads", value)) {
+      once("--threads", r.threads);
       r.threads = static_cast<unsigned>(number("--threads", value, 1, 1024));
     } else if (valued("--control", value)) {
       r.controls.push_back(value);
@@ -83,15 +108,20 @@ Request parseRequest(const std::vector<std::string>& args) {
     }
   }
   if (r.wordList) {
-    if (r.operands.size() != 1) throw UsageError{"with --words, give one FILE and no WORD"};
+    if (r.operands.empty()) throw UsageError{"with --words, give one FILE or more, and no WORD"};
   } else if (r.operands.empty()) {
     throw UsageError{"no FILE given"};
   } else if (r.operands.size() == 1) {
     throw UsageError{"no WORD given"};
   }
   if (r.byRatio && r.byP) throw UsageError{"--by-ratio and --by-p are two orders: give one"};
-  if (!r.shuffles && (r.seed || r.threads))
-    throw UsageError{std::string(r.seed ? "--seed" : "--threads") + " goes with --shuffles"};
+  if (r.test && r.matched) throw UsageError{"--test runs the matched controls: give one of them"};
+  if (!r.shuffles && !r.matched && !r.test && (r.seed || r.threads))
+    throw UsageError{std::string(r.seed ? "--seed" : "--threads") +
+                     " goes with --test, --matched or --shuffles"};
+  if (r.dictionary && !r.matched && !r.test)
+    throw UsageError{"--dictionary goes with --test or --matched"};
+  if (r.tsv && r.json) throw UsageError{"--tsv and --json are two forms: give one"};
   return r;
 }
 

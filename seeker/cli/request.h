@@ -13,13 +13,19 @@ struct Request {
   bool byRatio = false;
   bool byP = false;
   bool tsv = false;
+  bool json = false;
+  bool text = false;     // FILE and the controls are plain texts
+  bool summary = false;  // the places left out
   bool keepXOrZ = false;
   std::optional<std::string> wordList;
   std::optional<long> shuffles;
+  std::optional<long> matched;
+  std::optional<long> test;  // the leading test: matched where a dictionary is, else shuffles
+  std::optional<std::string> dictionary;
   std::optional<std::uint64_t> seed;
   std::optional<unsigned> threads;
   std::vector<std::string> controls;
-  std::vector<std::string> operands;
+  std::vector<std::string> operands;  // with a word list, the FILEs; else FILE, then the words
 };
 
 // A command line that cannot be taken: what is wrong with it.

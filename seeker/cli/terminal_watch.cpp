@@ -10,6 +10,10 @@ namespace seeker {
 
 namespace {
 std::atomic<bool> breakSeen{false};
+
+// Whether this program's group holds the terminal of standard error: a job the shell has
+// sent to the background writes no progress over what the user types.
+bool holdsTheTerminal() { return tcgetpgrp(2) == getpgrp(); }
 extern "C" void onBreak(int) { breakSeen = true; }
 }  // namespace
 
@@ -31,13 +35,15 @@ const std::atomic<bool>& BreakWatch::seen() const { return breakSeen; }
 Progress::Progress(std::ostream& err) : err_(err), shown_(&err == &std::cerr && isatty(2)) {}
 
 void Progress::operator()(long done, long of) {
-  if (!shown_ || std::chrono::steady_clock::now() - start_ < std::chrono::milliseconds(500)) return;
+  if (!shown_ || std::chrono::steady_clock::now() - start_ < std::chrono::milliseconds(500) ||
+      !holdsTheTerminal())
+    return;
   err_ << "\rseeker: " << done << " of " << of << " controls" << std::flush;
   drawn_ = true;
 }
 
 Progress::~Progress() {
-  if (drawn_) err_ << "\r\033[K" << std::flush;
+  if (drawn_ && holdsTheTerminal()) err_ << "\r\033[K" << std::flush;
 }
 
 }  // namespace seeker

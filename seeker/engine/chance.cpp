@@ -27,36 +27,39 @@ Tally tallyOf(std::span<const Occurrence> places) {
   return tally;
 }
 
-ChanceModel::ChanceModel(std::string_view plaintext) : length_(static_cast<int>(plaintext.size())) {
-  std::array<int, 256> counts{};
-  for (char c : plaintext) ++counts[static_cast<unsigned char>(c)];
-  if (length_ == 0) return;
-  for (std::size_t c = 0; c < counts.size(); ++c)
-    frequency_[c] = static_cast<double>(counts[c]) / length_;
-}
-
-double ChanceModel::frequency(char letter) const {
-  return frequency_[static_cast<unsigned char>(letter)];
+ChanceModel::ChanceModel(std::string_view plaintext)
+    : length_(static_cast<long long>(plaintext.size())) {
+  for (char c : plaintext) ++counts_[static_cast<unsigned char>(c)];
 }
 
 double ChanceModel::letterProduct(std::string_view word) const {
-  return std::accumulate(word.begin(), word.end(), 1.0,
-                         [this](double product, char c) { return product * frequency(c); });
+  // The chance that m given places of the text, its letters in a random order, hold the
+  // word: the first of L letters, then the second of the L - 1 left, and so on, each
+  // letter's count less its uses earlier in the word.
+  std::array<long long, 256> used{};
+  double product = 1;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    const long long left = counts_[c] - used[c]++;
+    if (left <= 0 || length_ <= static_cast<long long>(i)) return 0;
+    product *= static_cast<double>(left) / static_cast<double>(length_ - static_cast<long long>(i));
+  }
+  return product;
 }
 
-int ChanceModel::startsAtSkip(int skip, int wordLength) const {
+long long ChanceModel::startsAtSkip(int skip, int wordLength) const {
   // The series of a skip n are r = L mod n of q + 1 letters and n - r of q, q = L / n.
-  const int q = length_ / skip, r = length_ % skip;
-  return r * std::max(0, q + 2 - wordLength) + (skip - r) * std::max(0, q + 1 - wordLength);
+  const long long q = length_ / skip, r = length_ % skip;
+  return r * std::max(0LL, q + 2 - wordLength) + (skip - r) * std::max(0LL, q + 1 - wordLength);
 }
 
 double ChanceModel::expected(std::string_view word) const {
   if (word.empty()) return 0;
-  int starts = 0;
+  long long starts = 0;
   for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n)
     starts += startsAtSkip(n, static_cast<int>(word.size()));
   const int ways = readsSameBothWays(word) ? 1 : 2;
-  return ways * starts * letterProduct(word);
+  return ways * static_cast<double>(starts) * letterProduct(word);
 }
 
 std::optional<double> chanceRatio(int found, double expected) {

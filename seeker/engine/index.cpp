@@ -8,22 +8,43 @@
 
 namespace seeker {
 
-Index::Index(IndexedText text, std::vector<std::string> words, std::string wordList)
+Index::Index(IndexedText text, std::vector<std::string> words, std::string wordList, Places kept)
     : text_(std::move(text)),
       wordList_(std::move(wordList)),
       words_(std::make_unique<const std::vector<std::string>>(std::move(words))),
       matcher_(std::make_unique<const SeriesMatcher>(*words_)),
-      places_(matcher_->findAll(text_.plaintext)) {
+      placesKept_(kept == Places::Kept) {
   const std::size_t n = size();
+  if (keepsPlaces()) {
+    places_ = matcher_->findAll(text_.plaintext);
+  } else {
+    tallies_ = matcher_->tallyAll(text_.plaintext);
+  }
   const ChanceModel chance(text_.plaintext);
   found_.resize(n);
   expected_.resize(n);
   for (std::size_t w = 0; w < n; ++w) {
-    found_[w] = static_cast<std::uint32_t>(places(w).size());
+    found_[w] = static_cast<std::uint32_t>(keepsPlaces() ? places(w).size() : tally(w).total());
     expected_[w] = chance.expected(word(w));
   }
   order_.resize(n);
   std::iota(order_.begin(), order_.end(), 0u);
+}
+
+std::span<const Occurrence> Index::places(std::size_t w) const {
+  if (!keepsPlaces()) return {};
+  return places_.of(w);
+}
+
+Tally Index::tally(std::size_t w) const { return keepsPlaces() ? tallyOf(places(w)) : tallies_[w]; }
+
+std::vector<ListTest> Index::listTests() const {
+  std::vector<ListTest> tests;
+  for (ControlKind kind : {ControlKind::Matched, ControlKind::Shuffles})
+    if (const ControlRun* run = controls(kind))
+      tests.push_back({kind == ControlKind::Matched ? "matched" : "shuffles", run->controls,
+                       static_cast<long>(run->list.atLeast), run->list.p});
+  return tests;
 }
 
 std::optional<double> Index::ratio(std::size_t w) const {
@@ -48,18 +69,37 @@ void Index::orderBy(WordOrder by) {
       order_ = byRatio(found_, expected_);
       return;
     case WordOrder::ByControlP:
-      order_ = bySmallest(controls_->p);
+      order_ = bySmallest(controls()->p);
       return;
     case WordOrder::ByPoissonP:
-      poissonP_.resize(size());
-      for (std::size_t w = 0; w < size(); ++w) poissonP_[w] = poissonTail(found_[w], expected_[w]);
-      order_ = bySmallest(poissonP_);
+      poissonLogP_.resize(size());
+      for (std::size_t w = 0; w < size(); ++w)
+        poissonLogP_[w] = logPoissonTail(found_[w], expected_[w]);
+      order_ = bySmallest(poissonLogP_);
       return;
   }
 }
 
+void Index::attachControls(ControlRun run) {
+  const auto same = std::find_if(controls_.begin(), controls_.end(),
+                                 [&](const ControlRun& r) { return r.kind == run.kind; });
+  if (same != controls_.end()) controls_.erase(same);
+  controls_.push_back(std::move(run));
+}
+
+const ControlRun* Index::controls(ControlKind kind) const {
+  for (const auto& run : controls_)
+    if (run.kind == kind) return &run;
+  return nullptr;
+}
+
+const ControlRun* Index::controls() const {
+  const ControlRun* matched = controls(ControlKind::Matched);
+  return matched ? matched : controls(ControlKind::Shuffles);
+}
+
 void Index::addOtherText(std::string name, std::string_view plaintext) {
-  OtherText other{std::move(name), plaintext.size(), findsIn(matcher(), plaintext), {}};
+  OtherText other{std::move(name), plaintext.size(), matcher().counts(plaintext), {}, {}};
   const ChanceModel chance(plaintext);
   other.expected.resize(size());
   for (std::size_t w = 0; w < size(); ++w) other.expected[w] = chance.expected(word(w));

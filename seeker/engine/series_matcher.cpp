@@ -1,239 +1,50 @@
-// The index program's matcher: many words sought in one pass over the skip series.
+// The index program's matcher: the short words' tallies and the longer words' automata.
 #include "seeker/engine/series_matcher.h"
 
 #include <algorithm>
-#include <array>
-
-#include "core/alphabet.h"
-#include "core/series.h"
+#include <tuple>
 
 namespace seeker {
 
-namespace {
-
-constexpr std::uint32_t kRow = 22;  // the 21 letters and kNoLetter
-// The nodes nearest the root, which most steps reach, have a whole row each: a step there
-// is one look-up.  Deeper nodes list their children and follow failure links.
-constexpr std::uint32_t kWholeRows = 32768;
-// A node's share of an automaton, beyond the rows.
-constexpr std::size_t kNodeBytes = 6 * 4;
-
-const std::array<std::uint8_t, 256>& codes() {
-  static const auto table = [] {
-    std::array<std::uint8_t, 256> c;
-    c.fill(kNoLetter);
-    for (std::size_t i = 0; i < core::kAlphabet.size(); ++i)
-      c[static_cast<unsigned char>(core::kAlphabet[i])] = static_cast<std::uint8_t>(i);
-    return c;
-  }();
-  return table;
-}
-
-bool inAlphabet(const std::string& word) {
-  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-    return codes()[static_cast<unsigned char>(c)] != kNoLetter;
-  });
-}
-
-}  // namespace
-
-LetterCodes letterCodesOf(std::string_view plaintext) {
-  LetterCodes text(plaintext.size());
-  for (std::size_t i = 0; i < plaintext.size(); ++i)
-    text[i] = codes()[static_cast<unsigned char>(plaintext[i])];
-  return text;
-}
-
-std::size_t SeriesAutomaton::runEnd(const std::vector<std::string>& words, std::size_t first,
-                                    std::size_t maxBytes) {
-  // A word and its reversal add at most a node a letter.
-  const std::size_t maxNodes = std::max<std::size_t>(
-      (maxBytes - std::min<std::size_t>(maxBytes, kWholeRows * kRow * 4)) / kNodeBytes, 2);
-  std::size_t end = first, nodes = 1;
-  for (; end < words.size(); ++end) {
-    nodes += 2 * words[end].size();
-    if (end > first && nodes > maxNodes) break;
-  }
-  return end;
-}
-
-SeriesAutomaton::SeriesAutomaton(const std::vector<std::string>& words, std::size_t first,
-                                 std::size_t end)
-    : first_(first), end_(first) {
-  // The letter tree, each node's children in a list, numbered as they come.
-  struct Growing {
-    std::uint32_t child = 0, sibling = 0;
-    std::uint8_t letter = 0;
-  };
-  std::vector<Growing> tree(1);
-  // The nodes of the first three letters, which have the most brothers, by their letters.
-  constexpr std::uint32_t kNear = 3;
-  std::vector<std::uint32_t> near((kRow + 1) * kRow * kRow, 0);
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;  // node, entry
-  auto insert = [&](auto from, auto to, std::uint32_t entry) {
-    std::uint32_t node = 0, depth = 0, nearAt = 0;
-    for (auto c = from; c != to; ++c, ++depth) {
-      const std::uint8_t code = codes()[static_cast<unsigned char>(*c)];
-      std::uint32_t v = 0;
-      if (depth < kNear) {
-        nearAt = nearAt * kRow + code + 1;
-        v = near[nearAt];
-      } else {
-        for (v = tree[node].child; v != 0 && tree[v].letter != code;) v = tree[v].sibling;
-      }
-      if (v == 0) {
-        v = static_cast<std::uint32_t>(tree.size());
-        tree.push_back({0, tree[node].child, code});
-        tree[node].child = v;
-        if (depth < kNear) near[nearAt] = v;
-      }
-      node = v;
-    }
-    ends.emplace_back(node, entry);
-  };
-  for (; end_ < end; ++end_) {
-    const std::string& word = words[end_];
-    lengths_.push_back(static_cast<std::uint32_t>(word.size()));
-    if (!inAlphabet(word)) continue;
-    const auto entry = static_cast<std::uint32_t>(end_ - first_) * 2;
-    insert(word.begin(), word.end(), entry);
-    if (!readsSameBothWays(word)) insert(word.rbegin(), word.rend(), entry + 1);
-  }
-  const std::size_t nodes = tree.size();
-
-  // Renumbered breadth first: the nodes near the root lie together at the front, and a
-  // node's children follow each other.
-  std::vector<std::uint32_t> order{0}, renumbered(nodes, 0);
-  order.reserve(nodes);
-  firstChild_.assign(nodes, 0);
-  childCount_.assign(nodes, 0);
-  letter_.assign(nodes, 0);
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    firstChild_[i] = static_cast<std::uint32_t>(order.size());
-    for (std::uint32_t v = tree[order[i]].child; v != 0; v = tree[v].sibling) {
-      renumbered[v] = static_cast<std::uint32_t>(order.size());
-      letter_[order.size()] = tree[v].letter;
-      order.push_back(v);
-      ++childCount_[i];
-    }
-  }
-  std::vector<Growing>().swap(tree);
-  std::vector<std::uint32_t>().swap(near);
-  std::vector<std::uint32_t>().swap(order);
-
-  // Each node's words, in order.
-  entryFirst_.assign(nodes + 1, 0);
-  for (auto& e : ends) ++entryFirst_[(e.first = renumbered[e.first]) + 1];
-  std::vector<std::uint32_t>().swap(renumbered);
-  for (std::size_t v = 0; v < nodes; ++v) entryFirst_[v + 1] += entryFirst_[v];
-  entries_.resize(ends.size());
-  {
-    std::vector<std::uint32_t> fill(entryFirst_.begin(), entryFirst_.end() - 1);
-    for (const auto& e : ends) entries_[fill[e.first]++] = e.second;
-  }
-  auto hasWords = [&](std::size_t v) { return entryFirst_[v + 1] > entryFirst_[v]; };
-
-  // Failure links, in breadth-first order (the nodes' order now); the whole rows take the
-  // failure link's step for a letter that no child has.
-  whole_ = static_cast<std::uint32_t>(std::min<std::size_t>(nodes, kWholeRows));
-  rows_.assign(std::size_t{whole_} * kRow, 0);
-  fail_.assign(nodes, 0);
-  outFrom_.assign(nodes, 0);
-  outNext_.assign(nodes, 0);
-  for (std::uint32_t u = 0; u < nodes; ++u) {
-    const std::uint32_t from = firstChild_[u], to = from + childCount_[u];
-    for (std::uint32_t v = from; v < to; ++v) {
-      const std::uint32_t viaFail = u == 0 ? 0 : step(fail_[u], letter_[v]) >> 1;
-      fail_[v] = viaFail;
-      outFrom_[v] = hasWords(v) ? v : outFrom_[viaFail];
-      if (hasWords(v)) outNext_[v] = outFrom_[viaFail];
-    }
-    if (u >= whole_) continue;
-    std::uint32_t* row = &rows_[std::size_t{u} * kRow];
-    if (u != 0)
-      for (std::uint32_t c = 0; c + 1 < kRow; ++c) row[c] = rows_[fail_[u] * kRow + c];
-    for (std::uint32_t v = from; v < to; ++v) row[letter_[v]] = encoded(v);
-  }
-}
-
-std::size_t SeriesAutomaton::bytes() const {
-  return 4 * (rows_.size() + firstChild_.size() + fail_.size() + outFrom_.size() + outNext_.size() +
-              entryFirst_.size() + entries_.size() + lengths_.size()) +
-         childCount_.size() + letter_.size();
-}
-
-// From a node of the tree, by one letter: to the child of that letter, or else as from
-// the node's failure link.
-std::uint32_t SeriesAutomaton::step(std::uint32_t node, std::uint8_t c) const {
-  for (;;) {
-    if (node < whole_) return rows_[node * kRow + c];
-    if (c == kNoLetter) return 0;
-    const std::uint32_t from = firstChild_[node], to = from + childCount_[node];
-    for (std::uint32_t v = from; v < to; ++v)
-      if (letter_[v] == c) return encoded(v);
-    node = fail_[node];
-  }
-}
-
-// One sweep over the text for each skip, the states of its series side by side: the
-// series of a skip interleave in the text, so each letter steps the state of its own.
-template <class OnHit>
-void SeriesAutomaton::walk(const LetterCodes& text, OnHit onHit) const {
-  const std::uint32_t* rows = rows_.data();
-  const std::uint8_t* letters = text.data();
-  const std::size_t length = text.size();
-  for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) {
-    std::array<std::uint32_t, core::kLastSkip> state{};
-    int k = 0;
-    for (std::size_t p = 0; p < length; ++p) {
-      std::uint32_t& at = state[static_cast<std::size_t>(k)];
-      const std::uint32_t node = at >> 1;
-      const std::uint32_t s =
-          node < whole_ ? rows[node * kRow + letters[p]] : step(node, letters[p]);
-      at = s;
-      if (s & 1) {
-        for (std::uint32_t v = outFrom_[s >> 1]; v != 0; v = outNext_[v])
-          for (std::uint32_t e = entryFirst_[v]; e < entryFirst_[v + 1]; ++e)
-            onHit(entries_[e], n, p);
-      }
-      if (++k == n) k = 0;
-    }
-  }
-}
-
-void SeriesAutomaton::count(const LetterCodes& text, std::span<std::uint32_t> counts) const {
-  walk(text, [&](std::uint32_t entry, int, std::size_t) { ++counts[entry / 2]; });
-}
-
-void SeriesAutomaton::find(const LetterCodes& text, std::vector<Hit>& hits) const {
-  walk(text, [&](std::uint32_t entry, int n, std::size_t p) {
-    const std::uint32_t w = entry / 2;
-    const bool backwards = entry % 2 != 0;
-    const int last = static_cast<int>(p) + 1;  // the position of the letter that ends the find
-    const int series = static_cast<int>(p % static_cast<std::size_t>(n)) + 1;
-    const int position = backwards ? last : last - (static_cast<int>(lengths_[w]) - 1) * n;
-    hits.push_back({static_cast<std::uint32_t>(first_ + w),
-                    {n, series, position, backwards ? Direction::Backwards : Direction::Forwards}});
-  });
-}
-
 SeriesMatcher::SeriesMatcher(const std::vector<std::string>& words, std::size_t runBytes)
     : words_(&words) {
-  for (std::size_t start = 0; start < words.size();) {
-    const std::size_t end = SeriesAutomaton::runEnd(words, start, runBytes);
+  for (std::size_t w = 0; w < words.size(); ++w)
+    if (!short_.add(words[w], static_cast<std::uint32_t>(w)))
+      longIds_.push_back(static_cast<std::uint32_t>(w));
+  for (std::size_t start = 0; start < longIds_.size();) {
+    const std::size_t end = SeriesAutomaton::runEnd(words, longIds_, start, runBytes);
     runs_.emplace_back(start, end);
     start = end;
   }
   // A short list's one run is built once and kept; the runs of a long one are built as
   // they are used, one at a time.
-  if (runs_.size() == 1) kept_ = std::make_unique<SeriesAutomaton>(words, 0, words.size());
+  if (runs_.size() == 1) kept_ = std::make_unique<SeriesAutomaton>(words, longIds_);
+}
+
+void SeriesMatcher::Pass::count(const LetterCodes& text, std::span<std::uint32_t> counts) const {
+  if (short_) short_->count(text, counts);
+  if (run_) run_->count(text, counts);
+}
+
+void SeriesMatcher::Pass::count(std::string_view plaintext, std::span<std::uint32_t> counts) const {
+  if (short_) short_->count(plaintext, counts);
+  if (run_) run_->count(plaintext, counts);
+}
+
+void SeriesMatcher::Pass::find(std::string_view plaintext, std::vector<Hit>& hits) const {
+  if (short_) short_->find(plaintext, hits);
+  if (run_) run_->find(plaintext, hits);
+}
+
+void SeriesMatcher::Pass::tally(std::string_view plaintext, std::span<Tally> tallies) const {
+  if (short_) short_->tally(plaintext, tallies);
+  if (run_) run_->tally(plaintext, tallies);
 }
 
 PlaceTable SeriesMatcher::findAll(std::string_view plaintext) const {
-  const LetterCodes text = letterCodesOf(plaintext);
-  std::vector<SeriesAutomaton::Hit> hits;
-  forEachRun([&](const SeriesAutomaton& run) { run.find(text, hits); });
-  auto key = [](const SeriesAutomaton::Hit& h) {
+  std::vector<Hit> hits;
+  forEachPass([&](const Pass& pass) { pass.find(plaintext, hits); });
+  auto key = [](const Hit& h) {
     return std::make_tuple(h.word, h.place.skip, h.place.series, h.place.direction,
                            h.place.position);
   };
@@ -256,6 +67,18 @@ std::vector<std::vector<Occurrence>> SeriesMatcher::find(std::string_view plaint
     found[w].assign(places.begin(), places.end());
   }
   return found;
+}
+
+std::vector<std::uint32_t> SeriesMatcher::counts(std::string_view plaintext) const {
+  std::vector<std::uint32_t> counts(words(), 0);
+  forEachPass([&](const Pass& pass) { pass.count(plaintext, counts); });
+  return counts;
+}
+
+std::vector<Tally> SeriesMatcher::tallyAll(std::string_view plaintext) const {
+  std::vector<Tally> tallies(words());
+  forEachPass([&](const Pass& pass) { pass.tally(plaintext, tallies); });
+  return tallies;
 }
 
 }  // namespace seeker

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace seeker {
@@ -15,11 +16,11 @@ double smallestP(long controls) { return empiricalP(0, controls); }
 
 // P(X >= k) for X of Poisson's law with mean x is the regularised gamma P(k, x): by its
 // series below k + 1, by its continued fraction (Lentz's way) above.
-double poissonTail(long found, double expected) {
-  if (found <= 0) return 1;
-  if (expected <= 0) return 0;
+double logPoissonTail(long found, double expected) {
+  if (found <= 0) return 0;
+  if (expected <= 0) return -std::numeric_limits<double>::infinity();
   const double a = static_cast<double>(found), x = expected;
-  const double front = std::exp(-x + a * std::log(x) - std::lgamma(a));
+  const double logFront = -x + a * std::log(x) - std::lgamma(a);
   constexpr double kEpsilon = 1e-15;
   constexpr int kSteps = 100000;
   if (x < a + 1) {
@@ -28,7 +29,7 @@ double poissonTail(long found, double expected) {
       term *= x / (a + n);
       sum += term;
     }
-    return std::min(1.0, sum * front);
+    return std::min(0.0, logFront + std::log(sum));
   }
   constexpr double kTiny = 1e-300;
   double b = x + 1 - a, c = 1 / kTiny, d = 1 / b, h = d;
@@ -44,20 +45,8 @@ double poissonTail(long found, double expected) {
     h *= step;
     if (std::fabs(step - 1) < kEpsilon) break;
   }
-  return std::max(0.0, 1 - front * h);
-}
-
-Spread spreadOf(const std::vector<std::int64_t>& totals) {
-  Spread s;
-  if (totals.empty()) return s;
-  const double n = static_cast<double>(totals.size());
-  s.mean = std::accumulate(totals.begin(), totals.end(), 0.0) / n;
-  if (totals.size() < 2) return s;
-  double squares = 0;
-  for (auto t : totals)
-    squares += (static_cast<double>(t) - s.mean) * (static_cast<double>(t) - s.mean);
-  s.deviation = std::sqrt(squares / (n - 1));
-  return s;
+  // Here the tail is near 1: the upper part, Q = front x h, is what is small.
+  return std::log1p(-std::min(1.0, std::exp(logFront) * h));
 }
 
 std::vector<std::size_t> holmPasses(const std::vector<double>& p, double level) {

@@ -11,15 +11,11 @@ namespace seeker {
 double empiricalP(long atLeast, long controls);
 double smallestP(long controls);
 
-// The chance that a count whose mean is `expected` reaches `found` or more, for counts
-// that follow Poisson's law: 1 for nothing found, 0 when nothing is expected.
-double poissonTail(long found, double expected);
-
-// The mean and the standard deviation (over N - 1) of the controls' totals.
-struct Spread {
-  double mean = 0, deviation = 0;
-};
-Spread spreadOf(const std::vector<std::int64_t>& totals);
+// The natural logarithm of the chance that a count whose mean is `expected` reaches `found`
+// or more, for counts that follow Poisson's law: 0 for nothing found, minus infinity when
+// nothing is expected.  Worked in logarithms, so that a tail far below the smallest double
+// (a word planted 80 times) keeps its size.
+double logPoissonTail(long found, double expected);
 
 // Holm's step-down rule at `level`: with the m p values in increasing order, the i-th
 // (from 1) passes while p <= level / (m - i + 1); the first that fails stops it.  Gives

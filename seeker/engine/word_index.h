@@ -27,9 +27,10 @@ const char* directionName(Direction direction);
 int letterInSeries(const Occurrence& o);
 
 // The word typed in the 21-letter alphabet by the converter's rule (J to I,
-// U and W to V, everything else dropped).
+// U and W to V, everything else dropped), its characters read as a plain
+// text's are (an accented letter folded: été gives ETE).
 std::string normaliseWord(std::string_view typed);
-// True when the typed word has an X or a Z, letters the alphabet lacks.
+// True when the typed word has an X or a Z (Ž, ź too), letters the alphabet lacks.
 bool losesXOrZ(std::string_view typed);
 // A word that reads the same both ways: its places are listed once, forwards.
 bool readsSameBothWays(std::string_view word);

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "core/alphabet.h"
+#include "seeker/engine/latin_letters.h"
 #include "seeker/engine/word_index.h"
 
 namespace seeker {
@@ -17,23 +17,27 @@ std::size_t longestSeries(std::size_t length) { return (length + 1) / 2; }
 WordListReader::WordListReader(WordRules rules) : rules_(rules), slots_(1024, 0) {}
 
 void WordListReader::read(std::string_view bytes) {
-  for (char c : bytes) {
-    if (c == '\r' || c == '\n') {
-      endLine();
-      continue;
+  CharacterDecoder::Characters decoded;
+  for (char b : bytes) {
+    const int n = decoder_.take(static_cast<unsigned char>(b), decoded);
+    for (int i = 0; i < n; ++i) character(decoded[static_cast<std::size_t>(i)]);
+    if (b != '\r' && b != '\n' && typed_.size() < kTypedShown) typed_ += b;
+  }
+}
+
+void WordListReader::character(char32_t c) {
+  if (c == '\r' || c == '\n') return endLine();
+  if (lineTooLong_) return;
+  if (isXOrZ(c)) lineLostXOrZ_ = true;
+  letters_.clear();
+  appendAlphabetLetters(c, letters_);
+  for (char letter : letters_) {
+    if (word_.size() == rules_.longest) {
+      lineTooLong_ = true;
+      std::string().swap(word_);
+      return;
     }
-    if (typed_.size() < kTypedShown) typed_ += c;
-    if (lineTooLong_) continue;
-    const char capital = core::caseFold(c);
-    if (capital == 'X' || capital == 'Z') lineLostXOrZ_ = true;
-    if (auto letter = core::convertSourceCharacter(static_cast<unsigned char>(c))) {
-      if (word_.size() == rules_.longest) {
-        lineTooLong_ = true;
-        std::string().swap(word_);
-        continue;
-      }
-      word_ += *letter;
-    }
+    word_ += letter;
   }
 }
 
@@ -41,13 +45,14 @@ void WordListReader::endLine() {
   if (lineTooLong_) {
     ++list_.tooLong;
   } else if (!word_.empty()) {
-    if (lineLostXOrZ_) ++list_.lostXOrZ;
     if (kept(word_) || leftOut_.count(word_) > 0) {
-      ++list_.repeated;
+      ++list_.repeated;  // a word that lost an X or a Z is counted once, when it first comes
     } else if (lineLostXOrZ_ && !rules_.keepXOrZ) {
+      ++list_.lostXOrZ;
       list_.leftOutXOrZ.push_back(typed_);
       leftOut_.insert(word_);
     } else {
+      if (lineLostXOrZ_) ++list_.lostXOrZ;
       keep(word_);
     }
   }
@@ -79,6 +84,9 @@ void WordListReader::keep(std::string word) {
 }
 
 WordList WordListReader::finish() {
+  CharacterDecoder::Characters decoded;
+  const int n = decoder_.finish(decoded);
+  for (int i = 0; i < n; ++i) character(decoded[static_cast<std::size_t>(i)]);
   if (!typed_.empty() || !word_.empty() || lineTooLong_) endLine();
   std::vector<std::uint32_t>().swap(slots_);
   return std::move(list_);

@@ -2,20 +2,23 @@
 // The index program's word lists: words to seek, in the alphabet by the word rules.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "seeker/engine/character_decoder.h"
+
 namespace seeker {
 
 // Words to seek, in the alphabet by the word rules (see normaliseWord).
 struct WordList {
   std::vector<std::string> words;  // in the order given, each once
-  int lostXOrZ = 0;                // words that lost an X or a Z
-  int repeated = 0;                // entries whose word came earlier
-  long tooLong = 0;                // words longer than the longest series, left out
+  std::int64_t lostXOrZ = 0;       // distinct words that lost an X or a Z
+  std::int64_t repeated = 0;       // entries whose word came earlier
+  std::int64_t tooLong = 0;        // words longer than the longest series, left out
   // The words that lost an X or a Z, as typed, when they were left out.
   std::vector<std::string> leftOutXOrZ;
 };
@@ -31,7 +34,8 @@ struct WordRules {
 std::size_t longestSeries(std::size_t length);
 
 // Reads a word list a block at a time: one word a line (LF, CR LF or CR ends a line); a
-// line without a letter of the alphabet is no word.
+// line without a letter of the alphabet is no word.  Its characters are read as a plain
+// text's are (UTF-8, or Latin-1 where a byte is not UTF-8; an accented letter folded).
 class WordListReader {
  public:
   explicit WordListReader(WordRules rules = {});
@@ -39,11 +43,14 @@ class WordListReader {
   WordList finish();
 
  private:
+  void character(char32_t c);
   void endLine();
   bool kept(const std::string& word) const;
   void keep(std::string word);
 
   WordRules rules_;
+  CharacterDecoder decoder_;
+  std::string letters_;  // one character's letters
   WordList list_;
   std::string word_;   // the line so far, in the alphabet
   std::string typed_;  // its start as typed, to name it

@@ -6,11 +6,13 @@
 #include <numeric>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 #include "seeker/engine/statistics.h"
 #include "seeker/report/formatted.h"
 #include "seeker/report/histogram.h"
 #include "seeker/report/index_text.h"
+#include "seeker/report/paragraph.h"
 
 namespace seeker {
 
@@ -18,93 +20,254 @@ namespace {
 
 constexpr std::size_t kNamedPasses = 20;  // of the words that pass Holm's rule, those named
 
-std::string controlsPhrase(long n) {
+std::string controlsPhrase(const ControlRun& run) {
+  const long n = run.controls;
+  if (run.kind == ControlKind::Matched)
+    return std::to_string(n) + (n == 1 ? " control list" : " control lists");
   return std::to_string(n) + (n == 1 ? " control" : " controls");
-}
-
-std::string byChance(double words) {
-  return words < 0 ? "" : ", " + formatFigure(words) + " by chance";
-}
-
-// The rank of `mine` among `all` by found over expected: 1 + the number above it.
-std::string rankAmong(std::optional<double> mine,
-                      const std::vector<std::optional<double>>& others) {
-  if (!mine) return "-";
-  long above = 0;
-  for (const auto& r : others)
-    if (r && *r > *mine) ++above;
-  return std::to_string(above + 1) + " of " + std::to_string(others.size() + 1);
 }
 
 std::string foundOverExpected(std::uint64_t found, double expected) {
   return std::to_string(found) + "/" + formatFigure(expected);
 }
 
-}  // namespace
+// "1 word stands", "3 words stand": a number of words and a verb that agrees.
+std::string wordsThat(std::size_t n, const char* one, const char* many) {
+  return wordsPhrase(static_cast<long>(n)) + " " + (n == 1 ? one : many);
+}
 
-void writeAgainstChance(std::ostream& out, const Index& index) {
-  const ShuffleRun& run = *index.controls();
-  const long n = run.controls;
-  const std::size_t words = index.size();
-  out << "\nAgainst chance: " << controlsPhrase(n) << ", the letters shuffled (seed " << run.seed
-      << ").\np = (r + 1) / (N + 1), r: the controls with at least as many finds.\n";
-  const auto text = static_cast<std::int64_t>(index.totalFound());
-  const Spread spread = spreadOf(run.totals);
-  const auto atLeast = std::count_if(run.totals.begin(), run.totals.end(),
-                                     [&](std::int64_t t) { return t >= text; });
-  const double p = empiricalP(static_cast<long>(atLeast), n);
-  if (words == 1) {
-    out << index.word(0) << ": " << text << " found; the controls " << formatFigure(spread.mean)
-        << " on average;\n"
-        << atLeast << " of " << n << " at least as many: p = " << formatFigure(p) << ".\n";
-  } else {
-    out << "The list: " << text << " found; the controls' totals " << formatFigure(spread.mean)
-        << " on average, standard deviation " << formatFigure(spread.deviation) << ";\n"
-        << atLeast << " of " << n << " at least as many: p = " << formatFigure(p) << ".\n";
-    const auto at = [&](double level) {
-      return std::count_if(run.p.begin(), run.p.end(), [&](double v) { return v <= level; });
-    };
-    out << "Words at p <= 0.05: " << at(0.05) << byChance(run.byChanceAt05)
-        << "; at p <= 0.01: " << at(0.01) << byChance(run.byChanceAt01) << ".\n";
-    const auto passes = holmPasses(run.p, kHolmLevel);
-    out << "Holm's correction for " << words << " words at " << formatFigure(kHolmLevel) << ": ";
-    if (passes.empty()) {
-      out << "no word passes.\n";
-    } else {
-      out << passes.size() << (passes.size() == 1 ? " word passes:" : " words pass:");
-      for (std::size_t i = 0; i < passes.size() && i < kNamedPasses; ++i)
-        out << ' ' << index.word(passes[i]);
-      if (passes.size() > kNamedPasses) out << " and " << passes.size() - kNamedPasses << " more";
-      out << ".\n";
-    }
+// The heading of a test and the lines that say what it holds the text against.
+void writeHeading(std::ostream& out, const ControlRun& run) {
+  out << '\n';
+  if (run.kind == ControlKind::Shuffles) {
+    writeParagraph(out, "Against independent letters: " + controlsPhrase(run) +
+                            ", the letters shuffled (seed " + std::to_string(run.seed) + ").");
+    writeParagraph(out,
+                   "A natural text often beats this test where nothing is planted: its letters "
+                   "are not independent.  p = (r + 1) / (N + 1), r: the controls with at least "
+                   "as many finds.");
+    return;
   }
-  // What this many controls can show at all.
-  const double least = smallestP(n);
+  const BandNotes& b = run.bands;
+  writeParagraph(out,
+                 "Is it more than chance? Against other words like them: each word stands "
+                 "among its band, the " +
+                     std::to_string(b.band) + " words of " + b.dictionary +
+                     " of its length nearest it in expected count in this text, sought "
+                     "the same way in the same text; the list's total against " +
+                     controlsPhrase(run) + " (seed " + std::to_string(run.seed) +
+                     "), each word's place taken by a word of its band.  A word's p = "
+                     "(r + 1) / (B + 1), r: its band's words with at least as many finds, "
+                     "B: the band's words; the list's p = (r + 1) / (N + 1), r: the control "
+                     "lists with at least as many finds.");
+  const bool one = b.narrow == 1;
+  if (b.narrow > 0)
+    writeParagraph(
+        out, wordsThat(b.narrow, "stands", "stand") +
+                 " near the end of the dictionary's words of " + (one ? "its" : "their") +
+                 " length: " + (one ? "its band holds" : "their bands hold") + " fewer than " +
+                 std::to_string(b.band) + " words, as many below as above.");
+  if (b.oneSided > 0)
+    writeParagraph(
+        out, wordsThat(b.oneSided, "stands", "stand") + " beyond every dictionary word of " +
+                 (b.oneSided == 1 ? "its length: its band is" : "their length: their bands are") +
+                 " the " + std::to_string(b.band / 2) + " nearest, all on one side.");
+  if (b.none > 0)
+    writeParagraph(out, wordsThat(b.none, "has", "have") +
+                            " no dictionary word of the same length and " +
+                            (b.none == 1 ? "is" : "are") + " not tested.");
+}
+
+// A mean beside a count, as precise as the count: "85612.4", and "0.0123" below 100.
+std::string meanFigure(double mean) {
+  return std::fabs(mean) >= 100 ? formatted("%.1f", mean) : formatFigure(mean);
+}
+
+void writeList(std::ostream& out, const Index& index, const ControlRun& run) {
+  const ListVerdict& v = run.list;
+  const long n = run.controls;
+  const std::string totals =
+      run.kind == ControlKind::Matched ? "the control lists' totals" : "the controls' totals";
+  out << "The list: " << v.text << " found; " << totals << " " << meanFigure(v.mean)
+      << " on average, standard deviation " << meanFigure(v.deviation);
+  if (v.deviation > 0) {
+    const double distance = (static_cast<double>(v.text) - v.mean) / v.deviation;
+    out << ";\nthe text " << formatted("%.2f", std::fabs(distance)) << " standard deviations "
+        << (distance >= 0 ? "above" : "below") << " their mean";
+  }
+  out << ";\n"
+      << v.atLeast << " of " << n << " at least as many: p = " << formatFigure(v.p) << ".\n";
+  const auto at = [&](long level) {
+    long words = 0;
+    for (std::size_t w = 0; w < index.size(); ++w)
+      if (run.tested[w] && atLevel(run.atLeast[w], run.against[w], level)) ++words;
+    return words;
+  };
+  out << "Words at p <= 0.05: " << at(kLevel05) << ", " << formatFigure(run.byChanceAt05)
+      << " by chance; at p <= 0.01: " << at(kLevel01) << ", " << formatFigure(run.byChanceAt01)
+      << " by chance.\n";
+  std::vector<double> tested;
+  std::vector<std::size_t> numbers;
+  for (std::size_t w = 0; w < index.size(); ++w)
+    if (run.tested[w]) {
+      tested.push_back(run.p[w]);
+      numbers.push_back(w);
+    }
+  const auto passes = holmPasses(tested, kHolmLevel);
+  out << "Holm's correction for " << tested.size() << " words at " << formatFigure(kHolmLevel)
+      << ": ";
+  if (passes.empty()) {
+    out << "no word passes.\n";
+    return;
+  }
+  out << passes.size() << (passes.size() == 1 ? " word passes:" : " words pass:");
+  for (std::size_t i = 0; i < passes.size() && i < kNamedPasses; ++i)
+    out << ' ' << index.word(numbers[passes[i]]);
+  if (passes.size() > kNamedPasses) out << " and " << passes.size() - kNamedPasses << " more";
+  out << ".\n";
+}
+
+// The levels at p <= 0.05 and 0.01 that no p against `n` can reach, joined by "and".
+std::string unreachedAgainst(long n) {
+  std::vector<std::string> unreached;
+  for (const auto& [level, text] : {std::pair{kLevel05, "p <= 0.05"}, {kLevel01, "p <= 0.01"}})
+    if (!atLevel(0, n, level)) unreached.emplace_back(text);
+  if (unreached.empty()) return {};
+  return unreached.front() + (unreached.size() > 1 ? " and " + unreached.back() : "");
+}
+
+// What this many controls can show at all: every level that no p can reach, for the list
+// and, where the bands are what a word's p stands against, for a word.
+void writeReach(std::ostream& out, const ControlRun& run, std::size_t words) {
+  const bool matched = run.kind == ControlKind::Matched;
+  if (const std::string unreached = unreachedAgainst(run.controls); !unreached.empty())
+    out << "With " << controlsPhrase(run) << " no p is below "
+        << formatFigure(smallestP(run.controls)) << ": " << unreached << " cannot be reached.\n";
+  // What a word's p stands against: the controls, or the largest band.
+  long against = run.controls;
+  if (matched) {
+    against = 0;
+    for (std::size_t w = 0; w < run.against.size(); ++w)
+      if (run.tested[w]) against = std::max<long>(against, run.against[w]);
+    if (against == 0) return;
+    if (const std::string unreached = unreachedAgainst(against); !unreached.empty())
+      writeParagraph(out, "A band of " + std::to_string(against) +
+                              " words gives a word no p below " + formatFigure(smallestP(against)) +
+                              ": " + unreached + " cannot be reached by a word.");
+  }
+  const double least = smallestP(against);
   const double holmNeeds = kHolmLevel / static_cast<double>(words);
-  if (least > 0.01)
-    out << "With " << controlsPhrase(n) << " no p is below " << formatFigure(least)
-        << ": p <= 0.01 cannot be reached.\n";
-  if (words > 1 && least > holmNeeds)
-    out << "With " << controlsPhrase(n) << " no p is below " << formatFigure(least)
+  if (words <= 1 || least <= holmNeeds) return;
+  if (matched)
+    writeParagraph(out, "Holm's correction for " + std::to_string(words) +
+                            " words needs p <= " + formatFigure(holmNeeds) +
+                            " to pass a word, which a band of " + std::to_string(against) +
+                            " words cannot give: the list's total is the figure to read.");
+  else
+    out << "With " << controlsPhrase(run) << " no p is below " << formatFigure(least)
         << "; Holm's correction for " << words << " words\nneeds p <= " << formatFigure(holmNeeds)
         << " to pass a word: " << formatFigure(std::ceil(1 / holmNeeds) - 1)
         << " controls or more.\n";
-  out << "The controls' " << (words == 1 ? "finds" : "totals") << ", the text's marked:\n";
-  for (const auto& line : histogramLines(run.totals, text)) out << line << '\n';
 }
 
-void writeWordsByP(std::ostream& out, const Index& index) {
-  const ShuffleRun& run = *index.controls();
+// The tests run on the other texts, as if each were the text.
+void writeOtherTests(std::ostream& out, const Index& index, const ControlRun& run) {
+  std::vector<double> p;
+  for (const auto& other : index.otherTexts())
+    for (const auto& test : other.tests)
+      if (test.kind == run.kind) p.push_back(test.list.p);
+  if (p.empty()) return;
+  out << "The same test on " << p.size() << (p.size() == 1 ? " control text" : " control texts")
+      << ", which should hold no planted words: p =";
+  for (std::size_t i = 0; i < p.size(); ++i) out << (i ? ", " : " ") << formatFigure(p[i]);
+  const auto small = std::count_if(p.begin(), p.end(), [](double v) { return v <= 0.05; });
+  out << " (" << small << " of " << p.size() << " at p <= 0.05).\n";
+}
+
+void writeFigures(std::ostream& out, const Index& index, const ControlRun& run) {
+  const long n = run.controls;
+  writeHeading(out, run);
+  if (index.size() == 1 && run.kind == ControlKind::Matched) {
+    out << index.word(0) << ": " << index.found(0) << " found; the " << run.against[0]
+        << " words of its band " << meanFigure(run.mean[0]) << " on average;\n"
+        << run.atLeast[0] << " of " << run.against[0]
+        << " at least as many: p = " << formatFigure(run.p[0]) << ".\n";
+  } else if (index.size() == 1) {
+    out << index.word(0) << ": " << run.list.text << " found; the controls "
+        << meanFigure(run.list.mean) << " on average;\n"
+        << run.list.atLeast << " of " << n << " at least as many: p = " << formatFigure(run.list.p)
+        << ".\n";
+  } else {
+    writeList(out, index, run);
+  }
+  writeOtherTests(out, index, run);
+  writeReach(out, run, index.size());
+}
+
+std::vector<std::string> histogramOf(const Index& index, const ControlRun& run) {
+  std::vector<std::string> lines = {
+      "The " + std::string(run.kind == ControlKind::Matched ? "control lists' " : "controls' ") +
+      (index.size() == 1 ? "finds" : "totals") + ", the text's marked:"};
+  for (auto& line : histogramLines(run.totals, run.list.text)) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The rank of `mine` among the other texts by found over expected, ties counted as ties:
+// "1 of 3", or "1-3 of 3" where two others have the same ratio.
+std::string rankAmong(std::optional<double> mine,
+                      const std::vector<std::optional<double>>& others) {
+  if (!mine) return "-";
+  long above = 0, same = 0;
+  for (const auto& r : others) {
+    if (r && *r > *mine) ++above;
+    if (r && *r == *mine) ++same;
+  }
+  const std::string of = " of " + std::to_string(others.size() + 1);
+  if (same == 0) return std::to_string(above + 1) + of;
+  return std::to_string(above + 1) + "-" + std::to_string(above + 1 + same) + of;
+}
+
+}  // namespace
+
+TestText testText(const Index& index, const ControlRun& run) {
+  std::ostringstream figures;
+  writeFigures(figures, index, run);
+  return {linesOf(figures.str()), histogramOf(index, run)};
+}
+
+void writeAgainstChance(std::ostream& out, const Index& index) {
+  // The leading test first.
+  for (ControlKind kind : {ControlKind::Matched, ControlKind::Shuffles})
+    if (const ControlRun* run = index.controls(kind)) {
+      const TestText text = testText(index, *run);
+      for (const auto& lines : {text.figures, text.histogram})
+        for (const auto& line : lines) out << line << '\n';
+    }
+}
+
+TableText wordsByPText(const Index& index) {
+  const ControlRun& run = *index.controls();
   const int column = wordColumn(index, 4, std::string::npos, false);
-  out << "The words by p, smallest first:\n"
-      << formatted("%-*s %6s %12s %8s %10s", column, "Word", "Found", "Control_mean", "At_least",
-                   "P")
-      << '\n';
+  TableText table;
+  const bool matched = run.kind == ControlKind::Matched;
+  table.heading = {
+      "The words by p, smallest first: the words whose counts chance reaches least often first.",
+      formatted("%-*s %6s %12s %8s %10s", column, "Word", "Found",
+                matched ? "Band_mean" : "Control_mean", matched ? "Band_r" : "At_least",
+                matched ? "Band_p" : "P")};
   for (auto w : bySmallest(run.p))
-    out << formatted("%-*s %6u %12s %8u %10s", column, index.word(w).c_str(), index.found(w),
-                     formatFigure(run.mean[w]).c_str(), run.atLeast[w],
-                     formatFigure(run.p[w]).c_str())
-        << '\n';
+    if (run.tested[w])
+      table.rows.push_back(formatted("%-*s %6u %12s %8u %10s", column, index.word(w).c_str(),
+                                     index.found(w), formatFigure(run.mean[w]).c_str(),
+                                     run.atLeast[w], formatFigure(run.p[w]).c_str()));
+  return table;
 }
 
 void writeOtherTexts(std::ostream& out, const Index& index) {

@@ -2,10 +2,13 @@
 #include "seeker/report/index_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
 #include "core/series.h"
+#include "seeker/report/controls_text.h"
 #include "seeker/report/formatted.h"
 
 namespace seeker {
@@ -40,9 +43,13 @@ std::string totalsHeader(const Index& index, int width) {
     const std::string skip = std::to_string(n);
     line += formatted(" %5s %5s", (skip + "f").c_str(), (skip + "b").c_str());
   }
-  if (index.controls())
-    line += formatted(" %8s %12s %8s %10s", "Controls", "Control_mean", "At_least", "P");
-  if (!index.poissonP().empty()) line += formatted(" %10s", "Poisson_p");
+  for (const ControlRun& run : index.controlRuns()) {
+    if (run.kind == ControlKind::Matched)
+      line += formatted(" %8s %12s %8s %10s", "Band", "Band_mean", "Band_r", "Band_p");
+    else
+      line += formatted(" %8s %12s %8s %10s", "Controls", "Control_mean", "At_least", "P");
+  }
+  if (!index.poissonLogP().empty()) line += formatted(" %10s", "Poisson_p");
   return line;
 }
 
@@ -51,11 +58,15 @@ std::string totalsLine(const Index& index, int width, std::size_t w) {
       formatted("%-*s %6u %10s %8s", width, index.word(w).c_str(), index.found(w),
                 formatFigure(index.expected(w)).c_str(), formatRatio(index.ratio(w)).c_str());
   line += skipCounts(index.tally(w), ' ', 5);
-  if (const ShuffleRun* c = index.controls())
-    line += formatted(" %8ld %12s %8u %10s", c->controls, formatFigure(c->mean[w]).c_str(),
-                      c->atLeast[w], formatFigure(c->p[w]).c_str());
-  if (!index.poissonP().empty())
-    line += formatted(" %10s", formatFigure(index.poissonP()[w]).c_str());
+  for (const ControlRun& c : index.controlRuns()) {
+    if (!c.tested[w])
+      line += formatted(" %8s %12s %8s %10s", "-", "-", "-", "-");
+    else
+      line += formatted(" %8u %12s %8u %10s", c.against[w], formatFigure(c.mean[w]).c_str(),
+                        c.atLeast[w], formatFigure(c.p[w]).c_str());
+  }
+  if (!index.poissonLogP().empty())
+    line += formatted(" %10s", poissonFigure(index.poissonLogP()[w]).c_str());
   return line;
 }
 
@@ -100,6 +111,28 @@ std::string formatFigure(double value) {
 
 std::string formatRatio(std::optional<double> ratio) { return ratio ? formatFigure(*ratio) : "-"; }
 
+namespace {
+constexpr const char* kPoissonNote =
+    "Poisson p: the chance of so many finds in a text of independent letters, which a "
+    "natural\ntext often beats where nothing is planted.";
+// The smallest p written as a figure; below it, a bound.
+constexpr double kLeastShownP = 1e-300;
+}  // namespace
+
+std::string poissonFigure(double logP) {
+  if (logP < std::log(kLeastShownP)) return "<1e-300";
+  return formatFigure(std::exp(logP));
+}
+
+std::string fullFromLog(double logValue) {
+  if (logValue == -std::numeric_limits<double>::infinity()) return "0";
+  const double log10 = logValue / std::log(10.0);
+  if (log10 > -300) return formatted("%.17g", std::exp(logValue));
+  // Below the smallest double: the mantissa and the power of ten, worked from the logarithm.
+  const double power = std::floor(log10);
+  return formatted("%.15ge%.0f", std::pow(10.0, log10 - power), power);
+}
+
 std::string seriesContext(std::string_view plaintext, const Occurrence& o, int wordLength) {
   const int seriesLength = (static_cast<int>(plaintext.size()) - o.series) / o.skip + 1;
   // The find's letters as they stand in the line, from index `first`.
@@ -128,10 +161,33 @@ std::string listSummary(const Index& index) {
          " expected by chance, ratio " + formatRatio(ratio) + ".";
 }
 
+std::string withThousands(std::uint64_t n) {
+  const std::string digits = std::to_string(n);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
+namespace {
+
+// "Diskfile HIDDEN: 200 letters" or "Text GENESIS.TXT: 151,667 letters of 193,231 characters".
+std::string textPhrase(const Index& index) {
+  const std::size_t letters = index.plaintext().size();
+  if (!index.characters())
+    return "Diskfile " + index.name() + ": " + lettersPhrase(static_cast<long>(letters));
+  const std::uint64_t characters = *index.characters();
+  return "Text " + index.name() + ": " + withThousands(letters) +
+         (letters == 1 ? " letter of " : " letters of ") + withThousands(characters) +
+         (characters == 1 ? " character" : " characters");
+}
+
+}  // namespace
+
 std::string indexTitle(const Index& index) {
-  std::string title = "Diskfile " + index.name() + ": " +
-                      lettersPhrase(static_cast<long>(index.plaintext().size())) +
-                      (index.reversed() ? ", reversed" : "") + ". Seeking ";
+  std::string title = textPhrase(index) + (index.reversed() ? ", reversed" : "") + ". Seeking ";
   if (!index.isList()) return title + index.word(0) + ".";
   title += wordsPhrase(static_cast<long>(index.size()));
   if (!index.wordList().empty()) title += " of " + index.wordList();
@@ -141,7 +197,9 @@ std::string indexTitle(const Index& index) {
     case WordOrder::ByRatio:
       return title + ", by found/expected.";
     case WordOrder::ByControlP:
-      return title + ", by p from the controls.";
+      return title + (index.controls()->kind == ControlKind::Matched
+                          ? ", by p from the matched controls."
+                          : ", by p from the letter shuffles.");
     case WordOrder::ByPoissonP:
       return title + ", by Poisson p.";
   }
@@ -159,41 +217,52 @@ void writeIndex(std::ostream& out, const Index& index) {
   const int width = wordColumn(index, kNarrowestWord, std::string::npos, false);
   out << indexTitle(index) << '\n';
   if (!index.wordList().empty()) out << listSummary(index) << '\n';
-  out << formatted("%-*s %4s %6s %-12s %6s %8s %-9s %s", width, "Word", "Skip", "Series", "Heading",
-                   "Letter", "Position", "Direction", "Context")
-      << '\n';
-  for (auto w : index.order())
-    for (const auto& o : index.places(w))
-      out << placeLine(index.plaintext(), width, index.word(w), o) << '\n';
+  if (!index.poissonLogP().empty()) out << kPoissonNote << '\n';
+  if (index.keepsPlaces()) {
+    out << formatted("%-*s %4s %6s %-12s %6s %8s %-9s %s", width, "Word", "Skip", "Series",
+                     "Heading", "Letter", "Position", "Direction", "Context")
+        << '\n';
+    for (auto w : index.order())
+      for (const auto& o : index.places(w))
+        out << placeLine(index.plaintext(), width, index.word(w), o) << '\n';
+  }
   out << '\n' << totalsHeader(index, width) << '\n';
   for (auto w : index.order()) out << totalsLine(index, width, w) << '\n';
 }
 
-void writeIndexTsv(std::ostream& out, const Index& index) {
+void writeIndexTsv(std::ostream& out, const Index& index, bool named) {
   auto full = [](double value) { return formatted("%.17g", value); };
-  out << "word\tskip\tseries\theading\tletter\tposition\tdirection\tcontext\n";
+  const std::string text = named ? index.name() + '\t' : std::string();
+  out << (named ? "text\t" : "")
+      << "word\tskip\tseries\theading\tletter\tposition\tdirection\tcontext\n";
   for (auto w : index.order()) {
     const std::string& word = index.word(w);
     for (const auto& o : index.places(w))
-      out << word << '\t' << o.skip << '\t' << o.series << '\t'
+      out << text << word << '\t' << o.skip << '\t' << o.series << '\t'
           << core::seriesHeading(o.skip, o.series) << '\t' << letterInSeries(o) << '\t'
           << o.position << '\t' << directionName(o.direction) << '\t'
           << seriesContext(index.plaintext(), o, static_cast<int>(word.size())) << '\n';
   }
-  out << "\nword\tfound\texpected\tratio";
+  out << "\n" << (named ? "text\t" : "") << "word\tfound\texpected\tratio";
   for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) out << '\t' << n << "f\t" << n << 'b';
-  if (index.controls()) out << "\tcontrols\tcontrol_mean\tat_least\tp";
-  if (!index.poissonP().empty()) out << "\tpoisson_p";
+  for (const ControlRun& run : index.controlRuns())
+    out << (run.kind == ControlKind::Matched ? "\tband\tband_mean\tband_r\tband_p"
+                                             : "\tcontrols\tcontrol_mean\tat_least\tp");
+  if (!index.poissonLogP().empty()) out << "\tpoisson_p";
   out << '\n';
   for (auto w : index.order()) {
     const auto ratio = index.ratio(w);
-    out << index.word(w) << '\t' << index.found(w) << '\t' << full(index.expected(w)) << '\t'
-        << (ratio ? full(*ratio) : "");
+    out << text << index.word(w) << '\t' << index.found(w) << '\t' << full(index.expected(w))
+        << '\t' << (ratio ? full(*ratio) : "");
     out << skipCounts(index.tally(w), '\t', 0);
-    if (const ShuffleRun* c = index.controls())
-      out << '\t' << c->controls << '\t' << full(c->mean[w]) << '\t' << c->atLeast[w] << '\t'
-          << full(c->p[w]);
-    if (!index.poissonP().empty()) out << '\t' << full(index.poissonP()[w]);
+    for (const ControlRun& c : index.controlRuns()) {
+      if (c.tested[w])
+        out << '\t' << c.against[w] << '\t' << full(c.mean[w]) << '\t' << c.atLeast[w] << '\t'
+            << full(c.p[w]);
+      else
+        out << "\t\t\t\t";
+    }
+    if (!index.poissonLogP().empty()) out << '\t' << fullFromLog(index.poissonLogP()[w]);
     out << '\n';
   }
 }
@@ -201,6 +270,8 @@ void writeIndexTsv(std::ostream& out, const Index& index) {
 std::string indexText(const Index& index) {
   std::ostringstream text;
   writeIndex(text, index);
+  if (index.controls()) writeAgainstChance(text, index);
+  if (!index.otherTexts().empty()) writeOtherTexts(text, index);
   return text.str();
 }
 

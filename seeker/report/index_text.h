@@ -30,14 +30,23 @@ std::vector<std::string> listRemarks(const WordList& list, std::size_t longest,
 // command line and a saved index all write a figure so.
 std::string formatFigure(double value);
 std::string formatRatio(std::optional<double> ratio);
+// A p given by its natural logarithm: as a figure, or "<1e-300" below that.
+std::string poissonFigure(double logP);
+// A figure given by its natural logarithm in full precision, also below the smallest
+// double ("4.5e-335").
+std::string fullFromLog(double logValue);
 
 // The find in its series line as the readout writes it, letters in lower
 // case each followed by a blank: up to three letters either side, the word's
 // letters in capitals between brackets, as they stand in the line.
 std::string seriesContext(std::string_view plaintext, const Occurrence& o, int wordLength);
 
+// "151,667": a count with its thousands set apart by commas.
+std::string withThousands(std::uint64_t n);
+
 // "Diskfile HIDDEN: 200 letters. Seeking VELSO." (", reversed" after the letters for the
-// reversed ciphertext; for several words their number, the word list and the order).
+// reversed ciphertext; for several words their number, the word list and the order); for
+// a plain text "Text GENESIS.TXT: 151,667 letters of 193,231 characters. Seeking ...".
 std::string indexTitle(const Index& index);
 
 // "The list: 28 found, 27.6 expected by chance, ratio 1.01.": the line under a word
@@ -49,14 +58,17 @@ std::string listSummary(const Index& index);
 int wordColumn(const Index& index, std::size_t narrowest, std::size_t widest, bool placedOnly);
 
 // The plain text: the title (and a word list's summary); the places' field names and one
-// place a line; a blank line; the totals' field names and one word a line, in the index's
-// order, with the controls' figures or the Poisson p when the index has them.
+// place a line (when the index keeps its places); a blank line; the totals' field names
+// and one word a line, in the index's order, with the controls' figures or the Poisson p
+// when the index has them.
 void writeIndex(std::ostream& out, const Index& index);
 // The same two tables as tab-separated text, each under one header row, a blank line
-// between them, numbers in full precision.
-void writeIndexTsv(std::ostream& out, const Index& index);
+// between them, numbers in full precision; `named`, each row begins with the text's name
+// (for the tables of several texts).
+void writeIndexTsv(std::ostream& out, const Index& index, bool named = false);
 
-// The index as plain text, as writeIndex writes it.
+// The index as the command line prints it: writeIndex's text, then the tests against
+// chance and the other texts it holds.
 std::string indexText(const Index& index);
 
 }  // namespace seeker

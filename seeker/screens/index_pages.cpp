@@ -119,8 +119,8 @@ class Pages {
     } else {
       wordTotals(whole);
     }
-    c_.printLine("Expected by chance: each series of L letters read one way adds (L - m + 1) x");
-    c_.printLine("f(1) x ... x f(m) for a word of m letters, f: letter count / plaintext length.");
+    c_.printLine("Expected by chance: each series of L letters read one way adds (L - m + 1) x p,");
+    c_.printLine("p: the chance that m places of the text, its letters shuffled, hold the word.");
   }
 
  private:

@@ -15,6 +15,8 @@
 #include "devices/dos_name.h"
 #include "seeker/engine/diskfile.h"
 #include "seeker/engine/index.h"
+#include "seeker/engine/matched.h"
+#include "seeker/engine/text_files.h"
 #include "seeker/engine/word_index.h"
 #include "seeker/engine/word_list.h"
 #include "seeker/report/index_text.h"
@@ -26,6 +28,39 @@
 namespace seeker {
 
 namespace {
+
+constexpr const char* kNoDictionary =
+    ": the test is the letter shuffles', against independent letters, which a natural text "
+    "often beats where nothing is planted.";
+
+// The dictionary the matched controls draw from, read when first asked for; without one
+// the test against chance is the letter shuffles', and the user is told so.
+class DictionaryHeld {
+ public:
+  explicit DictionaryHeld(std::string name) : name_(std::move(name)) {}
+  const Dictionary* get(con::Console& console) {
+    if (!looked_) {
+      looked_ = true;
+      try {
+        if (std::filesystem::exists(name_)) dictionary_ = readDictionary(name_);
+      } catch (const dev::DeviceError&) {
+      }
+      if (dictionary_ && dictionary_->words.empty()) dictionary_.reset();
+    }
+    if (!dictionary_) {
+      std::string note = "No dictionary at ";
+      note += name_;
+      note += kNoDictionary;
+      printRows(console, wrapped(note));
+    }
+    return dictionary_ ? &*dictionary_ : nullptr;
+  }
+
+ private:
+  const std::string name_;
+  bool looked_ = false;
+  std::optional<Dictionary> dictionary_;
+};
 
 // What the user asked to seek, kept so that it can be sought again in the
 // text turned round.
@@ -39,8 +74,13 @@ struct Query {
 // The words of one cipher file, until the user picks another file.
 class FileSession {
  public:
-  FileSession(con::Console& console, dev::Disk& disk, std::string name, std::string ciphertext)
-      : c_(console), disk_(disk), name_(std::move(name)), ciphertext_(std::move(ciphertext)) {}
+  FileSession(con::Console& console, dev::Disk& disk, DictionaryHeld& dictionary, std::string name,
+              std::string ciphertext)
+      : c_(console),
+        disk_(disk),
+        dictionary_(dictionary),
+        name_(std::move(name)),
+        ciphertext_(std::move(ciphertext)) {}
 
   void run() {
     for (;;) {
@@ -112,7 +152,7 @@ class FileSession {
         save();
         break;
       case '5':
-        testAgainstChance(c_, *shown_);
+        testAgainstChance(c_, *shown_, dictionary_.get(c_));
         break;
       case '4':
         last_->byRatio = true;
@@ -233,6 +273,7 @@ class FileSession {
 
   con::Console& c_;
   dev::Disk& disk_;
+  DictionaryHeld& dictionary_;
   const std::string name_;
   const std::string ciphertext_;
   bool reversed_ = false;
@@ -242,10 +283,11 @@ class FileSession {
 
 }  // namespace
 
-void runSeeker(con::Console& console, dev::Disk& disk) {
+void runSeeker(con::Console& console, dev::Disk& disk, const std::string& dictionaryName) {
   console.setUpScreen();
   console.setColours(14, 1);
   console.clearScreen();
+  DictionaryHeld dictionary(dictionaryName);
   for (;;) {
     heading(console, "SEEKER: where words stand in the series of skips 2 to 10");
     console.endLine();
@@ -260,11 +302,19 @@ void runSeeker(con::Console& console, dev::Disk& disk) {
     if (name.empty()) break;
 
     std::string ciphertext;
+    std::string unread;
     try {
       ciphertext = readCiphertext(disk, name);
     } catch (const dev::DeviceError& e) {
+      unread = unreadableDiskfile(name, e);
+    } catch (const NotACipherFile& n) {
+      unread = notACipherFile(name, n);
+    }
+    if (!unread.empty()) {
       console.endLine();
-      complain(console, unreadableDiskfile(name, e));
+      const Rows rows = wrapped(unread);
+      complain(console, rows.front());
+      printRows(console, Rows(rows.begin() + 1, rows.end()));
       console.printLine("Hit a key and try again.");
       console.waitKey();
       console.clearScreen();
@@ -272,7 +322,7 @@ void runSeeker(con::Console& console, dev::Disk& disk) {
     }
     console.printLine("Diskfile " + name + ": " +
                       lettersPhrase(static_cast<long>(ciphertext.size())) + ".");
-    FileSession(console, disk, name, std::move(ciphertext)).run();
+    FileSession(console, disk, dictionary, name, std::move(ciphertext)).run();
     console.clearScreen();
   }
   console.setColours(7, 0);

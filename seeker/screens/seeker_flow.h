@@ -1,6 +1,10 @@
 #pragma once
 // The index program's screens: the file, the words and the controls between indexes.
 
+#include <string>
+
+#include "seeker/engine/matched.h"
+
 namespace con {
 class Console;
 }  // namespace con
@@ -23,6 +27,9 @@ inline constexpr const char* kIndexExtension = "IDX";
 // and a word list's index sorted by found over expected.  Return at a word
 // picks another file; Return at the file name ends the program.  A file
 // that cannot be read is reported.
-void runSeeker(con::Console& console, dev::Disk& disk);
+// The test against chance draws its matched controls from `dictionary` (the letter
+// shuffles without one).
+void runSeeker(con::Console& console, dev::Disk& disk,
+               const std::string& dictionary = kDefaultDictionary);
 
 }  // namespace seeker

@@ -78,7 +78,7 @@ TEST(SeekerBinary, AListByItsPathShowsLongFindsWholeAndTheEarlierTextComesBack) 
                {(folder / "W.TXT").string(), "Enter",
                 "SVEEALOSTOEO Second (1):      11       21  forwards"},
                {"", "", "h e o [S V E E A L O S T O E O] e y n"},
-               {"k", "", "SVEEALOSTOEO: 1 place found, 6.8e-10 expected by chance, ratio 1.47e9"},
+               {"k", "", "SVEEALOSTOEO: 1 place found, 6.86e-10 expected by chance, ratio 1.46e9"},
                {"", "", "Enter next word"},
                {"", "Enter", "Return to exit)?"},
                {"", "Enter", ""}}));
@@ -96,8 +96,8 @@ TEST(SeekerBinary, AListByItsPathShowsLongFindsWholeAndTheEarlierTextComesBack) 
 
 namespace {
 
-// A folder with the sample HIDDEN, a cipher file of the longest text and a word list of a
-// million words of 20 letters (some 60 MB once held).
+// A folder with the sample HIDDEN, a cipher file of the longest text, a word list of a
+// million words of 20 letters (some 60 MB once held) and one of 10,000 words of 6.
 struct BigFolder {
   testing_support::ScratchFolder scratch;
   fs::path path = scratch.path();
@@ -114,6 +114,12 @@ struct BigFolder {
       list += '\n';
     }
     std::ofstream(path / "BIG.LST") << list;
+    list.clear();
+    for (int w = 0; w < 10000; ++w) {
+      for (int c = 0; c < 6; ++c) list += draw();
+      list += '\n';
+    }
+    std::ofstream(path / "W10K.LST") << list;
   }
   std::string cd() const { return "cd " + shellQuote(path.string()) + " && "; }
 };
@@ -140,7 +146,9 @@ TEST(SeekerBinary, OutOfMemoryIsSaidWithStatus1NeverAnAbort) {
       folder.cd() + "(ulimit -v 65536 && " + seeker() + " --words BIG.LST HIDDEN >/dev/null)",
       &status);
   EXPECT_EQ(status, 1) << said;
-  EXPECT_EQ(said, "seeker: out of memory: the words and texts need more memory than there is.\n");
+  EXPECT_EQ(said,
+            "seeker: out of memory: the words and texts need more memory than there is; fewer "
+            "words, shorter texts or fewer controls need less.\n");
 }
 
 TEST(SeekerBinary, TheScreenProgramSaysAListTooLargeForTheMemoryAndGoesOn) {
@@ -173,19 +181,45 @@ TEST(SeekerBinary, ControlsShowProgressAndCtrlCEndsThem) {
   tmux.sendKeys("Enter");
 }
 
+// A run of controls stopped with Ctrl+Z and sent on with bg writes no progress over what
+// the user types at the shell; killed, it leaves the shell as it was.
+TEST(SeekerBinary, ControlsSentToTheBackgroundShowNoProgress) {
+  const BigFolder folder;
+  e2e::TmuxSession tmux;
+  tmux.start(folder.cd() + "PS1='$ ' bash --norc --noprofile -i");
+  ASSERT_TRUE(play(tmux, {{seeker() + " --shuffles 100000000 --seed 1 --words W10K.LST LONGEST "
+                                      ">/dev/null",
+                           "Enter", " of 100000000 controls"},
+                          {"", "C-z", "Stopped"},
+                          {"bg", "Enter", "$ "}}));
+  // Long enough for several redraws of the progress, which comes every 100 ms.
+  tmux.sendText("sleep 1; echo WAITED");
+  tmux.sendKeys("Enter");
+  ASSERT_TRUE(tmux.waitFor("WAITED\n$")) << tmux.lastScreen();
+  const std::string screen = tmux.lastScreen();
+  EXPECT_EQ(screen.find("controls", screen.rfind("WAITED")), std::string::npos) << screen;
+  tmux.sendText("kill %1; wait; echo KILLED");
+  tmux.sendKeys("Enter");
+  EXPECT_TRUE(tmux.waitFor("KILLED")) << tmux.lastScreen();
+}
+
 }  // namespace
 
 namespace {
 
-// From the start to the screens' controls under way: VELSO in the longest text against a
-// million shuffles, far more than run before the test acts.
+// From the start to the screens' controls under way: 10,000 words in the longest text
+// against a million matched control lists, far more than run before the test acts.
 void toTheScreensControls(e2e::TmuxSession& tmux, const BigFolder& folder) {
   tmux.start(folder.cd() + seeker());
   ASSERT_TRUE(play(tmux, {{"", "", "Enter name of file to index"},
                           {"longest", "Enter", "Enter word to seek (Return for VELSO)"},
-                          {"", "Enter", "5 test against chance."},
-                          {"5", "Enter", "How many shuffled controls (Return for 1000)?"},
-                          {"1000000", "Enter", " of 1000000 controls; Escape stops them."}}));
+                          {"1", "Enter", "of word list file (Return to go back)"},
+                          {"w10k.lst", "Enter", "-- More"},
+                          {"", "Escape", "-- More"},
+                          {"", "Escape", "test against chance."},
+                          {"5", "Enter", "How many control lists (Return for 1000)?"},
+                          {"1000000", "Enter", "Seed (Return for one drawn at random)?"},
+                          {"", "Enter", " of 1000000 controls; Escape stops them."}}));
 }
 
 TEST(SeekerBinary, TheBreakDuringTheScreensControlsEndsTheProgramAsEverywhere) {

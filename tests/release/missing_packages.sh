@@ -3,7 +3,8 @@
 # configures or builds anything, and names the Debian package to install.
 # Commands are hidden from PATH (a folder of links to everything else on
 # it); the ncurses headers, as root where mount namespaces can be made, by
-# an empty file mounted over curses.h for that one run.
+# an empty file mounted over curses.h for that one run, and the JSON headers
+# by an empty folder mounted over theirs.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -61,6 +62,8 @@ if [[ $(id -u) -eq 0 ]] && unshare -m true 2>/dev/null; then
   : >"$work/empty.h"
   expect "" "" "make: curses.h (the ncurses headers) is missing; install it with: sudo apt-get install libncurses-dev" \
     unshare -m sh -c 'mount --bind "$0" /usr/include/curses.h && exec "$@"' "$work/empty.h"
+  expect "" "" "make: nlohmann/json.hpp (JSON for Modern C++) is missing; install it with: sudo apt-get install nlohmann-json3-dev" \
+    unshare -m sh -c 'mount -t tmpfs none /usr/include/nlohmann && exec "$@"'
 else
-  echo "missing packages: the ncurses headers not hidden (needs root and mount namespaces)"
+  echo "missing packages: the ncurses and JSON headers not hidden (needs root and mount namespaces)"
 fi
