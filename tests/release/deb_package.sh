@@ -49,8 +49,11 @@ dpkg-deb --extract "$deb" "$unpacked"
 for program in cadent cadentlp seeker; do
   file "$unpacked/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
   ! grep -qa "$PWD" "$unpacked/usr/bin/$program" || fail "$program holds the build path"
-  ! readelf -S "$unpacked/usr/bin/$program" | grep -qF '.comment' || fail "$program keeps its .comment section"
-  objdump -T "$unpacked/usr/bin/$program" | grep -q '__[a-z_]*_chk' || fail "$program calls no checked function"
+  # Read whole before grep -q looks (which stops early: a pipe would fail on SIGPIPE).
+  sections=$(readelf -S "$unpacked/usr/bin/$program")
+  ! grep -qF '.comment' <<<"$sections" || fail "$program keeps its .comment section"
+  symbols=$(objdump -T "$unpacked/usr/bin/$program")
+  grep -q '__[a-z_]*_chk' <<<"$symbols" || fail "$program calls no checked function"
 done
 echo "deb: $(wc -l <<<"$contents") files, programs stripped (.comment too) and fortified"
 
