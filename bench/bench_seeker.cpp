@@ -6,19 +6,23 @@
 // 13 ms; 1000 shuffled controls of the list under 0.3 s on all cores and
 // under 2 s on one (of a list with words of 1 to 3 letters too, 0.2 s and 1.2 s);
 // 1000 matched control lists near those; 10,000 controls of one word under 1 s
-// on all cores; the
-// command line's peak memory for a 1,000,000-word list under 150 MB.  And the
-// program over a plain text of 3,000,000 letters with the list: its index
-// with --summary under 1 s, with 1000 controls under 20 s on all cores, each
-// under 300 MB.
+// on all cores; the command line's peak memory for a 1,000,000-word list under
+// 150 MB; the longest stretch of work between two checkpoints while a
+// 1,000,000-word list is read, sought and sorted under 20 ms (so that the
+// screens, which look at the keyboard every 20 ms, take a stop or Escape within
+// 0.1 s).  And the program over a plain text of 3,000,000 letters with the list:
+// its index with --summary under 1 s, with 1000 controls under 20 s on all
+// cores, each under 300 MB.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -254,21 +258,26 @@ struct BenchFolder {
   std::string operator/(const std::string& name) const { return (path / name).string(); }
 };
 
-// The seeker command line over the longest cipher file and a list of a million words of
-// 3 to 12 letters drawn from the letter weights; its peak resident memory.
+// A list of a million words of 3 to 12 letters drawn from the letter weights, a line each.
+std::string millionWordLines() {
+  Draw draw;
+  std::string lines;
+  for (int w = 0; w < 1000000; ++w) {
+    const std::size_t length = 3 + draw.next() % 10;
+    for (std::size_t j = 0; j < length; ++j) lines += letter(draw);
+    lines += '\n';
+  }
+  return lines;
+}
+
+// The seeker command line over the longest cipher file and a list of a million words;
+// its peak resident memory.
 void MillionWordListPeakMemory(benchmark::State& state) {
   const BenchFolder folder;
   {
     std::ofstream cipher(folder / "LONGEST", std::ios::binary);
     cipher << core::encodeText(plaintext());
-    std::ofstream list(folder / "million.txt", std::ios::binary);
-    Draw draw;
-    for (int w = 0; w < 1000000; ++w) {
-      const std::size_t length = 3 + draw.next() % 10;
-      std::string word;
-      for (std::size_t j = 0; j < length; ++j) word += letter(draw);
-      list << word << '\n';
-    }
+    std::ofstream(folder / "million.txt", std::ios::binary) << millionWordLines();
   }
   ProgramRun run;
   long peakKiB = 0;
@@ -346,6 +355,42 @@ void HundredMillionLetterTextSummaryIndex(benchmark::State& state) {
   plainTextRun(state, 100000000, {});
 }
 
+// A million words read a block at a time (the reader's check between blocks), sought in
+// the longest text and sorted by found over expected, as the screens do it: the longest
+// stretch of work between two checkpoints, the start and the end included, in the
+// processor time of the thread (what other work on the machine takes is not the stretch's).
+void MillionWordIndexLongestStretchBetweenCheckpoints(benchmark::State& state) {
+  const std::string text = plaintext();
+  const std::string lines = millionWordLines();
+  auto cpuMs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  };
+  double longest = 0, last = 0;
+  const seeker::Checkpoint checkpoint = [&] {
+    const double now = cpuMs();
+    longest = std::max(longest, now - last);
+    last = now;
+  };
+  std::size_t words = 0;
+  for (auto _ : state) {
+    last = cpuMs();
+    seeker::WordListReader reader({}, checkpoint);
+    for (std::size_t at = 0; at < lines.size(); at += 65536) {
+      reader.read(std::string_view(lines).substr(at, 65536));
+      checkpoint();
+    }
+    seeker::Index run({"BENCH", text, false}, reader.finish().words, "million",
+                      seeker::Places::Kept, checkpoint);
+    run.orderBy(seeker::WordOrder::ByRatio);
+    checkpoint();
+    words = run.size();
+  }
+  state.counters["longest_ms"] = longest;
+  state.SetLabel(std::to_string(words) + " words read, sought and sorted");
+}
+
 BENCHMARK(WordListIndexOfTheLongestText)->Unit(benchmark::kMillisecond);
 BENCHMARK(WordListIndexAsPlainText)->Unit(benchmark::kMillisecond);
 BENCHMARK(ThousandControlsOfTheWordListAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -369,5 +414,8 @@ BENCHMARK(HundredMillionLetterTextSummaryIndex)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
+BENCHMARK(MillionWordIndexLongestStretchBetweenCheckpoints)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -232,14 +233,29 @@ Fd openExistingFile(int dir, std::string_view typed, std::string& hostName) {
   return fd;
 }
 
-void readToTheEnd(int fd, const std::function<void(std::string_view)>& take) {
+// How long a read waits on a pipe that has nothing yet before the check is called again.
+constexpr int kWaitMilliseconds = 50;
+
+// The bytes to the end, a block at a time, the check called between blocks and, while a
+// pipe has nothing to read, every kWaitMilliseconds; without a check such a read waits as
+// long as the pipe does.  `fd` may be non-blocking.
+void readToTheEnd(int fd, const std::function<void(std::string_view)>& take,
+                  const std::function<void()>& check) {
   char block[65536];
   for (;;) {
     const ssize_t n = ::read(fd, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+      if (errno != EINTR) {
+        pollfd ready{fd, POLLIN, 0};
+        ::poll(&ready, 1, check ? kWaitMilliseconds : -1);
+      }
+      if (check) check();
+      continue;
+    }
     if (n < 0) fail(errno);
     if (n == 0) return;
     take(std::string_view(block, static_cast<std::size_t>(n)));
+    if (check) check();
   }
 }
 
@@ -254,25 +270,26 @@ void Disk::openForInput(std::string_view typed) {
   file_ = std::move(file);
 }
 
-void Disk::readBlocks(std::string_view typed,
-                      const std::function<void(std::string_view)>& take) const {
+void Disk::readBlocks(std::string_view typed, const std::function<void(std::string_view)>& take,
+                      const std::function<void()>& check) const {
   const Fd folder = openFolder(folder_);
   std::string hostName;
   const Fd fd = openExistingFile(folder.get(), typed, hostName);
-  readToTheEnd(fd.get(), take);
+  readToTheEnd(fd.get(), take, check);
 }
 
 void readHostFileBlocks(const std::filesystem::path& path,
-                        const std::function<void(std::string_view)>& take) {
-  // Opened without waiting for a FIFO's writer; read as a pipe is, to its end.  A named
+                        const std::function<void(std::string_view)>& take,
+                        const std::function<void()>& check) {
+  // Opened without waiting for a FIFO's writer, and read without blocking, so that the
+  // check goes on while a pipe has nothing yet; read as a pipe is, to its end.  A named
   // FIFO that nothing writes reads as empty.
   const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) fail(errno);
   struct stat st = {};
   if (fstat(fd.get(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)))
     throw DeviceError(err::PathFileAccess);
-  fcntl(fd.get(), F_SETFL, fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-  readToTheEnd(fd.get(), take);
+  readToTheEnd(fd.get(), take, check);
 }
 
 void Disk::write(std::string_view text) {

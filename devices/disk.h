@@ -57,8 +57,10 @@ class Disk {
   // A file's bytes, named by the same rules, a block at a time, each handed
   // to `take` as it is read: for a caller that reads it other than by items
   // (a word list, one word a line whatever the line ends).  Uses no file
-  // number.
-  void readBlocks(std::string_view name, const std::function<void(std::string_view)>& take) const;
+  // number.  `check` (when given) is called between blocks; what it throws
+  // ends the read.
+  void readBlocks(std::string_view name, const std::function<void(std::string_view)>& take,
+                  const std::function<void()>& check = {}) const;
 
  private:
   struct OpenFile;
@@ -70,7 +72,11 @@ class Disk {
 // time, each handed to `take` as it is read (links followed; a pipe such as
 // /dev/stdin or <(...) is read to its end, never waiting for a writer to
 // come; a terminal or a device is refused), with the disk's error numbers.
+// `check` (when given) is called between blocks and, while a pipe has
+// nothing to read yet, every 50 ms; what it throws ends the read, so that a
+// wait on a pipe can be left.
 void readHostFileBlocks(const std::filesystem::path& path,
-                        const std::function<void(std::string_view)>& take);
+                        const std::function<void(std::string_view)>& take,
+                        const std::function<void()>& check = {});
 
 }  // namespace dev

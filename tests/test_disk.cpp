@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -282,6 +283,34 @@ TEST(HostFile, ReadsAPathFollowingLinksAndPipes) {
   ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
   EXPECT_EQ(read(folder / "fifo"), "");
   EXPECT_EQ(read("/dev/zero"), "error 75");
+}
+
+// The check is called after every block and, while a pipe has nothing yet, every 50 ms;
+// what it throws ends the read, so that a wait on a writer that never writes can be left.
+TEST(HostFile, TheCheckComesBetweenBlocksAndWhileAPipeWaitsAndCanEndTheRead) {
+  const ScratchFolder scratch;
+  scratch.write("words", std::string(3 * 65536 + 10, 'w'));
+  int checks = 0;
+  std::size_t bytes = 0;
+  dev::readHostFileBlocks(
+      scratch / "words", [&](std::string_view block) { bytes += block.size(); }, [&] { ++checks; });
+  EXPECT_EQ(bytes, 3u * 65536 + 10);
+  EXPECT_EQ(checks, 4);
+
+  ASSERT_EQ(mkfifo((scratch / "fifo").c_str(), 0600), 0);
+  const int writer = open((scratch / "fifo").c_str(), O_RDWR | O_NONBLOCK);  // that never writes
+  ASSERT_GE(writer, 0);
+  struct Left {};
+  checks = 0;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(dev::readHostFileBlocks(
+                   scratch / "fifo", [](std::string_view) {},
+                   [&] {
+                     if (++checks == 3) throw Left{};
+                   }),
+               Left);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  close(writer);
 }
 
 }  // namespace

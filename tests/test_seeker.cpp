@@ -12,6 +12,7 @@
 #include "seeker/engine/chance.h"
 #include "seeker/engine/controls.h"
 #include "seeker/engine/diskfile.h"
+#include "seeker/engine/index.h"
 #include "seeker/engine/series_matcher.h"
 #include "seeker/engine/word_index.h"
 #include "support/text.h"
@@ -253,6 +254,44 @@ TEST(SeekerChance, TalliesCountEachSkipAndDirection) {
   EXPECT_EQ(tally.at(10, Direction::Backwards), 1);
   EXPECT_EQ(tally.at(10, Direction::Forwards), 0);
   EXPECT_EQ(tally.total(), 4);
+}
+
+// The index reaches its checkpoint as it is built and as its words are put in an order;
+// what the checkpoint throws leaves nothing half made: no index, or the order as it was.
+TEST(SeekerIndex, ACheckpointIsReachedAndWhatItThrowsAbandonsTheWork) {
+  std::mt19937 draws(3);
+  const std::string letters = "ABCDEFGHIKLMNOPQRSTVY";
+  std::string plain(32767, 'A');
+  for (char& c : plain) c = letters[draws() % letters.size()];
+  std::vector<std::string> words(20000);
+  for (auto& w : words)
+    for (std::size_t i = 0, m = 3 + draws() % 5; i < m; ++i) w += letters[draws() % letters.size()];
+  struct Stop {};
+  long calls = 0;
+  const seeker::Index whole({"T", plain, false}, words, "list", seeker::Places::Kept,
+                            [&] { ++calls; });
+  ASSERT_GT(calls, 10);
+  for (const long at : {1L, calls / 2, calls}) {
+    long reached = 0;
+    EXPECT_THROW(seeker::Index({"T", plain, false}, words, "list", seeker::Places::Kept,
+                               [&] {
+                                 if (++reached == at) throw Stop{};
+                               }),
+                 Stop)
+        << "thrown at checkpoint " << at << " of " << calls;
+  }
+  bool armed = false;
+  seeker::Index index({"T", plain, false}, words, "list", seeker::Places::Kept, [&] {
+    if (armed) throw Stop{};
+  });
+  const auto given = index.order();
+  armed = true;
+  for (const auto by : {seeker::WordOrder::ByRatio, seeker::WordOrder::ByPoissonP}) {
+    EXPECT_THROW(index.orderBy(by), Stop);
+    EXPECT_EQ(index.by(), seeker::WordOrder::AsGiven);
+    EXPECT_EQ(index.order(), given);
+    EXPECT_TRUE(index.poissonLogP().empty());
+  }
 }
 
 }  // namespace

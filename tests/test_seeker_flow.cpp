@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <deque>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -14,6 +16,7 @@
 #include "seeker/engine/diskfile.h"
 #include "seeker/screens/index_pages.h"
 #include "seeker/screens/screen_rows.h"
+#include "seeker/screens/screen_watch.h"
 #include "seeker/screens/seeker_flow.h"
 #include "support/console_rig.h"
 #include "support/watched_keyboard.h"
@@ -111,10 +114,11 @@ TEST(SeekerFlow, ReturnSeeksVelsoShowsItsPlaceAndTotalsThenAsksForTheNextWord) {
       "  backwards     0    0    0    0    0    0    0    0    0",
       kHelp1,
       "p: the chance that m places of the text, its letters shuffled, hold the word.",
-      "Choices: 1 word list, 2 reversed text, 3 save the index, 5 test against chance.",
+      "Choices: 1 word list, 2 reversed text, 3 save the index, 5 test against chance,",
+      "  6 picture of a find.",
       "Enter next word (Return for another file)?",
   };
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 12), expected)
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 13), expected)
       << rig.screenAtKey(next).dumpText();
 }
 
@@ -201,30 +205,41 @@ TEST(SeekerFlow, AWordWithoutLettersIsAskedAgainAndOneLetterIsALetter) {
 
 TEST(SeekerFlow, LongIndexesPageKeepingTheirHeadingsAndEscapeGoesToTheTotals) {
   // All A: AA stands at every pair of neighbours in every series.
+  const std::string header = "Heading      Letter Position  Direction  In the series line";
+  const std::string more = "-- More: hit a key, or Escape for the totals --";
   for (const bool escape : {false, true}) {
     SeekerRig rig;
     rig.folder.write("MANY", std::string(16, 'S'));
     rig.type("many\raa\r");
     const int firstPage = rig.type("k");
-    const int places = 14 + 13 + 12 + 11 + 10 + 9 + 8 + 7 + 6;  // N - n at skip n, listed once
-    const int more = (places - 1) / seeker::kLinesPerPage;
+    // 90 places (N - n at skip n, listed once), 21 a page: the rows from the third to the
+    // 23rd under the title and the headings, the More on the 24th; the last page's 6 leave
+    // room for the totals.
+    const int pages = 5;
     if (escape) {
       rig.type("\x1b");
     } else {
-      for (int i = 1; i < more; ++i) rig.type("k");
+      for (int i = 2; i < pages; ++i) rig.type("k");
     }
     const int atEnd = rig.type("\r");
     rig.type("\r");
     EXPECT_EQ(rig.run(), 0);
     const auto page = rows(rig.screenAtKey(firstPage));
-    EXPECT_EQ(page[1], "Heading      Letter Position  Direction  In the series line");
     EXPECT_EQ(page[2], "Second (1):       1        1  forwards   [A A] a a a");
-    EXPECT_EQ(page[2 + seeker::kLinesPerPage], "-- More: hit a key, or Escape for the totals --");
+    for (int p = 0; p < (escape ? 1 : pages - 1); ++p) {
+      const auto shown = rows(rig.screenAtKey(firstPage + p));
+      SCOPED_TRACE(rig.screenAtKey(firstPage + p).dumpText());
+      EXPECT_EQ(shown[0], "Diskfile many: 16 letters. Seeking AA.");
+      EXPECT_EQ(shown[1], header);
+      EXPECT_NE(shown[22], "");
+      EXPECT_EQ(shown[23], more);
+    }
     const auto& last = rig.screenAtKey(atEnd);
     SCOPED_TRACE(last.dumpText());
     EXPECT_EQ(rows(last)[0], "Diskfile many: 16 letters. Seeking AA.");
     EXPECT_EQ(rowOf(last, "Heading") != 0, !escape);
-    EXPECT_NE(rowOf(last, "AA: 90 places found,"), 0);
+    // After the last 6 places and a blank row, or on a page of totals of its own.
+    EXPECT_EQ(rowOf(last, "AA: 90 places found,"), escape ? 2 : 2 + 6 + 2);
     EXPECT_NE(rowOf(last, "Enter next word"), 0);
     EXPECT_LT(rowOf(last, "Enter next word"), con::kRows);
     EXPECT_EQ(rowOf(last, "  backwards  reads the same: listed forwards only"),
@@ -242,7 +257,8 @@ TEST(SeekerFlow, AWordThatLosesXOrZSaysSoOnce) {
   EXPECT_EQ(rig.run(), 0);
   const std::string note = "xaax lost its X or Z, which the alphabet lacks: seeking AA.";
   EXPECT_EQ(rows(rig.screenAtKey(firstPage))[1], note);
-  EXPECT_EQ(rows(rig.screenAtKey(firstPage))[2 + seeker::kLinesPerPage],
+  // The note's row comes off the first page's places: 20 of them, to the 23rd row.
+  EXPECT_EQ(rows(rig.screenAtKey(firstPage))[23],
             "-- More: hit a key, or Escape for the totals --");
   EXPECT_FALSE(shows(rig.screenAtKey(secondPage), note));
 }
@@ -303,9 +319,13 @@ TEST(SeekerFlow, AWordListShowsEachWordsPlacesAndTotalsAndSortsByRatio) {
   const int choices =
       rowOf(t, "Choices: 1 word list, 2 reversed text, 3 save the index, 4 sort by ratio, 5");
   ASSERT_NE(choices, 0) << t.dumpText();
-  EXPECT_EQ(rows(t)[static_cast<std::size_t>(choices)], "  test against chance.");
-  EXPECT_EQ(rows(rig.screenAtKey(sortedPlaces))[2],
-            "VELSO      Third (2):        5       14  forwards   a a a [V E L S O] a a a");
+  EXPECT_EQ(rows(t)[static_cast<std::size_t>(choices)],
+            "  test against chance, 6 picture of a find.");
+  // Sorted, the index keeps the list's row and its notes, as any word list's index does.
+  const auto s = rows(rig.screenAtKey(sortedPlaces));
+  for (std::size_t r = 1; r <= 6; ++r) EXPECT_EQ(s[r], p[r]) << r;
+  EXPECT_EQ(s[7], p[8]);
+  EXPECT_EQ(s[8], p[7]);
   const auto& sorted = rig.screenAtKey(sortedTotals);
   EXPECT_EQ(rows(sorted)[0],
             "Diskfile coded: 60 letters. Seeking 3 words of words.lst, by found/expected.");
@@ -340,6 +360,79 @@ TEST(SeekerFlow, TheIndexIsSavedAsTheCommandLinesPlainTextUnderAnExtension) {
   for (const auto& entry : rig.disk.listedEntries()) EXPECT_EQ(entry.name, "CODED");
 }
 
+// The save's name follows the rule its prompt states: a name without an extension is cut
+// to 8 letters and gets .IDX; a longer name with one is refused with the rule again.
+TEST(SeekerFlow, TheSavesNameFollowsTheRuleThePromptStates) {
+  const std::vector<std::string> rule = seeker::wrapped(
+      "The index is saved as plain text in a name of up to 8 letters, a dot and an extension of "
+      "up to 3; a name without an extension is cut to 8 letters and gets .IDX.");
+  struct Case {
+    std::string typed, saved;  // saved: none when refused
+  };
+  const Case cases[] = {
+      {"gen_names", "GEN_NAME.IDX"}, {"velso", "VELSO.IDX"},           {"notes.", "NOTES.IDX"},
+      {"kept.text", "KEPT.TEX"},     {"Gen1to10.Lst", "GEN1TO10.LST"}, {"toolongname.txt", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SeekerRig rig;
+    rig.folder.write("CODED", velsoFile());
+    rig.type("coded\r\r");
+    const int asked = rig.type("3\r");
+    rig.type(c.typed + "\r");
+    const int next = rig.type("\r\r");
+    EXPECT_EQ(rig.run(), 0);
+    const auto& after = rig.screenAtKey(next);
+    if (c.saved.empty()) {
+      EXPECT_EQ(rig.folder.names(), std::vector<std::string>{"CODED"});
+      const int said = rowOf(after, "Index cannot be saved in " + c.typed + ": Bad file name.");
+      ASSERT_NE(said, 0) << after.dumpText();
+      EXPECT_EQ(rows(after)[static_cast<std::size_t>(said)], rule[0]) << after.dumpText();
+    } else {
+      EXPECT_EQ(rig.folder.names(), (std::vector<std::string>{"CODED", c.saved}));
+      EXPECT_TRUE(shows(after, "Index saved in " + c.saved + ".")) << after.dumpText();
+    }
+    const auto& prompt = rig.screenAtKey(asked + 2);
+    const int ruleRow = rowOf(prompt, rule[0]);
+    ASSERT_NE(ruleRow, 0) << prompt.dumpText();
+    for (std::size_t r = 1; r < rule.size(); ++r)
+      EXPECT_EQ(rows(prompt)[static_cast<std::size_t>(ruleRow) - 1 + r], rule[r]);
+  }
+}
+
+// 6 draws a find of the index shown, chosen by its word and number, on a screen of its
+// own; a key goes back to the index's title and the choices.
+TEST(SeekerFlow, APictureOfAFindIsDrawnAndAKeyGoesBack) {
+  SeekerRig rig;
+  rig.folder.write("CODED", velsoFile());
+  rig.folder.write("W.LST", "velso\nlso\nqq\n");
+  rig.type("coded\r");
+  const int early = rig.type("6\r");
+  rig.type("qq\r");
+  const int none = rig.type("6\r");
+  rig.type("1\rw.lst\r\x1b\x1b");
+  const int wrong = rig.type("6\rlso:x\r");
+  const int missing = rig.type("6\rlso:2\r");
+  rig.type("6\rlso\r");
+  const int drawn = rig.type("k");
+  const int back = rig.type("\r\r");
+  EXPECT_EQ(rig.run(), 0);
+  EXPECT_TRUE(
+      shows(rig.screenAtKey(early + 2), "6 draws a find of the index shown: there is none yet."));
+  EXPECT_TRUE(shows(rig.screenAtKey(none + 2), "6 draws a find of the index shown: it has none."));
+  EXPECT_TRUE(shows(rig.screenAtKey(wrong + 8),
+                    "lso:x is no find: give a word sought, or word:N for its Nth find."))
+      << rig.screenAtKey(wrong + 8).dumpText();
+  EXPECT_TRUE(shows(rig.screenAtKey(missing + 8), "LSO has 1 find: there is no find 2."));
+  const auto picture = rows(rig.screenAtKey(drawn));
+  EXPECT_EQ(picture[0], "LSO, find 1 of 1: at Third (2), letter 7, position 20, forwards.");
+  EXPECT_EQ(picture[2], "   1 2 3");
+  EXPECT_EQ(picture[23], "Hit a key to go back to the index.");
+  const auto after = rows(rig.screenAtKey(back));
+  EXPECT_EQ(after[0], "Diskfile coded: 60 letters. Seeking 3 words of w.lst.");
+  EXPECT_EQ(after[1].rfind("Choices: 1 word list, 2 reversed text, 3 save the index", 0), 0u);
+}
+
 TEST(SeekerFlow, AChoiceThatDoesNotApplyNowSaysSoInsteadOfBeingSoughtAsAWord) {
   struct Case {
     std::string before, choice, message, after;
@@ -368,8 +461,10 @@ TEST(SeekerFlow, AChoiceThatDoesNotApplyNowSaysSoInsteadOfBeingSoughtAsAWord) {
     EXPECT_EQ(rowOf(screen, "Enter name of file to save in"), 0);
     // Then the choices and the question again, nothing sought.
     const auto all = rows(screen);
-    EXPECT_EQ(all[static_cast<std::size_t>(said)].rfind("Choices: 1 word list", 0), 0u);
-    EXPECT_EQ(all[static_cast<std::size_t>(said) + 1].rfind("Enter ", 0), 0u);
+    auto at = static_cast<std::size_t>(said);
+    EXPECT_EQ(all[at].rfind("Choices: 1 word list", 0), 0u);
+    while (all[++at].rfind("  ", 0) == 0) continue;  // the rows the choices go on over
+    EXPECT_EQ(all[at].rfind("Enter ", 0), 0u);
   }
 }
 
@@ -615,6 +710,73 @@ TEST(SeekerFlow, AWordListTestedAgainstChanceListsItsWordsByP) {
   ASSERT_NE(velso, std::string::npos) << shown;
   ASSERT_NE(bbb, std::string::npos) << shown;
   EXPECT_LT(velso, bbb) << shown;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The watch over a long computation: it looks at the keys every 20 ms only, so that keys
+// typed before a short computation are left for what follows; Escape throws, other keys go;
+// after half a second its row says what is being done, and the row goes at the end.
+TEST(SeekerWatch, PollsEvery20MsTakesEscapeAndShowsTheWorkAfterHalfASecond) {
+  SeekerRig rig;
+  rig.keys.polled.emplace(
+      std::deque<con::Key>{con::charKey('a'), con::Key{con::kEscape, 0}, con::charKey('b')});
+  seeker::ScreenWatch watch(rig.console);
+  rig.console.placeCursor(5, 1);
+  {
+    const seeker::ScreenWatch::Watching reading(watch, "Reading the word list", "kB");
+    rig.clock.advance(19ms);
+    watch();
+    EXPECT_EQ(rig.keys.polled->size(), 3u);
+    rig.clock.advance(1ms);
+    EXPECT_THROW(watch(), seeker::LeftByEscape);
+    EXPECT_EQ(rig.keys.polled->size(), 1u);
+    watch.count(12);
+    rig.clock.advance(470ms);
+    watch();
+    EXPECT_EQ(trimmed(rig.console.model().rowText(5)), "");
+    rig.clock.advance(20ms);
+    watch();
+    EXPECT_EQ(trimmed(rig.console.model().rowText(5)),
+              "Reading the word list: 12 kB; Escape goes back.");
+    EXPECT_TRUE(rig.keys.polled->empty());
+  }
+  EXPECT_EQ(trimmed(rig.console.model().rowText(5)), "");
+  EXPECT_EQ(rig.console.cursorRow(), 5);
+}
+
+// Escape while a list is read or while words are sought: back at the word's prompt with
+// nothing sought, nothing shown and nothing to seek again in the text turned round.
+TEST(SeekerFlow, EscapeWhileAListIsReadOrSoughtGoesBackWithNothingSought) {
+  for (const std::string asked : {"velso\r", "1\rw.txt\r"}) {
+    SCOPED_TRACE(asked);
+    SeekerRig rig;
+    rig.folder.write("CODED", velsoFile());
+    rig.folder.write("W.TXT", "velso\nlso\n");
+    rig.clock.tickOnEveryReading(25ms);
+    rig.keys.polled.emplace(std::deque<con::Key>{con::Key{con::kEscape, 0}});
+    rig.type("coded\r" + asked);
+    const int left = rig.type("3\r");
+    const int turned = rig.type("2\r");
+    const int sought = rig.type("\r");  // VELSO, with no Escape left
+    rig.type("\r\r");
+    EXPECT_EQ(rig.run(), 0);
+    EXPECT_EQ(rig.keys.script.keysLeft(), 0u);
+    const auto& back = rig.screenAtKey(left);
+    SCOPED_TRACE(back.dumpText());
+    const int said = rowOf(back, "Left with Escape: nothing sought.");
+    ASSERT_NE(said, 0);
+    EXPECT_EQ(rows(back)[static_cast<std::size_t>(said)], "Choices: 1 word list, 2 reversed text.");
+    EXPECT_EQ(rowOf(back, "Reading the word list"), 0);
+    EXPECT_TRUE(shows(rig.screenAtKey(turned), "3 saves the index shown: there is none yet."));
+    EXPECT_TRUE(shows(rig.screenAtKey(sought), "The index will be of the reversed ciphertext."));
+    EXPECT_EQ(rows(rig.screenAtKey(sought + 1))[0],
+              "Diskfile coded: 60 letters, reversed. Seeking VELSO.");
+  }
 }
 
 }  // namespace

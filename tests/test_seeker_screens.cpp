@@ -250,4 +250,45 @@ TEST(SeekerScreens, FindsLongerThanARowGoOnOverRowsAndTheTotalsKeepTheTitle) {
   EXPECT_EQ(pages[1].rowText(2).rfind(word + ": 4 places found", 0), 0u) << pages[1].dumpText();
 }
 
+// A word list's pages hold as many places as their rows do, each under the title and the
+// column headings: from the third row to the 23rd, their More on the 24th.  Only the last
+// page of places, whose More for the totals leaves the help lines in its place at Escape,
+// ends so that they end by the 20th row: 16 places; when more are left than that and no
+// more than a page, they take two pages.
+TEST(SeekerScreens, AWordListsPagesOfPlacesFillTheirRowsUnderTheirHeadings) {
+  struct Case {
+    std::size_t letters;  // all A
+    std::vector<std::string> words;
+    std::vector<int> pages;  // the places on each page
+  };
+  const Case cases[] = {
+      {16, {"AA", "AAA", "AAAA"}, {21, 21, 21, 21, 21, 21, 21, 7}},  // 154 places
+      {15, {"AA"}, {21, 21, 21, 16, 2}},                             // 81
+      {8, {"AA"}, {16, 5}},                                          // 21
+      {7, {"AA"}, {15}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.letters);
+    const seeker::Index run({"MANY", std::string(c.letters, 'A'), false}, c.words, "W.LST");
+    const auto pages = pagesOf(run);
+    std::vector<int> counts;
+    for (const auto& shown : pages) {
+      if (shown.rowText(2).rfind("Totals:", 0) == 0) break;
+      SCOPED_TRACE(shown.dumpText());
+      EXPECT_EQ(shown.rowText(1).rfind("Diskfile MANY: ", 0), 0u);
+      EXPECT_EQ(shown.rowText(2).rfind("Word       Heading      Letter", 0), 0u);
+      int last = 2;
+      while (shown.rowText(last + 1).rfind("AA", 0) == 0) ++last;
+      counts.push_back(last - 2);
+      const std::string more = shown.rowText(last + 1);
+      if (more.rfind("-- More: hit a key for the totals, or Escape to stop --", 0) == 0) {
+        EXPECT_LE(last + 2, 20);  // the help lines where the More stands
+        break;
+      }
+      EXPECT_EQ(more.rfind("-- More: hit a key, or Escape for the totals --", 0), 0u);
+    }
+    EXPECT_EQ(counts, c.pages);
+  }
+}
+
 }  // namespace

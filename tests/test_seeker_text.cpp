@@ -80,6 +80,32 @@ TEST(SeekerText, FiguresAndPhrases) {
   EXPECT_EQ(seeker::placesPhrase(1), "1 place");
 }
 
+// The words left out for an X or a Z: the first five named, the rest counted.
+TEST(SeekerText, TheWordsLeftOutForXOrZAreNamedUpToFiveAndTheRestCounted) {
+  const std::string lost = " of the list lost an X or a Z, which the alphabet lacks, and ";
+  const std::string named = "taxa taxb taxc taxd taxe";
+  struct Case {
+    std::size_t leftOut;
+    std::string remark;
+  };
+  const Case cases[] = {
+      {1, "1 word" + lost + "is left out: taxa"},
+      {5, "5 words" + lost + "are left out: " + named},
+      {6, "6 words" + lost + "are left out: " + named + " and 1 more"},
+      {12, "12 words" + lost + "are left out: " + named + " and 7 more"},
+  };
+  for (const auto& c : cases) {
+    std::string lines;
+    for (std::size_t i = 0; i < c.leftOut; ++i)
+      lines += "tax" + std::string(1, "abcdefghklmn"[i]) + "\n";
+    seeker::WordListReader reader({100, false});
+    reader.read(lines + "velso\n");
+    const auto list = reader.finish();
+    ASSERT_EQ(list.leftOutXOrZ.size(), c.leftOut);
+    EXPECT_EQ(seeker::listRemarks(list, 100).at(0), c.remark);
+  }
+}
+
 TEST(SeekerText, OnePlaceALineUnderItsFieldNamesThenTheTotals) {
   // Twelve letters, half A half B: AB is expected 29.5 times.
   const seeker::Index run({"CODED", "AAAAAABBBBBB", false}, {"AB", "VELSO"});
@@ -292,7 +318,8 @@ TEST_F(SeekerCommandLine, HelpListsEveryFormOptionAndTheFormula) {
        {"seeker [--reversed] [--by-ratio] FILE WORD...", "--words LIST FILE...", "--reversed",
         "--by-ratio", "--text", "--summary", "--json", "--version", "--test N", "--matched N",
         "--dictionary F", "--shuffles N", "(L - m + 1) x P", "c(1)/N x c(2)/(N - 1)",
-        "Is it more than chance?", "often beats them", "Exit status: 0", "VELSO"})
+        "Is it more than chance?", "often beats them", "Exit status: 0", "VELSO",
+        "--grid WORD[:N]"})
     EXPECT_NE(o.out.find(mention), std::string::npos) << mention;
   for (const auto& line : linesOf(o.out)) EXPECT_LE(line.size(), 79u) << line;
   const auto v = run({"--version"});

@@ -14,6 +14,7 @@
 #include "seeker/engine/index.h"
 #include "seeker/engine/shuffle.h"
 #include "seeker/report/controls_text.h"
+#include "seeker/report/grid_text.h"
 #include "seeker/report/index_text.h"
 #include "seeker/report/json_text.h"
 #include "seeker/report/summary_text.h"
@@ -21,6 +22,19 @@
 namespace seeker {
 
 namespace {
+
+// The picture of the find asked for in the first text, the find's word sought with the
+// others, which are marked where they cross it.
+void drawGrid(const Request& request, IndexedText text, Words words, std::ostream& out) {
+  auto& list = words.list.words;
+  if (std::find(list.begin(), list.end(), request.grid->word) == list.end())
+    list.push_back(request.grid->word);
+  const Index index(std::move(text), std::move(list), request.wordList.value_or(""));
+  const auto find = findOf(index, *request.grid);
+  if (!find) throw Refusal{1, "seeker: " + noSuchFind(index, *request.grid)};
+  writeGrid(out, index, *find);
+  out << std::flush;
+}
 
 WordOrder orderAsked(const Request& request, const Index& index) {
   if (request.byRatio) return WordOrder::ByRatio;
@@ -67,6 +81,7 @@ void sayWhatTsvLeavesOut(const Request& request, std::size_t texts, std::ostream
 void index(const Request& request, std::ostream& out, std::ostream& err) {
   Texts texts = readTexts(request, err);
   Words words = readWords(request, texts.longest, err);
+  if (request.grid) return drawGrid(request, std::move(texts.texts.front()), std::move(words), out);
   const TestsAsked tests = testsAsked(request, err);
   std::optional<std::uint64_t> seed = request.seed;
   if (tests.any() && !seed) {

@@ -10,6 +10,7 @@ inline constexpr const char* kUsage =
     "       seeker [--reversed] [--by-ratio] FILE WORD...\n"
     "       seeker [--reversed] [--by-ratio] --words LIST FILE\n"
     "       seeker [OPTION]... (FILE WORD... | --words LIST FILE...)\n"
+    "       seeker [--reversed] --grid WORD[:N] (FILE [WORD]... | --words LIST FILE)\n"
     "       seeker --help | --version\n";
 
 // What --help prints: the usage, what the program does, its options, how the

@@ -102,6 +102,11 @@ Request parseRequest(const std::vector<std::string>& args) {
       r.threads = static_cast<unsigned>(number("--threads", value, 1, 1024));
     } else if (valued("--control", value)) {
       r.controls.push_back(value);
+    } else if (valued("--grid", value)) {
+      r.grid = parseFindChoice(value);
+      if (!r.grid || r.grid->word.empty())
+        throw UsageError{"--grid takes WORD or WORD:N, N a find's number from 1, not '" + value +
+                         "'"};
     } else {
       throw UsageError{a == "--help" || a == "--version" ? a + " goes alone"
                                                          : "unknown option '" + a + "'"};
@@ -111,9 +116,15 @@ Request parseRequest(const std::vector<std::string>& args) {
     if (r.operands.empty()) throw UsageError{"with --words, give one FILE or more, and no WORD"};
   } else if (r.operands.empty()) {
     throw UsageError{"no FILE given"};
-  } else if (r.operands.size() == 1) {
+  } else if (r.operands.size() == 1 && !r.grid) {
     throw UsageError{"no WORD given"};
   }
+  if (r.grid &&
+      (r.tsv || r.json || r.summary || r.shuffles || r.matched || r.test || !r.controls.empty()))
+    throw UsageError{
+        "--grid draws a find: it goes without --tsv, --json, --summary, the tests and --control"};
+  if (r.grid && r.wordList && r.operands.size() > 1)
+    throw UsageError{"--grid draws a find in one text: give one FILE"};
   if (r.byRatio && r.byP) throw UsageError{"--by-ratio and --by-p are two orders: give one"};
   if (r.test && r.matched) throw UsageError{"--test runs the matched controls: give one of them"};
   if (!r.shuffles && !r.matched && !r.test && (r.seed || r.threads))

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "seeker/engine/grid.h"
+
 namespace seeker {
 
 // What a command line asks for.
@@ -25,6 +27,7 @@ struct Request {
   std::optional<std::uint64_t> seed;
   std::optional<unsigned> threads;
   std::vector<std::string> controls;
+  std::optional<FindChoice> grid;     // the find to draw instead of the index
   std::vector<std::string> operands;  // with a word list, the FILEs; else FILE, then the words
 };
 

@@ -8,11 +8,39 @@
 
 namespace seeker {
 
-Index::Index(IndexedText text, std::vector<std::string> words, std::string wordList, Places kept)
+namespace {
+
+// Words between two checkpoints: their figures worked out, or compared as they are sorted.
+constexpr std::size_t kWordsAPace = std::size_t{1} << 12;
+constexpr std::size_t kComparisonsAPace = std::size_t{1} << 15;
+
+// The words by `key`, smallest first; equal keys keep their order.
+template <class Key>
+std::vector<std::uint32_t> sortedBy(std::size_t words, Key key, const Checkpoint& checkpoint) {
+  std::vector<decltype(key(0u))> keys;
+  keys.reserve(words);
+  CheckpointPace pace(checkpoint, kWordsAPace);
+  for (std::uint32_t w = 0; w < words; ++w, pace()) keys.push_back(key(w));
+  std::vector<std::uint32_t> order(words);
+  std::iota(order.begin(), order.end(), 0u);
+  CheckpointPace comparisons(checkpoint, kComparisonsAPace);
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    comparisons();
+    return keys[a] < keys[b];
+  });
+  return order;
+}
+
+}  // namespace
+
+Index::Index(IndexedText text, std::vector<std::string> words, std::string wordList, Places kept,
+             Checkpoint checkpoint)
     : text_(std::move(text)),
       wordList_(std::move(wordList)),
+      checkpoint_(std::move(checkpoint)),
       words_(std::make_unique<const std::vector<std::string>>(std::move(words))),
-      matcher_(std::make_unique<const SeriesMatcher>(*words_)),
+      matcher_(
+          std::make_unique<const SeriesMatcher>(*words_, SeriesMatcher::kRunBytes, checkpoint_)),
       placesKept_(kept == Places::Kept) {
   const std::size_t n = size();
   if (keepsPlaces()) {
@@ -23,7 +51,8 @@ Index::Index(IndexedText text, std::vector<std::string> words, std::string wordL
   const ChanceModel chance(text_.plaintext);
   found_.resize(n);
   expected_.resize(n);
-  for (std::size_t w = 0; w < n; ++w) {
+  CheckpointPace pace(checkpoint_, kWordsAPace);
+  for (std::size_t w = 0; w < n; ++w, pace()) {
     found_[w] = static_cast<std::uint32_t>(keepsPlaces() ? places(w).size() : tally(w).total());
     expected_[w] = chance.expected(word(w));
   }
@@ -60,24 +89,27 @@ double Index::totalExpected() const {
 }
 
 void Index::orderBy(WordOrder by) {
-  by_ = by;
   switch (by) {
     case WordOrder::AsGiven:
       std::iota(order_.begin(), order_.end(), 0u);
-      return;
+      break;
     case WordOrder::ByRatio:
-      order_ = byRatio(found_, expected_);
-      return;
+      order_ = byRatio(found_, expected_, checkpoint_);
+      break;
     case WordOrder::ByControlP:
-      order_ = bySmallest(controls()->p);
-      return;
-    case WordOrder::ByPoissonP:
-      poissonLogP_.resize(size());
-      for (std::size_t w = 0; w < size(); ++w)
-        poissonLogP_[w] = logPoissonTail(found_[w], expected_[w]);
-      order_ = bySmallest(poissonLogP_);
-      return;
+      order_ = bySmallest(controls()->p, checkpoint_);
+      break;
+    case WordOrder::ByPoissonP: {
+      std::vector<double> p(size());
+      CheckpointPace pace(checkpoint_, kWordsAPace);
+      for (std::size_t w = 0; w < size(); ++w, pace())
+        p[w] = logPoissonTail(found_[w], expected_[w]);
+      order_ = bySmallest(p, checkpoint_);
+      poissonLogP_ = std::move(p);
+      break;
+    }
   }
+  by_ = by;
 }
 
 void Index::attachControls(ControlRun run) {
@@ -107,24 +139,20 @@ void Index::addOtherText(std::string name, std::string_view plaintext) {
 }
 
 std::vector<std::uint32_t> byRatio(std::span<const std::uint32_t> found,
-                                   std::span<const double> expected) {
-  std::vector<std::uint32_t> order(found.size());
-  std::iota(order.begin(), order.end(), 0u);
-  auto key = [&](std::uint32_t w) {
-    const auto r = chanceRatio(static_cast<int>(found[w]), expected[w]);
-    return std::make_pair(!r.has_value(), r ? -*r : 0.0);
-  };
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
-  return order;
+                                   std::span<const double> expected, const Checkpoint& checkpoint) {
+  return sortedBy(
+      found.size(),
+      [&](std::uint32_t w) {
+        const auto r = chanceRatio(static_cast<int>(found[w]), expected[w]);
+        return std::make_pair(!r.has_value(), r ? -*r : 0.0);
+      },
+      checkpoint);
 }
 
-std::vector<std::uint32_t> bySmallest(std::span<const double> figures) {
-  std::vector<std::uint32_t> order(figures.size());
-  std::iota(order.begin(), order.end(), 0u);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return figures[a] < figures[b]; });
-  return order;
+std::vector<std::uint32_t> bySmallest(std::span<const double> figures,
+                                      const Checkpoint& checkpoint) {
+  return sortedBy(
+      figures.size(), [&](std::uint32_t w) { return figures[w]; }, checkpoint);
 }
 
 }  // namespace seeker

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "seeker/engine/chance.h"
+#include "seeker/engine/checkpoint.h"
 #include "seeker/engine/controls.h"
 #include "seeker/engine/series_matcher.h"
 #include "seeker/engine/word_index.h"
@@ -61,9 +62,11 @@ struct OtherText {
 class Index {
  public:
   // Seeks the words in the text in one pass over its series.  `wordList` names the list
-  // the words came from (empty for words given one by one).
+  // the words came from (empty for words given one by one).  The checkpoint is reached
+  // while the index is built, and while its matcher builds a run or its words are put in
+  // an order later on; what it refers to must outlive the index.
   Index(IndexedText text, std::vector<std::string> words, std::string wordList = {},
-        Places kept = Places::Kept);
+        Places kept = Places::Kept, Checkpoint checkpoint = {});
 
   const std::string& name() const { return text_.name; }
   // A plain text's characters; nothing for a cipher file.
@@ -95,7 +98,8 @@ class Index {
   // The words as listed, and the order they are listed by.
   const std::vector<std::uint32_t>& order() const { return order_; }
   WordOrder by() const { return by_; }
-  // Lists the words by `by`; by p from the controls once they have run.
+  // Lists the words by `by`; by p from the controls once they have run.  Abandoned at
+  // the checkpoint, the order stays as it was.
   void orderBy(WordOrder by);
   // The natural logarithm of the Poisson tail of each word's expected count, once listed
   // by it.
@@ -120,6 +124,7 @@ class Index {
  private:
   IndexedText text_;
   std::string wordList_;
+  Checkpoint checkpoint_;
   // Held where a move leaves them, since the matcher refers to the words.
   std::unique_ptr<const std::vector<std::string>> words_;
   std::unique_ptr<const SeriesMatcher> matcher_;
@@ -138,8 +143,10 @@ class Index {
 // The words by found over expected, highest first; words with nothing expected come last.
 // Equal ratios keep their order.
 std::vector<std::uint32_t> byRatio(std::span<const std::uint32_t> found,
-                                   std::span<const double> expected);
+                                   std::span<const double> expected,
+                                   const Checkpoint& checkpoint = {});
 // The words by a figure, smallest first; equal figures keep their order.
-std::vector<std::uint32_t> bySmallest(std::span<const double> figures);
+std::vector<std::uint32_t> bySmallest(std::span<const double> figures,
+                                      const Checkpoint& checkpoint = {});
 
 }  // namespace seeker

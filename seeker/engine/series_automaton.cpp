@@ -16,6 +16,12 @@ constexpr std::uint32_t kRow = kCodes;
 constexpr std::uint32_t kWholeRows = 32768;
 // A node's share of an automaton, beyond the rows.
 constexpr std::size_t kNodeBytes = 6 * 4;
+// Work between two checkpoints, each about a millisecond at most: letters of the words
+// put in the tree, nodes given their links, letters of the text walked, entries placed.
+constexpr std::size_t kLettersAPace = std::size_t{1} << 16;
+constexpr std::size_t kNodesAPace = std::size_t{1} << 14;
+constexpr std::size_t kStepsAPace = std::size_t{1} << 16;
+constexpr std::size_t kItemsAPace = std::size_t{1} << 16;
 
 }  // namespace
 
@@ -34,8 +40,9 @@ std::size_t SeriesAutomaton::runEnd(const std::vector<std::string>& words,
 }
 
 SeriesAutomaton::SeriesAutomaton(const std::vector<std::string>& words,
-                                 std::span<const std::uint32_t> ids)
+                                 std::span<const std::uint32_t> ids, const Checkpoint& checkpoint)
     : ids_(ids) {
+  CheckpointPace pace(checkpoint, kLettersAPace);
   // The letter tree, each node's children in a list, numbered as they come.
   struct Growing {
     std::uint32_t child = 0, sibling = 0;
@@ -74,7 +81,9 @@ SeriesAutomaton::SeriesAutomaton(const std::vector<std::string>& words,
     const auto entry = static_cast<std::uint32_t>(i) * 2;
     insert(word.begin(), word.end(), entry);
     if (!readsSameBothWays(word)) insert(word.rbegin(), word.rend(), entry + 1);
+    pace(2 * word.size());
   }
+  CheckpointPace nodePace(checkpoint, kNodesAPace);
   const std::size_t nodes = tree.size();
 
   // Renumbered breadth first: the nodes near the root lie together at the front, and a
@@ -92,20 +101,28 @@ SeriesAutomaton::SeriesAutomaton(const std::vector<std::string>& words,
       order.push_back(v);
       ++childCount_[i];
     }
+    nodePace();
   }
   std::vector<Growing>().swap(tree);
   std::vector<std::uint32_t>().swap(near);
   std::vector<std::uint32_t>().swap(order);
 
   // Each node's words, in order.
+  CheckpointPace itemPace(checkpoint, kItemsAPace);
   entryFirst_.assign(nodes + 1, 0);
-  for (auto& e : ends) ++entryFirst_[(e.first = renumbered[e.first]) + 1];
+  for (auto& e : ends) {
+    ++entryFirst_[(e.first = renumbered[e.first]) + 1];
+    itemPace();
+  }
   std::vector<std::uint32_t>().swap(renumbered);
-  for (std::size_t v = 0; v < nodes; ++v) entryFirst_[v + 1] += entryFirst_[v];
+  for (std::size_t v = 0; v < nodes; ++v, itemPace()) entryFirst_[v + 1] += entryFirst_[v];
   entries_.resize(ends.size());
   {
     std::vector<std::uint32_t> fill(entryFirst_.begin(), entryFirst_.end() - 1);
-    for (const auto& e : ends) entries_[fill[e.first]++] = e.second;
+    for (const auto& e : ends) {
+      entries_[fill[e.first]++] = e.second;
+      itemPace();
+    }
   }
   auto hasWords = [&](std::size_t v) { return entryFirst_[v + 1] > entryFirst_[v]; };
 
@@ -124,6 +141,7 @@ SeriesAutomaton::SeriesAutomaton(const std::vector<std::string>& words,
       outFrom_[v] = hasWords(v) ? v : outFrom_[viaFail];
       if (hasWords(v)) outNext_[v] = outFrom_[viaFail];
     }
+    nodePace();
     if (u >= whole_) continue;
     std::uint32_t* row = &rows_[std::size_t{u} * kRow];
     if (u != 0)
@@ -154,12 +172,15 @@ std::uint32_t SeriesAutomaton::step(std::uint32_t node, std::uint8_t c) const {
 // One sweep over the text for each skip, the states of its series side by side: the
 // series of a skip interleave in the text, so each letter steps the state of its own.
 template <class Letters, class OnHit>
-void SeriesAutomaton::walk(Letters letters, std::size_t length, OnHit onHit) const {
+void SeriesAutomaton::walk(Letters letters, std::size_t length, OnHit onHit,
+                           const Checkpoint& checkpoint) const {
   const std::uint32_t* rows = rows_.data();
+  CheckpointPace pace(checkpoint, kStepsAPace);
+  if (checkpoint) checkpoint();  // once at least, however short the text
   for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) {
     std::array<std::uint32_t, core::kLastSkip> state{};
     int k = 0;
-    for (std::size_t p = 0; p < length; ++p) {
+    for (std::size_t p = 0; p < length; ++p, pace()) {
       std::uint32_t& at = state[static_cast<std::size_t>(k)];
       const std::uint32_t node = at >> 1;
       const std::uint8_t letter = letters(p);
@@ -186,17 +207,26 @@ void SeriesAutomaton::count(std::string_view plaintext, std::span<std::uint32_t>
        [&](std::uint32_t entry, int, std::size_t) { ++counts[ids_[entry / 2]]; });
 }
 
-void SeriesAutomaton::find(std::string_view plaintext, std::vector<Hit>& hits) const {
-  walk(codesOf(plaintext), plaintext.size(), [&](std::uint32_t entry, int n, std::size_t p) {
-    const std::uint32_t w = entry / 2;
-    hits.push_back({ids_[w], placeEndingAt(p, n, lengths_[w], entry % 2 != 0)});
-  });
+void SeriesAutomaton::find(std::string_view plaintext, std::vector<Hit>& hits,
+                           const Checkpoint& checkpoint) const {
+  walk(
+      codesOf(plaintext), plaintext.size(),
+      [&](std::uint32_t entry, int n, std::size_t p) {
+        const std::uint32_t w = entry / 2;
+        hits.push_back({ids_[w], placeEndingAt(p, n, lengths_[w], entry % 2 != 0)});
+      },
+      checkpoint);
 }
 
-void SeriesAutomaton::tally(std::string_view plaintext, std::span<Tally> tallies) const {
-  walk(codesOf(plaintext), plaintext.size(), [&](std::uint32_t entry, int n, std::size_t) {
-    ++tallies[ids_[entry / 2]].counts[static_cast<std::size_t>(n - core::kFirstSkip)][entry % 2];
-  });
+void SeriesAutomaton::tally(std::string_view plaintext, std::span<Tally> tallies,
+                            const Checkpoint& checkpoint) const {
+  walk(
+      codesOf(plaintext), plaintext.size(),
+      [&](std::uint32_t entry, int n, std::size_t) {
+        ++tallies[ids_[entry / 2]]
+              .counts[static_cast<std::size_t>(n - core::kFirstSkip)][entry % 2];
+      },
+      checkpoint);
 }
 
 }  // namespace seeker

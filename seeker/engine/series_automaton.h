@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "seeker/engine/chance.h"
+#include "seeker/engine/checkpoint.h"
 #include "seeker/engine/letter_codes.h"
 
 namespace seeker {
@@ -19,8 +20,10 @@ namespace seeker {
 class SeriesAutomaton {
  public:
   // Over the words numbered `ids` (which must outlive it).  A word that is empty or holds a
-  // character outside the alphabet is never found.
-  SeriesAutomaton(const std::vector<std::string>& words, std::span<const std::uint32_t> ids);
+  // character outside the alphabet is never found.  The checkpoint is reached as the
+  // automaton is built.
+  SeriesAutomaton(const std::vector<std::string>& words, std::span<const std::uint32_t> ids,
+                  const Checkpoint& checkpoint = {});
   // Where a run of the words numbered ids[first] on ends so that its automaton stays within
   // `maxBytes` (it holds one word at least).
   static std::size_t runEnd(const std::vector<std::string>& words,
@@ -36,17 +39,21 @@ class SeriesAutomaton {
   void count(std::string_view plaintext, std::span<std::uint32_t> counts) const;
 
   // Appends the places of this run's words in the plaintext, in no particular order, each
-  // with its word.
-  void find(std::string_view plaintext, std::vector<Hit>& hits) const;
+  // with its word; the checkpoint is reached between stretches of the text.
+  void find(std::string_view plaintext, std::vector<Hit>& hits,
+            const Checkpoint& checkpoint = {}) const;
 
   // Adds each place of this run's words in the plaintext to tallies[w], by skip and
   // direction.
-  void tally(std::string_view plaintext, std::span<Tally> tallies) const;
+  void tally(std::string_view plaintext, std::span<Tally> tallies,
+             const Checkpoint& checkpoint = {}) const;
 
  private:
-  // Steps along the text's `length` letters, letters(p) giving the code of the one at p.
+  // Steps along the text's `length` letters, letters(p) giving the code of the one at p,
+  // reaching the checkpoint between stretches of the text.
   template <class Letters, class OnHit>
-  void walk(Letters letters, std::size_t length, OnHit onHit) const;
+  void walk(Letters letters, std::size_t length, OnHit onHit,
+            const Checkpoint& checkpoint = {}) const;
 
   // A state: a node of the letter tree, times 2, plus 1 when a word ends there or at a node
   // along its failure links.

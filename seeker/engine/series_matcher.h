@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "seeker/engine/checkpoint.h"
 #include "seeker/engine/letter_codes.h"
 #include "seeker/engine/series_automaton.h"
 #include "seeker/engine/short_words.h"
@@ -24,8 +25,11 @@ class SeriesMatcher {
  public:
   static constexpr std::size_t kRunBytes = std::size_t{24} << 20;
 
-  // The words are referred to, not copied: they must outlive the matcher.
-  explicit SeriesMatcher(const std::vector<std::string>& words, std::size_t runBytes = kRunBytes);
+  // The words are referred to, not copied: they must outlive the matcher.  The checkpoint
+  // is reached, on the thread that uses the matcher, while a run is built and while the
+  // places are found; what it refers to must outlive the matcher too.
+  explicit SeriesMatcher(const std::vector<std::string>& words, std::size_t runBytes = kRunBytes,
+                         Checkpoint checkpoint = {});
 
   std::size_t words() const { return words_->size(); }
 
@@ -43,8 +47,8 @@ class SeriesMatcher {
   // longer ones, then each further run.
   class Pass {
    public:
-    Pass(const ShortWords* shortWords, const SeriesAutomaton* run)
-        : short_(shortWords), run_(run) {}
+    Pass(const ShortWords* shortWords, const SeriesAutomaton* run, const Checkpoint& checkpoint)
+        : short_(shortWords), run_(run), checkpoint_(checkpoint) {}
     // Adds to counts[w] the places of each word w of this pass.
     void count(const LetterCodes& text, std::span<std::uint32_t> counts) const;
     void count(std::string_view plaintext, std::span<std::uint32_t> counts) const;
@@ -62,6 +66,7 @@ class SeriesMatcher {
    private:
     const ShortWords* short_;
     const SeriesAutomaton* run_;
+    const Checkpoint& checkpoint_;  // reached while places are found or tallied
   };
 
   // The passes it takes to cover every word: 1 unless the list is very long.
@@ -69,17 +74,19 @@ class SeriesMatcher {
   // Calls `use` with each pass in turn.
   template <class Use>
   void forEachPass(Use use) const {
-    if (runs_.size() <= 1) return use(Pass(&short_, kept_.get()));
+    if (runs_.size() <= 1) return use(Pass(&short_, kept_.get(), checkpoint_));
     for (std::size_t r = 0; r < runs_.size(); ++r) {
       const auto [first, end] = runs_[r];
       const SeriesAutomaton run(
-          *words_, std::span<const std::uint32_t>(longIds_).subspan(first, end - first));
-      use(Pass(r == 0 ? &short_ : nullptr, &run));
+          *words_, std::span<const std::uint32_t>(longIds_).subspan(first, end - first),
+          checkpoint_);
+      use(Pass(r == 0 ? &short_ : nullptr, &run, checkpoint_));
     }
   }
 
  private:
   const std::vector<std::string>* words_;
+  Checkpoint checkpoint_;
   ShortWords short_;
   std::vector<std::uint32_t> longIds_;  // the numbers of the words of four letters or more
   std::vector<std::pair<std::size_t, std::size_t>> runs_;  // first and end in longIds_

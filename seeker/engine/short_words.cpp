@@ -91,15 +91,19 @@ void ShortWords::countAlong(Letters c, std::size_t length, std::span<std::uint32
 }
 
 template <class OnPlace>
-void ShortWords::walk(std::string_view plaintext, OnPlace onPlace) const {
+void ShortWords::walk(std::string_view plaintext, OnPlace onPlace,
+                      const Checkpoint& checkpoint) const {
+  constexpr std::size_t kStepsAPace = std::size_t{1} << 16;
+  CheckpointPace pace(checkpoint, kStepsAPace);
   const auto letters = codesOf(plaintext);
+  if (checkpoint) checkpoint();  // once at least, however short the text
   const std::size_t length = plaintext.size();
   for (std::size_t m = 1; m <= kLongest; ++m) {
     const Table& table = tables_[m - 1];
     if (table.usedCodes.empty()) continue;
     for (int n = core::kFirstSkip; n <= core::kLastSkip; ++n) {
       const std::size_t span = (m - 1) * static_cast<std::size_t>(n);
-      for (std::size_t p = 0; p + span < length; ++p) {
+      for (std::size_t p = 0; p + span < length; ++p, pace()) {
         std::uint32_t code = 0;
         for (std::size_t i = 0; i < m; ++i) code = code * kCodes + letters(p + i * n);
         const Readings& r = table.readings[code];
@@ -115,15 +119,25 @@ void ShortWords::walk(std::string_view plaintext, OnPlace onPlace) const {
   }
 }
 
-void ShortWords::find(std::string_view plaintext, std::vector<Hit>& hits) const {
-  walk(plaintext, [&](std::uint32_t w, const Occurrence& o) { hits.push_back({w, o}); });
+void ShortWords::find(std::string_view plaintext, std::vector<Hit>& hits,
+                      const Checkpoint& checkpoint) const {
+  walk(
+      plaintext,
+      [&](std::uint32_t w, const Occurrence& o) {
+        hits.push_back({w, o});
+      },
+      checkpoint);
 }
 
-void ShortWords::tally(std::string_view plaintext, std::span<Tally> tallies) const {
-  walk(plaintext, [&](std::uint32_t w, const Occurrence& o) {
-    ++tallies[w].counts[static_cast<std::size_t>(o.skip - core::kFirstSkip)]
-                       [o.direction == Direction::Forwards ? 0 : 1];
-  });
+void ShortWords::tally(std::string_view plaintext, std::span<Tally> tallies,
+                       const Checkpoint& checkpoint) const {
+  walk(
+      plaintext,
+      [&](std::uint32_t w, const Occurrence& o) {
+        ++tallies[w].counts[static_cast<std::size_t>(o.skip - core::kFirstSkip)]
+                           [o.direction == Direction::Forwards ? 0 : 1];
+      },
+      checkpoint);
 }
 
 }  // namespace seeker

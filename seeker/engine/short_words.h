@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "seeker/engine/chance.h"
+#include "seeker/engine/checkpoint.h"
 #include "seeker/engine/letter_codes.h"
 
 namespace seeker {
@@ -30,10 +31,13 @@ class ShortWords {
   // way (once for a word that reads the same both ways).
   void count(const LetterCodes& text, std::span<std::uint32_t> counts) const;
   void count(std::string_view plaintext, std::span<std::uint32_t> counts) const;
-  // Appends their places in the plaintext, in no particular order.
-  void find(std::string_view plaintext, std::vector<Hit>& hits) const;
+  // Appends their places in the plaintext, in no particular order, reaching the checkpoint
+  // between stretches of the text.
+  void find(std::string_view plaintext, std::vector<Hit>& hits,
+            const Checkpoint& checkpoint = {}) const;
   // Adds each of their places in the plaintext to tallies[w], by skip and direction.
-  void tally(std::string_view plaintext, std::span<Tally> tallies) const;
+  void tally(std::string_view plaintext, std::span<Tally> tallies,
+             const Checkpoint& checkpoint = {}) const;
 
  private:
   // For each code of m letters (each letter a digit of base kCodes): the word that reads
@@ -57,7 +61,7 @@ class ShortWords {
   void countAlong(Letters letters, std::size_t length, std::span<std::uint32_t> counts) const;
   // Calls onPlace(w, place) for each place of these words.
   template <class OnPlace>
-  void walk(std::string_view plaintext, OnPlace onPlace) const;
+  void walk(std::string_view plaintext, OnPlace onPlace, const Checkpoint& checkpoint) const;
 
   std::array<Table, kLongest> tables_;  // [m - 1]
   std::vector<std::uint32_t> ids_;

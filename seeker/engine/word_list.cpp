@@ -9,12 +9,15 @@
 namespace seeker {
 
 namespace {
-constexpr std::size_t kTypedShown = 40;  // of a word left out, the start named
+constexpr std::size_t kTypedShown = 40;       // of a word left out, the start named
+constexpr std::size_t kWordsAPace = 1 << 13;  // placed again as the table grows
+constexpr std::size_t kLinesAPace = 1 << 10;  // read, each looked for among the kept
 }  // namespace
 
 std::size_t longestSeries(std::size_t length) { return (length + 1) / 2; }
 
-WordListReader::WordListReader(WordRules rules) : rules_(rules), slots_(1024, 0) {}
+WordListReader::WordListReader(WordRules rules, Checkpoint checkpoint)
+    : rules_(rules), checkpoint_(std::move(checkpoint)), slots_(1024, 0) {}
 
 void WordListReader::read(std::string_view bytes) {
   CharacterDecoder::Characters decoded;
@@ -42,6 +45,7 @@ void WordListReader::character(char32_t c) {
 }
 
 void WordListReader::endLine() {
+  if (++lines_ % kLinesAPace == 0 && checkpoint_) checkpoint_();
   if (lineTooLong_) {
     ++list_.tooLong;
   } else if (!word_.empty()) {
@@ -79,8 +83,10 @@ void WordListReader::keep(std::string word) {
     slots_[i] = static_cast<std::uint32_t>(w + 1);
   };
   if (2 * list_.words.size() <= slots_.size()) return place(list_.words.size() - 1);
+  if (checkpoint_) checkpoint_();
   slots_.assign(slots_.size() * 2, 0);
-  for (std::size_t w = 0; w < list_.words.size(); ++w) place(w);
+  CheckpointPace pace(checkpoint_, kWordsAPace);
+  for (std::size_t w = 0; w < list_.words.size(); ++w, pace()) place(w);
 }
 
 WordList WordListReader::finish() {

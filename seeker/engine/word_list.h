@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "seeker/engine/character_decoder.h"
+#include "seeker/engine/checkpoint.h"
 
 namespace seeker {
 
@@ -35,10 +36,12 @@ std::size_t longestSeries(std::size_t length);
 
 // Reads a word list a block at a time: one word a line (LF, CR LF or CR ends a line); a
 // line without a letter of the alphabet is no word.  Its characters are read as a plain
-// text's are (UTF-8, or Latin-1 where a byte is not UTF-8; an accented letter folded).
+// text's are (UTF-8, or Latin-1 where a byte is not UTF-8; an accented letter folded).  The
+// checkpoint is reached every thousand lines or so, and while the table of the words kept
+// grows.
 class WordListReader {
  public:
-  explicit WordListReader(WordRules rules = {});
+  explicit WordListReader(WordRules rules = {}, Checkpoint checkpoint = {});
   void read(std::string_view bytes);
   WordList finish();
 
@@ -51,9 +54,11 @@ class WordListReader {
   WordRules rules_;
   CharacterDecoder decoder_;
   std::string letters_;  // one character's letters
+  Checkpoint checkpoint_;
   WordList list_;
-  std::string word_;   // the line so far, in the alphabet
-  std::string typed_;  // its start as typed, to name it
+  std::string word_;       // the line so far, in the alphabet
+  std::string typed_;      // its start as typed, to name it
+  std::size_t lines_ = 0;  // lines ended so far
   bool lineLostXOrZ_ = false;
   bool lineTooLong_ = false;
   std::vector<std::uint32_t> slots_;         // the kept words by hash: their number + 1, or 0

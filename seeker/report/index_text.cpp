@@ -87,7 +87,9 @@ std::vector<std::string> listRemarks(const WordList& list, std::size_t longest,
                          (leftOut.size() == 1 ? "is" : "are") + " left out" +
                          std::string(keepHint) + ":";
     for (std::size_t i = 0; i < leftOut.size() && i < kNamed; ++i) remark += " " + leftOut[i];
-    remarks.push_back(remark + (leftOut.size() > kNamed ? " ..." : ""));
+    if (leftOut.size() > kNamed)
+      remark += " and " + std::to_string(leftOut.size() - kNamed) + " more";
+    remarks.push_back(remark);
   } else if (list.lostXOrZ > 0) {
     remarks.push_back(wordsPhrase(list.lostXOrZ) + lost + ".");
   }

@@ -18,9 +18,9 @@ std::string placesPhrase(long n);
 std::string wordsPhrase(long n);
 
 // What became of a list's words besides those sought, one remark each, the same on the
-// command line and on the screens: the words left out for an X or a Z (the first few
-// named, `keepHint` after "left out"), the words that lost one and were kept, the words
-// longer than the longest series, `longest` letters.
+// command line and on the screens: the words left out for an X or a Z (the first five
+// named, then how many more, `keepHint` after "left out"), the words that lost one and
+// were kept, the words longer than the longest series, `longest` letters.
 std::vector<std::string> listRemarks(const WordList& list, std::size_t longest,
                                      std::string_view keepHint = {});
 

@@ -16,6 +16,7 @@
 #include "seeker/report/index_text.h"
 #include "seeker/screens/screen_colours.h"
 #include "seeker/screens/screen_rows.h"
+#include "seeker/screens/screen_watch.h"
 
 namespace seeker {
 
@@ -39,6 +40,12 @@ class ScreenProgress {
  public:
   explicit ScreenProgress(con::Console& console) : c_(console) {}
   void operator()(long done, long of) {
+    // From the first call on, a stop and the break are taken, and Escape stops the run.
+    try {
+      watch_();
+    } catch (const LeftByEscape&) {
+      stop_ = true;
+    }
     if (std::chrono::steady_clock::now() - start_ < std::chrono::milliseconds(500)) return;
     // While the progress shows, Escape stops the run; other keys are dropped.
     if (auto key = c_.pollKey(); key && key->code == con::kEscape) stop_ = true;
@@ -54,6 +61,7 @@ class ScreenProgress {
 
  private:
   con::Console& c_;
+  ScreenWatch watch_{c_};
   std::atomic<bool> stop_{false};
   bool drawn_ = false;
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

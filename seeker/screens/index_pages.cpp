@@ -21,12 +21,8 @@ constexpr std::string_view kPlaceFields =
 // longer word stands whole on a row of its own.
 constexpr std::size_t kNarrowestWordColumn = 10;
 constexpr std::size_t kWidestWordColumn = kRowWidth - 1 - kPlaceFields.size();
-// Rows of one page of an index, title included, that end with the help
-// lines; the choices and the next question follow below them.
-constexpr int kIndexRows = 20;
-// Rows of a word's totals on a page of a word list's totals: its summary,
-// forwards and backwards.
-constexpr int kTotalsRows = 3;
+// The help lines under the last page.
+constexpr int kHelpRows = 2;
 
 const char* const kMoreForTotals = "-- More: hit a key for the totals, or Escape to stop --";
 
@@ -101,6 +97,30 @@ Rows totalsRows(const Index& index, std::size_t w) {
   return rows;
 }
 
+// The places of an index in its order, word by word, one at a time.
+class PlaceWalk {
+ public:
+  explicit PlaceWalk(const Index& index) : index_(index) { settle(); }
+  bool done() const { return rank_ == index_.order().size(); }
+  std::size_t word() const { return index_.order()[rank_]; }
+  const Occurrence& place() const { return index_.places(word())[place_]; }
+  void next() {
+    ++place_;
+    settle();
+  }
+
+ private:
+  // On to the next word with a place, once a word's places are done.
+  void settle() {
+    while (!done() && place_ == index_.places(word()).size()) {
+      ++rank_;
+      place_ = 0;
+    }
+  }
+  const Index& index_;
+  std::size_t rank_ = 0, place_ = 0;
+};
+
 class Pages {
  public:
   Pages(con::Console& console, const Index& index, const std::vector<std::string>& notes)
@@ -124,10 +144,7 @@ class Pages {
   }
 
  private:
-  // Every page starts with the whole title, however many rows it takes; its
-  // rows past the first come off the room the page has for what follows.
-  int titleRowsPastFirst() const { return static_cast<int>(title_.size()) - 1; }
-
+  // Every page starts with the whole title, however many rows it takes.
   void newPage() {
     c_.clearScreen();
     for (const auto& row : title_) heading(c_, row);
@@ -139,11 +156,15 @@ class Pages {
     used_ += static_cast<int>(rows.size());
   }
 
-  // A key after a full page; false for Escape, which takes the prompt away
-  // again so that it does not stand above what follows.
+  // A key after a full page, the prompt on the row below it (the window's
+  // last row, after a page that fills it, which must not scroll); false for
+  // Escape, which takes the prompt away again so that it does not stand above
+  // what follows.
   bool more(std::string_view prompt) {
-    heading(c_, prompt);
-    const int row = c_.cursorRow() - 1;
+    const int row = c_.cursorRow();
+    c_.setColours(11, 1);
+    c_.print(prompt);
+    c_.setColours(14, 1);
     if (c_.waitKey().code != con::kEscape) return true;
     c_.placeCursor(row, 1);
     c_.printBlanks(static_cast<int>(prompt.size()));
@@ -151,33 +172,52 @@ class Pages {
     return false;
   }
 
-  // The places, a page at a time, a place never split between pages; false
-  // when Escape stopped them.
+  // Rows this page has for what it holds when Escape at its More may leave the
+  // help lines below it: they must end by kIndexRows.
+  int roomAboveTheHelp() const { return std::max(1, kIndexRows - kHelpRows - used_); }
+
+  // The rows the places from `walk` on take, counted up to `enough`.
+  int rowsOfTheRest(PlaceWalk walk, int enough) const {
+    int rows = 0;
+    for (; !walk.done() && rows <= enough; walk.next())
+      rows += static_cast<int>(placeRows(index_, walk.word(), walk.place(), column_).size());
+    return rows;
+  }
+
+  // The rows of this page for places: every row down to kLastPageRow, but on
+  // a word list's last page of places only those above the help lines, since
+  // Escape at the More for the totals leaves them there; when the rest would
+  // fill the page without that room, some go on to one page more.
+  int placesRoom(const PlaceWalk& walk) const {
+    const int full = std::max(1, kLastPageRow - used_);
+    if (!list_) return full;
+    const int rest = rowsOfTheRest(walk, full);
+    return rest <= full ? roomAboveTheHelp() : full;
+  }
+
+  // The places, a page at a time under the column headings, a place never
+  // split between pages; false when Escape stopped them.
   bool places() {
     newPage();
     put(notes_);
     put({placesHeader(column_)});
-    int room = std::max(1, kLinesPerPage - titleRowsPastFirst() - static_cast<int>(notes_.size()));
-    bool fresh = true;  // nothing on this page yet
-    bool any = false;
-    for (const auto w : index_.order()) {
-      for (const auto& o : index_.places(w)) {
-        const Rows rows = placeRows(index_, w, o, column_);
-        if (static_cast<int>(rows.size()) > room && !fresh) {
-          if (!more("-- More: hit a key, or Escape for the totals --")) return false;
-          newPage();
-          put({placesHeader(column_)});
-          room = std::max(1, kLinesPerPage - titleRowsPastFirst());
-        }
-        put(rows);
-        room -= static_cast<int>(rows.size());
-        fresh = false;
-        any = true;
-      }
-    }
-    if (!any)
+    PlaceWalk walk(index_);
+    if (walk.done())
       put({list_ ? "None of the words is in the series of skips 2 to 10."
                  : index_.word(0) + " is not in the series of skips 2 to 10."});
+    while (!walk.done()) {
+      int room = placesRoom(walk);
+      for (bool fresh = true; !walk.done(); walk.next(), fresh = false) {
+        const Rows rows = placeRows(index_, walk.word(), walk.place(), column_);
+        if (static_cast<int>(rows.size()) > room && !fresh) break;
+        put(rows);
+        room -= static_cast<int>(rows.size());
+      }
+      if (walk.done()) break;
+      if (!more("-- More: hit a key, or Escape for the totals --")) return false;
+      newPage();
+      put({placesHeader(column_)});
+    }
     return true;
   }
 
@@ -188,8 +228,8 @@ class Pages {
     rows.push_back(skipsRow());
     append(rows,
            {countsRow(index_, 0, Direction::Forwards), countsRow(index_, 0, Direction::Backwards)});
-    const int blankAndHelp = 3;
-    if (placesWhole && used_ + static_cast<int>(rows.size()) + blankAndHelp <= kIndexRows) {
+    const int blank = 1;
+    if (placesWhole && used_ + blank + static_cast<int>(rows.size()) + kHelpRows <= kIndexRows) {
       put({""});
     } else {
       if (placesWhole) more("-- More: hit a key for the totals --");
@@ -203,17 +243,18 @@ class Pages {
     put({"Totals:", skipsRow()});
   }
 
+  // The totals, as many words a page as fit above the help lines, each
+  // word's rows together.
   void listTotals() {
     totalsPage();
-    const int pageRoom = std::max(1, kTotalsPerPage * kTotalsRows - titleRowsPastFirst());
-    int room = pageRoom;
+    int room = roomAboveTheHelp();
     bool fresh = true;
     for (const auto w : index_.order()) {
       const Rows rows = totalsRows(index_, w);
       if (static_cast<int>(rows.size()) > room && !fresh) {
         if (!more("-- More: hit a key, or Escape to stop --")) return;
         totalsPage();
-        room = pageRoom;
+        room = roomAboveTheHelp();
       }
       put(rows);
       room -= static_cast<int>(rows.size());

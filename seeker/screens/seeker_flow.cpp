@@ -14,16 +14,20 @@
 #include "devices/disk.h"
 #include "devices/dos_name.h"
 #include "seeker/engine/diskfile.h"
+#include "seeker/engine/grid.h"
 #include "seeker/engine/index.h"
 #include "seeker/engine/matched.h"
 #include "seeker/engine/text_files.h"
 #include "seeker/engine/word_index.h"
 #include "seeker/engine/word_list.h"
+#include "seeker/report/grid_text.h"
 #include "seeker/report/index_text.h"
 #include "seeker/screens/chance_screen.h"
+#include "seeker/screens/grid_screen.h"
 #include "seeker/screens/index_pages.h"
 #include "seeker/screens/screen_colours.h"
 #include "seeker/screens/screen_rows.h"
+#include "seeker/screens/screen_watch.h"
 
 namespace seeker {
 
@@ -62,6 +66,11 @@ class DictionaryHeld {
   std::optional<Dictionary> dictionary_;
 };
 
+const std::string kSaveRule =
+    "The index is saved as plain text in a name of up to 8 letters, a dot and an extension of "
+    "up to 3; a name without an extension is cut to 8 letters and gets ." +
+    std::string(kIndexExtension) + ".";
+
 // What the user asked to seek, kept so that it can be sought again in the
 // text turned round.
 struct Query {
@@ -92,12 +101,16 @@ class FileSession {
       const auto choice = std::find_if(choices.begin(), choices.end(), [&](const Choice& c) {
         return typed.size() == 1 && typed[0] == c.key;
       });
-      if (choice == choices.end()) {
-        word(typed.empty() ? kDefaultWord : typed);
-      } else if (!choice->applies) {
-        complain(c_, choice->notNow);
-      } else {
-        take(choice->key);
+      try {
+        if (choice == choices.end()) {
+          word(typed.empty() ? kDefaultWord : typed);
+        } else if (!choice->applies) {
+          complain(c_, choice->notNow);
+        } else {
+          take(choice->key);
+        }
+      } catch (const LeftByEscape&) {
+        c_.printLine("Left with Escape: nothing sought.");
       }
     }
   }
@@ -122,6 +135,9 @@ class FileSession {
          "4 sorts a word list's index by ratio: choose 1 to seek a word list first."},
         {'5', "test against chance", shown_.has_value(),
          "5 tests the index shown against chance: there is none yet."},
+        {'6', "picture of a find", shown_ && shown_->totalFound() > 0,
+         shown_ ? "6 draws a find of the index shown: it has none."
+                : "6 draws a find of the index shown: there is none yet."},
     };
   }
 
@@ -152,12 +168,25 @@ class FileSession {
         save();
         break;
       case '5':
-        testAgainstChance(c_, *shown_, dictionary_.get(c_));
+        try {
+          testAgainstChance(c_, *shown_, dictionary_.get(c_));
+        } catch (const LeftByEscape&) {
+          c_.printLine("The controls were stopped: no figures.");
+        }
+        break;
+      case '6':
+        picture();
         break;
       case '4':
+        try {
+          const ScreenWatch::Watching sorting(watch_, "Sorting by found over expected");
+          shown_->orderBy(WordOrder::ByRatio);
+        } catch (const LeftByEscape&) {
+          c_.printLine("Left with Escape: the index keeps its order.");
+          return;
+        }
         last_->byRatio = true;
-        shown_->orderBy(WordOrder::ByRatio);
-        showIndex(c_, *shown_, {});
+        showIndex(c_, *shown_, notesOf(*last_));
         break;
     }
   }
@@ -184,8 +213,13 @@ class FileSession {
     const std::size_t longest = longestSeries(ciphertext_.size());
     WordList list;
     try {
-      WordListReader reader({longest, false});
-      readList(name, [&](std::string_view block) { reader.read(block); });
+      WordListReader reader({longest, false}, watch_.checkpoint());
+      const ScreenWatch::Watching reading(watch_, "Reading the word list", "kB");
+      std::uint64_t bytes = 0;
+      readList(name, [&](std::string_view block) {
+        reader.read(block);
+        watch_.count((bytes += block.size()) >> 10);
+      });
       list = reader.finish();
     } catch (const dev::DeviceError& e) {
       complain(c_, unreadableWordList(name, e));
@@ -214,36 +248,69 @@ class FileSession {
     }
   }
 
-  // A name with a slash is a path, read as the command line reads one (a
-  // relative one from this folder); any other names a list in this folder
-  // by the disk's rules.
-  void readList(const std::string& name, const std::function<void(std::string_view)>& take) const {
-    if (name.find('/') == std::string::npos) return disk_.readBlocks(name, take);
-    const std::filesystem::path path(name);
-    dev::readHostFileBlocks(path.is_relative() ? disk_.folder() / path : path, take);
+  // A find chosen by its word and number, drawn on a screen of its own; then the index's
+  // title again above the choices.
+  void picture() {
+    const std::string typed =
+        c_.askString("Enter word, or word:N for its Nth find (Return for the first find)");
+    const auto choice = parseFindChoice(typed);
+    if (!choice) {
+      complain(c_, typed + " is no find: give a word sought, or word:N for its Nth find.");
+      return;
+    }
+    const auto find = findOf(*shown_, *choice);
+    if (!find) {
+      complain(c_, noSuchFind(*shown_, *choice));
+      return;
+    }
+    showGrid(c_, *shown_, *find);
+    c_.clearScreen();
+    for (const auto& row : wrapped(indexTitle(*shown_))) heading(c_, row);
   }
 
+  // A name with a slash is a path, read as the command line reads one (a
+  // relative one from this folder); any other names a list in this folder
+  // by the disk's rules.  The watch is called between blocks, and while a
+  // pipe has nothing yet.
+  void readList(const std::string& name, const std::function<void(std::string_view)>& take) {
+    const auto check = [this] { watch_(); };
+    if (name.find('/') == std::string::npos) return disk_.readBlocks(name, take, check);
+    const std::filesystem::path path(name);
+    dev::readHostFileBlocks(path.is_relative() ? disk_.folder() / path : path, take, check);
+  }
+
+  // Left with Escape, nothing is shown and nothing is sought again.
   void seek(const Query& query) {
     shown_.reset();
-    shown_.emplace(IndexedText{name_, plaintextOf(ciphertext_, reversed_), reversed_}, query.words,
-                   query.wordList);
-    if (query.byRatio) shown_->orderBy(WordOrder::ByRatio);
+    try {
+      const ScreenWatch::Watching seeking(
+          watch_, "Seeking " + wordsPhrase(static_cast<long>(query.words.size())));
+      shown_.emplace(IndexedText{name_, plaintextOf(ciphertext_, reversed_), reversed_},
+                     query.words, query.wordList, Places::Kept, watch_.checkpoint());
+      if (query.byRatio) shown_->orderBy(WordOrder::ByRatio);
+    } catch (const LeftByEscape&) {
+      shown_.reset();
+      last_.reset();
+      throw;
+    }
     last_ = query;
+    showIndex(c_, *shown_, notesOf(query));
+  }
+
+  // The notes under the first page's title: a word list's summary, then the query's own.
+  std::vector<std::string> notesOf(const Query& query) const {
     std::vector<std::string> notes = query.notes;
     if (!query.wordList.empty()) notes.insert(notes.begin(), listSummary(*shown_));
-    showIndex(c_, *shown_, notes);
+    return notes;
   }
 
   void save() {
-    c_.printLine("The index is saved as plain text; a name without an extension gets ." +
-                 std::string(kIndexExtension) + ".");
+    printRows(c_, wrapped(kSaveRule));
     const std::string typed = c_.askString("Enter name of file to save in (Return to go back)");
     if (typed.empty()) return;
     std::string name = typed;
     try {
-      dev::DosName dosName = dev::parseDosName(typed);
-      if (dosName.extension.empty()) dosName.extension = kIndexExtension;
-      name = dosName.full();
+      name = savedIndexName(typed);
       if (exists(name)) {
         c_.printLine(name + " exists: hit Y to replace it, any other key to keep it.");
         if (!c_.waitKey().is('Y')) {
@@ -258,6 +325,7 @@ class FileSession {
     } catch (const dev::DeviceError& e) {
       disk_.closeAll();
       complain(c_, "Index cannot be saved in " + name + ": " + dev::errorText(e.number()) + ".");
+      if (e.number() == dev::err::BadFileName) printRows(c_, wrapped(kSaveRule));
     }
   }
 
@@ -278,10 +346,19 @@ class FileSession {
   const std::string ciphertext_;
   bool reversed_ = false;
   std::optional<Query> last_;
+  ScreenWatch watch_{c_};  // before the index, which calls it
   std::optional<Index> shown_;
 };
 
 }  // namespace
+
+std::string savedIndexName(std::string_view typed) {
+  dev::DosName name = dev::parseDosName(typed);
+  // Without a dot the disk would take a ninth letter on as the extension.
+  if (typed.find('.') == std::string_view::npos || name.extension.empty())
+    name.extension = kIndexExtension;
+  return name.full();
+}
 
 void runSeeker(con::Console& console, dev::Disk& disk, const std::string& dictionaryName) {
   console.setUpScreen();

@@ -1,7 +1,7 @@
 #pragma once
 // The index program's screens: the file, the words and the controls between indexes.
-
 #include <string>
+#include <string_view>
 
 #include "seeker/engine/matched.h"
 
@@ -19,6 +19,11 @@ inline constexpr const char* kDefaultWord = "VELSO";
 // Without an extension, a saved index's name gets this one, so that it never
 // shows among the cipher files.
 inline constexpr const char* kIndexExtension = "IDX";
+
+// The disk's name of a saved index typed so: in capitals, up to 8 letters and an
+// extension of up to 3; a name without an extension is cut to 8 letters and gets
+// kIndexExtension.  Throws dev::DeviceError for a name the disk refuses.
+std::string savedIndexName(std::string_view typed);
 
 // The index program: list the cipher files and ask for one; then ask for
 // words in it, one at a time or from a word list, and show each index with

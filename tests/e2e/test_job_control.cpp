@@ -17,6 +17,7 @@
 #include "support/process_watch.h"
 #include "support/scratch_folder.h"
 #include "support/tmux_session.h"
+#include "support/tmux_steps.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ class JobControl : public ::testing::Test {
   // An interactive bash in the folder, then `cadent` from it and, from its
   // information screen, the index program; then Ctrl+Z.
   void stoppedAtTheIndexProgram() {
-    tmux_.start("cd " + e2e::shellQuote(dir_.string()) +
-                " && HISTFILE=/dev/null PS1='shell> ' bash --norc --noprofile -i");
-    ASSERT_TRUE(tmux_.waitFor("shell>")) << tmux_.lastScreen();
+    ASSERT_TRUE(e2e::startShell(tmux_, dir_));
     type("echo $$ > shell.pid; sh -c 'echo $$ > cadent.pid; exec " + kCadent + "'");
     ASSERT_TRUE(tmux_.waitFor(" To begin, hit a key ")) << tmux_.lastScreen();
     shell_ = e2e::pidIn(dir_ / "shell.pid");
@@ -70,10 +69,7 @@ class JobControl : public ::testing::Test {
         << "the job did not stop whole";
   }
 
-  void type(const std::string& line) {
-    tmux_.sendText(line);
-    tmux_.sendKeys("Enter");
-  }
+  void type(const std::string& line) { e2e::typeLine(tmux_, line); }
   bool allStopped() {
     for (pid_t pid : leftovers_)
       if (stateOf(pid) != 'T') return false;

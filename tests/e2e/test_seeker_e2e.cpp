@@ -1,14 +1,13 @@
 // The index program as built: its command line for scripts, and its screens without arguments.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "support/scratch_folder.h"
+#include "support/seeker_folder.h"
 #include "support/tmux_session.h"
 #include "support/tmux_steps.h"
 
@@ -96,33 +95,7 @@ TEST(SeekerBinary, AListByItsPathShowsLongFindsWholeAndTheEarlierTextComesBack) 
 
 namespace {
 
-// A folder with the sample HIDDEN, a cipher file of the longest text, a word list of a
-// million words of 20 letters (some 60 MB once held) and one of 10,000 words of 6.
-struct BigFolder {
-  testing_support::ScratchFolder scratch;
-  fs::path path = scratch.path();
-  BigFolder() {
-    fs::copy_file(fs::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN", path / "HIDDEN");
-    const std::string letters = "ABCDEFGHIKLMNOPQRSTVY";
-    std::string text, list;
-    std::mt19937 draws(7);
-    auto draw = [&] { return letters[draws() % letters.size()]; };
-    for (int i = 0; i < 32767; ++i) text += draw();
-    std::ofstream(path / "LONGEST") << text;
-    for (int w = 0; w < 1000000; ++w) {
-      for (int c = 0; c < 20; ++c) list += draw();
-      list += '\n';
-    }
-    std::ofstream(path / "BIG.LST") << list;
-    list.clear();
-    for (int w = 0; w < 10000; ++w) {
-      for (int c = 0; c < 6; ++c) list += draw();
-      list += '\n';
-    }
-    std::ofstream(path / "W10K.LST") << list;
-  }
-  std::string cd() const { return "cd " + shellQuote(path.string()) + " && "; }
-};
+using e2e::BigFolder;
 
 // From the next word's prompt: another file, then the end of the program, status 0.
 void endFromTheNextWord(e2e::TmuxSession& tmux) {
@@ -216,7 +189,7 @@ void toTheScreensControls(e2e::TmuxSession& tmux, const BigFolder& folder) {
                           {"1", "Enter", "of word list file (Return to go back)"},
                           {"w10k.lst", "Enter", "-- More"},
                           {"", "Escape", "-- More"},
-                          {"", "Escape", "test against chance."},
+                          {"", "Escape", "Enter next word (Return for another file)?"},
                           {"5", "Enter", "How many control lists (Return for 1000)?"},
                           {"1000000", "Enter", "Seed (Return for one drawn at random)?"},
                           {"", "Enter", " of 1000000 controls; Escape stops them."}}));

@@ -69,6 +69,23 @@ inline char stateOf(pid_t pid) {
   return f.empty() ? '?' : f[0][0];
 }
 
+// The processor time the process has taken so far, its own and the system's for it.
+inline std::chrono::milliseconds cpuTimeOf(pid_t pid) {
+  const auto f = statFields(pid);
+  if (f.size() < 13) return {};
+  const long ticks = std::stol(f[11]) + std::stol(f[12]);  // utime and stime
+  return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+}
+
+// Whether the process has the file open.
+inline bool holdsOpen(pid_t pid, const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto fds = std::filesystem::path("/proc") / std::to_string(pid) / "fd";
+  for (const auto& fd : std::filesystem::directory_iterator(fds, ec))
+    if (std::filesystem::read_symlink(fd.path(), ec) == file) return true;
+  return false;
+}
+
 // How long a process may take to end or stop once it has been told to (a
 // signal, the end of its parent) on a machine busy with other work, where a
 // few seconds have been seen: the faults these waits catch leave it running

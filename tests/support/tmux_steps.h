@@ -2,12 +2,31 @@
 // Keys played into a tmux pane step by step, and the check that a shell's terminal modes are back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/tmux_session.h"
 
 namespace e2e {
+
+// The prompt of the interactive shell that startShell starts.
+inline constexpr const char* kShellPrompt = "shell>";
+
+// An interactive bash in `folder`, with job control, no history and the prompt
+// "shell> ", once it shows its prompt.
+inline testing::AssertionResult startShell(TmuxSession& tmux, const std::filesystem::path& folder) {
+  tmux.start("cd " + shellQuote(folder.string()) +
+             " && HISTFILE=/dev/null PS1='shell> ' bash --norc --noprofile -i");
+  if (tmux.waitFor(kShellPrompt)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "no shell prompt in\n" << tmux.lastScreen();
+}
+
+// A line typed at the pane, then Enter.
+inline void typeLine(TmuxSession& tmux, const std::string& line) {
+  tmux.sendText(line);
+  tmux.sendKeys("Enter");
+}
 
 // One step of a run: text typed literally, then keys by tmux's names (F1, Up,
 // C-c, Escape, Enter), then the text the pane must show before the next step.

@@ -1,5 +1,6 @@
 #pragma once
 // A scripted keyboard that keeps the screen of every key wait, for a test to look at afterwards.
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ class WatchedKeyboard final : public con::Terminal {
  public:
   con::ScriptedTerminal script;
   std::vector<con::ScreenModel> screensAtKeys;
+  // When set, the keys a poll finds (typed while a computation runs), apart from the
+  // script's, which then only the key waits take.
+  std::optional<std::deque<con::Key>> polled;
 
   void present(const con::ScreenModel& model, bool writing) override {
     last_ = model;
@@ -27,7 +31,13 @@ class WatchedKeyboard final : public con::Terminal {
     screensAtKeys.push_back(last_);
     return script.readKey();
   }
-  std::optional<con::Key> pollKey() override { return script.pollKey(); }
+  std::optional<con::Key> pollKey() override {
+    if (!polled) return script.pollKey();
+    if (polled->empty()) return std::nullopt;
+    const con::Key key = polled->front();
+    polled->pop_front();
+    return key;
+  }
   void discardTypeAhead() override {}
   void beep() override { script.beep(); }
   void suspend() override {}
