@@ -9,8 +9,8 @@
 # - a build that fails shows its lines;
 # - without GoogleTest and Google Benchmark (their packages hidden from
 #   CMake), `make run` still builds and starts the program (the break ends
-#   `make run` and `make run-lp` with status 130 and no word of make's), and
-#   `make test` and `make bench` say what to install.
+#   `make run`, `make run-lp` and `make run-seeker` with status 130 and no
+#   word of make's), and `make test` and `make bench` say what to install.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -74,15 +74,15 @@ done
 echo "fresh clone: every entry point takes BUILD absolute or relative"
 
 # Only the run dependencies: the test and benchmark libraries hidden.  The
-# break under `make run` and `make run-lp` ends with the program's status,
-# 130, and its own message, without make's "Error 130".
+# break under `make run`, `make run-lp` and `make run-seeker` ends with the
+# program's status, 130, and its own message, without make's "Error 130".
 hidden='-DCADENT_WERROR=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=TRUE -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE'
-for target in run:CADENT run-lp:CADENTLP; do
+for target in run:CADENT run-lp:CADENTLP run-seeker:SEEKER; do
   server="cadent-fresh-$$-${target%:*}"
   servers+=("$server")
   tmux -L "$server" -f /dev/null new-session -d -s run -x 80 -y 25 \
     "make ${target%:*} BUILD=build-bare CMAKE_FLAGS='$hidden' >/dev/null 2>'$work/run.err'; echo EXIT:\$?; sleep 600"
-  wait_for "This is ${target#*:}.EXE"
+  if [[ ${target#*:} == SEEKER ]]; then wait_for 'Enter name of file'; else wait_for "This is ${target#*:}.EXE"; fi
   tmux -L "$server" send-keys -t run C-c
   wait_for 'EXIT:'
   tmux -L "$server" capture-pane -p -t run | grep -q '^EXIT:130$' || fail "make ${target%:*}: the break did not give status 130"
