@@ -56,7 +56,7 @@ configure: packages
 
 # The run entry points build the programs quietly: one line says what is
 # built and, the first time, about how long it takes (CMake's 2 s, then some
-# 40 s of CPU time over the cores, 5 s at the least); CMake's and Ninja's
+# 75 s of CPU time over the cores, 6 s at the least); CMake's and Ninja's
 # lines go to $(BUILD)/build.log and are shown only when the build fails.
 # A later build says so only when it takes more than a second: with the
 # folders' globs checked on every build, Ninja cannot tell beforehand whether
@@ -67,7 +67,7 @@ define quiet-build
 @timer=; \
 if [ ! -f $(BUILD)/build.ninja ]; then \
   echo "make $@: building cadent, cadentlp and seeker in $(BUILD_NAME), the first time:" \
-    "about $$((2 + (40 / $(JOBS) > 5 ? 40 / $(JOBS) : 5))) s on $(JOBS) cores" \
+    "about $$((2 + (75 / $(JOBS) > 6 ? 75 / $(JOBS) : 6))) s on $(JOBS) cores" \
     "(the build's lines: $(BUILD_NAME)/build.log)"; \
 else \
   { sleep 1; kill -0 $$$$ 2>/dev/null && echo "make $@: building the changed programs in" \
