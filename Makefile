@@ -199,8 +199,9 @@ install: installable
 # lintian, where it is installed, checks the package at its pedantic level
 # (the checks a distribution makes, hardening and stripping among them): the
 # package is clean there, so any tag at all, pedantic and informational ones
-# too, fails the build.  A tag that is truly wrong for this package would go
-# into the package's lintian overrides, with the reason.
+# too, fails the build.  A tag that is truly wrong for this package goes into
+# the package's lintian overrides (docs/debian/lintian-overrides), with the
+# reason.
 LINTIAN = lintian --pedantic --display-info --fail-on error,warning,info,pedantic
 deb: installable
 	cd $(BUILD) && cpack -G DEB

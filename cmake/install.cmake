@@ -55,11 +55,19 @@ file(GLOB CADENT_SAMPLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/samples/*)
 install(FILES ${CADENT_SAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/cadent/samples)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/debian/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# lintian's overrides, with their reasons: the package's alone (the
+# component debian, which make install leaves out).
+install(FILES ${CMAKE_SOURCE_DIR}/docs/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME cadent
+  COMPONENT debian EXCLUDE_FROM_ALL)
 
 # ---------------------------------------------------------------------------
 # The Debian package (`make deb`): its dependencies are worked out by
 # dpkg-shlibdeps from the libraries the programs link.
 set(CPACK_GENERATOR DEB)
+# Everything make install installs, and the package's own files.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+  "${CMAKE_BINARY_DIR};cadent;ALL;/" "${CMAKE_BINARY_DIR};cadent;debian;/")
 set(CPACK_PACKAGE_NAME cadent)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -36,6 +36,7 @@ expected=$(sort <<'LIST'
 /usr/share/cadent/samples/SONNETC
 /usr/share/doc/cadent/changelog.gz
 /usr/share/doc/cadent/copyright
+/usr/share/lintian/overrides/cadent
 /usr/share/man/man1/cadent.1.gz
 /usr/share/man/man1/cadentlp.1.gz
 /usr/share/man/man1/seeker.1.gz
@@ -70,7 +71,7 @@ if command -v lintian >/dev/null; then
 fi
 
 if [[ ${CADENT_DEB_INSTALL:-0} == 1 && $(id -u) -eq 0 ]]; then
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$(realpath "$deb")" >/dev/null
   [[ $(/usr/bin/cadent --version) == *"$version"* ]] || fail "the installed cadent does not answer --version"
   man -w seeker | grep -q '^/usr/share/man/man1/seeker.1.gz$' || fail "man does not find seeker(1)"
   [[ -f /usr/share/cadent/samples/HIDDEN ]] || fail "the samples are not installed"
