@@ -16,9 +16,10 @@
 
 #include "console/console.h"
 #include "console/program_end.h"
-#include "console/signals.h"
 #include "devices/device_error.h"
 #include "devices/dos_name.h"
+#include "os/command_keeper.h"
+#include "os/signals.h"
 
 namespace dev {
 
@@ -138,8 +139,10 @@ class ParentSignals {
 
 // The child has stopped itself as a job (Ctrl+Z): we stop along with it, as
 // the terminal driver stops a whole job, and it goes on when we are brought
-// back; until then it stays stopped.
+// back; until then it stays stopped.  Its keeper (`child`), which never
+// stops of its own, is stopped with it, so that the whole job is.
 void stopAlongWith(pid_t child, bool foreground) {
+  kill(child, SIGSTOP);
   const pid_t ours = getpgrp();
   if (foreground) passTerminal(child, ours);
   stopAsAJob(foreground);
@@ -147,29 +150,26 @@ void stopAlongWith(pid_t child, bool foreground) {
   kill(-child, SIGCONT);
 }
 
-// Runs it with the terminal; the exit status, or throws 5 / 7 when it cannot
+// Runs it with the terminal; the wait status, or throws 5 / 7 when it cannot
 // be started.  A termination signal to the program reaches the child's
-// whole group (followOnSignals).
+// whole group (followOnSignals).  Its keeper tells of its stops and its end.
 int run(const std::string& interpreter, const std::string& command) {
   ParentSignals parentSignals;
   // The child's group gets the terminal's foreground where we hold it.
   const pid_t ours = getpgrp();
   const bool foreground = tcgetpgrp(STDIN_FILENO) == ours;
   int error = 0;
-  const pid_t pid = startInterpreter(interpreter, command, {.foreground = foreground}, error);
+  const StartedCommand started =
+      startInterpreter(interpreter, command, {.foreground = foreground}, error);
+  const pid_t pid = started.keeper;
   if (pid < 0) throw DeviceError(error == ENOMEM ? err::OutOfMemory : err::IllegalFunctionCall);
-  con::followOnSignals(pid, foreground);
+  os::followOnSignals(pid, foreground);
   int status = 0;
-  for (;;) {
-    if (waitpid(pid, &status, WUNTRACED) < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    if (!WIFSTOPPED(status)) break;
+  while (os::keeperNews(started.news, pid, true, status) == os::KeeperNews::Stopped)
     stopAlongWith(pid, foreground);
-  }
+  ::close(started.news);
   if (foreground) passTerminal(pid, ours);
-  con::forgetOnSignals(pid);
+  os::forgetOnSignals(pid);
   return status;
 }
 
@@ -288,50 +288,67 @@ bool passTerminal(pid_t from, pid_t to) {
   return passed;
 }
 
-int startInterpreter(const std::string& interpreter, const std::string& command,
-                     const ChildSetup& setup, int& error) {
+StartedCommand startInterpreter(const std::string& interpreter, const std::string& command,
+                                const ChildSetup& setup, int& error) {
   error = 0;
   int report[2];  // the child's exec error, if any; closed by a successful exec
+  int news[2];    // what the keeper tells of the command
   if (pipe2(report, O_CLOEXEC) != 0) {
     error = errno;
-    return -1;
+    return {};
+  }
+  if (pipe2(news, O_CLOEXEC) != 0) {
+    error = errno;
+    ::close(report[0]);
+    ::close(report[1]);
+    return {};
   }
   const pid_t ours = getpgrp();
   const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
-    // Done on both sides, so that neither can run ahead of it.
+    // The keeper, with the interpreter in a child of its own: what the
+    // command starts ends with it, or with us, however we end.  Done on both
+    // sides, so that neither can run ahead of it.
     setpgid(0, 0);
     if (setup.foreground) passTerminal(ours, getpid());
-    for (int sig :
-         {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH})
-      signal(sig, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    // A hangup when we end, however we end (SIGKILL included); kept across
-    // the exec, and by the program the interpreter execs.
-    prctl(PR_SET_PDEATHSIG, SIGHUP);
-    if (getppid() != parent) _exit(128 + SIGHUP);
-    if (setup.input >= 0) {
-      dup2(setup.input, 0);
-      if (const int null = ::open("/dev/null", O_RDWR); null >= 0) {
-        dup2(null, 1);
-        dup2(setup.errors >= 0 ? setup.errors : null, 2);
+    if (!os::becomeKeeper(parent)) _exit(128 + SIGHUP);
+    const pid_t keeper = getpid();
+    const pid_t interpreterPid = fork();
+    if (interpreterPid == 0) {
+      for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD,
+                      SIGWINCH})
+        signal(sig, SIG_DFL);
+      sigset_t none;
+      sigemptyset(&none);
+      sigprocmask(SIG_SETMASK, &none, nullptr);
+      // A hangup when the keeper ends, however it ends (SIGKILL included);
+      // kept across the exec, and by the program the interpreter execs.
+      prctl(PR_SET_PDEATHSIG, SIGHUP);
+      if (getppid() != keeper) _exit(128 + SIGHUP);
+      if (setup.input >= 0) {
+        dup2(setup.input, 0);
+        if (const int null = ::open("/dev/null", O_RDWR); null >= 0) {
+          dup2(null, 1);
+          dup2(setup.errors >= 0 ? setup.errors : null, 2);
+        }
       }
+      execl(interpreter.c_str(), interpreter.c_str(), "-c", command.c_str(),
+            static_cast<char*>(nullptr));
     }
-    execl(interpreter.c_str(), interpreter.c_str(), "-c", command.c_str(),
-          static_cast<char*>(nullptr));
+    if (interpreterPid > 0) os::keep(interpreterPid, news[1]);
     const int execError = errno;
     [[maybe_unused]] auto n = ::write(report[1], &execError, sizeof execError);
     _exit(127);
   }
   const int forkError = errno;
   ::close(report[1]);
+  ::close(news[1]);
   if (pid < 0) {
     ::close(report[0]);
+    ::close(news[0]);
     error = forkError;
-    return -1;
+    return {};
   }
   setpgid(pid, pid);
   if (setup.foreground) passTerminal(ours, pid);
@@ -344,11 +361,12 @@ int startInterpreter(const std::string& interpreter, const std::string& command,
   if (n > 0) {
     while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
+    ::close(news[0]);
     if (setup.foreground) passTerminal(pid, ours);
     error = execError;
-    return -1;
+    return {};
   }
-  return pid;
+  return {pid, news[0]};
 }
 
 }  // namespace dev

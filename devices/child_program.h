@@ -45,8 +45,9 @@ inline constexpr std::string_view kReturnPrompt = "Press a key to return.";
 std::optional<std::filesystem::path> findProgram(std::string_view name,
                                                  const std::vector<std::filesystem::path>& folders);
 // The command as the interpreter gets it: "SEEKER" becomes the quoted path
-// of the program found, which the interpreter execs, so that the program is
-// our own child; everything else is passed unchanged.
+// of the program found, which the interpreter execs, so that the program
+// takes the interpreter's place (its stops and its end are its own);
+// everything else is passed unchanged.
 std::string resolveCommand(std::string_view command,
                            const std::vector<std::filesystem::path>& folders);
 // A word the shell takes literally.
@@ -60,12 +61,20 @@ struct ChildSetup {
   bool foreground = false;  // its group gets the terminal's foreground
 };
 
-// Starts `interpreter -c command` in a child whose signals are back to their
-// defaults, as the leader of a process group of its own (so that it can be
-// signalled with all it starts).  Gives the child's pid, or -1 with `error`
-// set to the reason (errno) it could not be started.
-int startInterpreter(const std::string& interpreter, const std::string& command,
-                     const ChildSetup& setup, int& error);
+// Starts `interpreter -c command` with its signals back to their defaults,
+// under a keeper (os/command_keeper.h): our child, which leads a process
+// group of its own with the interpreter in it (so that they can be
+// signalled with all they start), tells of the interpreter's stops and end,
+// and ends all the command started when we end, even by SIGKILL.  Gives
+// the keeper's pid, which leads the group, and its news of the command, or
+// none (a keeper of -1) with `error` set to the reason (errno) it could not
+// be started.
+struct StartedCommand {
+  pid_t keeper = -1;
+  int news = -1;  // what the keeper tells of the command (os::keeperNews); ours to close
+};
+StartedCommand startInterpreter(const std::string& interpreter, const std::string& command,
+                                const ChildSetup& setup, int& error);
 
 // The terminal's foreground passes from the process group `from` to `to`
 // (ours: getpgrp()), only while `from` holds it: a job the shell has taken

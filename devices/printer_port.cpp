@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,11 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "console/signals.h"
 #include "devices/child_program.h"
 #include "devices/command_messages.h"
 #include "devices/device_error.h"
 #include "devices/printer_format.h"
+#include "os/command_keeper.h"
+#include "os/signals.h"
 
 namespace dev {
 
@@ -48,9 +48,7 @@ class DestinationSink final : public ByteSink {
   explicit DestinationSink(PrinterDestination destination) : destination_(std::move(destination)) {}
   ~DestinationSink() override { abandon(); }
 
-  void setWaiter(PrinterWaiter waiter) override {
-    waiter_ = waiter ? std::move(waiter) : pollWithout;
-  }
+  void setWaiter(const PrinterWaiter& waiter) override { waiter_ = waiter ? waiter : pollWithout; }
 
   void write(std::string_view bytes) override {
     if (fd_ < 0) open();
@@ -173,14 +171,13 @@ class DestinationSink final : public ByteSink {
   bool reap() {
     if (child_ <= 0) return true;
     int status = 0;
-    const pid_t done = waitpid(child_, &status, WNOHANG);
-    if (done == 0 || (done < 0 && errno == EINTR)) return false;
-    if (done == child_) status_ = status;
+    if (os::keeperNews(news_, child_, false, status) != os::KeeperNews::Ended) return false;
+    status_ = status;
     messages_.finish();
-    con::forgetOnSignals(child_);
+    os::forgetOnSignals(child_);
     child_ = -1;
-    if (pidfd_ >= 0) ::close(pidfd_);
-    pidfd_ = -1;
+    ::close(news_);
+    news_ = -1;
     return true;
   }
 
@@ -194,12 +191,8 @@ class DestinationSink final : public ByteSink {
         left = std::chrono::ceil<milliseconds>(deadline - std::chrono::steady_clock::now());
         if (*left <= milliseconds(0)) return false;
       }
-      pollfd ended{pidfd_, POLLIN, 0};
-      if (pidfd_ >= 0) {
-        waiter_(std::span(&ended, 1), left, notice);
-      } else {  // no process descriptor here: looked at every 50 ms
-        waiter_({}, std::min(left.value_or(milliseconds(50)), milliseconds(50)), notice);
-      }
+      pollfd news{news_, POLLIN, 0};
+      waiter_(std::span(&news, 1), left, notice);
     }
   }
 
@@ -238,28 +231,28 @@ class DestinationSink final : public ByteSink {
     fcntl(data[1], F_SETFL, O_NONBLOCK);
     const int errors = messages_.listen();
     int error = 0;
-    const pid_t pid =
+    const StartedCommand started =
         startInterpreter("/bin/sh", command, {.input = data[0], .errors = errors}, error);
     ::close(data[0]);
     if (errors >= 0) ::close(errors);
-    if (pid < 0) {
+    if (started.keeper < 0) {
       ::close(data[1]);
       throw DeviceError(err::DeviceUnavailable);
     }
-    con::followOnSignals(pid);
+    os::followOnSignals(started.keeper);
     fd_ = data[1];
-    child_ = pid;
+    child_ = started.keeper;
+    news_ = started.news;
     status_ = 0;
     stoppedByUs_ = stoppedReading_ = false;
-    pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   }
 
   PrinterDestination destination_;
   PrinterWaiter waiter_ = pollWithout;
   std::string where_;
   int fd_ = -1;
-  pid_t child_ = -1;          // the command while it runs; it leads its own process group
-  int pidfd_ = -1;            // readable once the command has ended
+  pid_t child_ = -1;          // the command's keeper while it runs; it leads their process group
+  int news_ = -1;             // readable once the keeper has news of the command
   CommandMessages messages_;  // what the command says on its standard error
   int status_ = 0;            // the command's wait status, once it has ended
   bool stoppedByUs_ = false;

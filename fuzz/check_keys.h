@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "console/glyphs.h"
-#include "console/key_decoder.h"
 #include "fuzz/check.h"
+#include "terminal/key_decoder.h"
 
 namespace fuzzcheck {
 

@@ -1,7 +1,7 @@
 // CADENT, the screen program.
 #include "cadent/program.h"
-#include "console/program_main.h"
 #include "devices/disk.h"
+#include "runner/program_main.h"
 
 int main(int argc, char** argv) {
   con::ProgramInfo info{

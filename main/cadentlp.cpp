@@ -1,10 +1,10 @@
 // CADENTLP, the printer program.
 #include <memory>
 
-#include "console/program_main.h"
 #include "devices/disk.h"
 #include "devices/printer_port.h"
 #include "printer/program.h"
+#include "runner/program_main.h"
 
 int main(int argc, char** argv) {
   std::unique_ptr<dev::PrinterPort> printer = dev::openPrinter(dev::printerDestination());

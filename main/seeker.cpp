@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/program_args.h"
-#include "console/program_main.h"
 #include "devices/disk.h"
+#include "runner/program_main.h"
 #include "seeker/cli/command_line.h"
 #include "seeker/screens/seeker_flow.h"
 

@@ -1,11 +1,13 @@
-// The terminal's answers to the colour question, read out of the keys typed
-// meanwhile.
+// The terminal's answers to the colour question, read out of the keys
+// whenever they come.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "console/colour_question.h"
+#include "terminal/colour_question.h"
 
 namespace con {
 namespace {
@@ -31,7 +33,7 @@ const std::string kColour255 = "\x1b]4;255;rgb:eeee/eeee/eeee\x1b\\";
 struct Case {
   const char* what;
   std::string input;
-  std::string keys;  // handed on, in order, once the wait is over
+  std::string keys;  // handed on, in order, once nothing more comes
   int colours;
   bool complete;
 };
@@ -53,8 +55,12 @@ TEST(ColourAnswers, TakeTheAnswersOutOfTheKeys) {
       {"Escape last, no answer", "ab\x1b", "ab\x1b", 0, false},
       {"Escape and a key code", "\x1b~", "\x1b~", 0, false},
       {"a cursor key as curses left it", "\x1b[A" + kAttributes, "\x1b[A", 0, true},
-      {"an answer cut short by a key", "\x1b]4;255;rg~b", "\x1b]4;255;rg~b", 0, false},
-      {"device attributes cut short", "\x1b[?64;1x", "\x1b[?64;1x", 0, false},
+      {"an answer cut short by a key", "\x1b]4;255;rg~b", "~b", 0, false},
+      {"device attributes cut short", "\x1b[?64;1x", "x", 0, false},
+      {"an answer cut short by the next", "\x1b]4;255;rgb:e\x1b[?1;2c", "", 0, true},
+      {"an answer cut short, then a key", "\x1bP1+r63\x1bx", "\x1bx", 0, false},
+      {"Alt+P and Alt+x", "\x1bP\x1bx", "\x1bP\x1bx", 0, false},
+      {"another answer is no key either", "\x1bP>|xterm(367)\x1b\\" + kAttributes, "", 0, true},
       {"another colour is no colour 255", "\x1b]4;25;rgb:0/0/0\x1b\\" + kAttributes, "", 0, true},
   };
   for (const Case& c : cases) {
@@ -64,7 +70,7 @@ TEST(ColourAnswers, TakeTheAnswersOutOfTheKeys) {
     for (const CursesInput& in : inputs(c.input))
       for (const CursesInput& k : answers.take(in)) keys.push_back(k);
     const bool complete = answers.complete();
-    for (const CursesInput& k : answers.rest()) keys.push_back(k);
+    for (const CursesInput& k : answers.timeUp()) keys.push_back(k);
     EXPECT_EQ(text(keys), c.keys);
     EXPECT_EQ(answers.colours(), c.colours);
     EXPECT_EQ(complete, c.complete);
@@ -85,6 +91,42 @@ TEST(ColourAnswers, HandOnKeysAsSoonAsTheyAreKnown) {
             "b");
   EXPECT_EQ(answers.colours(), 256);
   EXPECT_FALSE(answers.complete());
+}
+
+// What is held back waits for its rest: Escape alone only for what is there
+// at once, so that the key answers at once; Escape and one character for the
+// escape delay; an answer under way for its pieces.  When the time is up, the
+// possible start of an answer is keys, an answer cut short nothing.
+TEST(ColourAnswers, WhatIsHeldBackWaitsForItsRestAsLongAsItsKind) {
+  using std::chrono::milliseconds;
+  struct Held {
+    std::string input;
+    std::optional<milliseconds> patience;
+    std::string keys;  // handed on, the time up included
+  };
+  const Held cases[] = {
+      {"", std::nullopt, ""},
+      {"a", std::nullopt, "a"},
+      {"\x1b", kAtOnce, "\x1b"},
+      {"\x1b[", kEscapeDelay, "\x1b["},
+      {"\x1bP", kEscapeDelay, "\x1bP"},
+      {"\x1b]", kEscapeDelay, "\x1b]"},
+      {"\x1b[?", kAnswerPieces, ""},
+      {"\x1b[?62;2", kAnswerPieces, ""},
+      {"\x1b]4;255;rgb:eeee/", kAnswerPieces, ""},
+      {"\x1bP1+r636f\x1b", kAnswerPieces, ""},
+  };
+  for (const Held& c : cases) {
+    SCOPED_TRACE(c.input);
+    ColourAnswers answers;
+    std::string keys;
+    for (const CursesInput& in : inputs(c.input)) keys += text(answers.take(in));
+    EXPECT_EQ(answers.patience(), c.patience);
+    EXPECT_EQ(answers.answerUnderWay(), c.patience == kAnswerPieces);
+    keys += text(answers.timeUp());
+    EXPECT_EQ(keys, c.keys);
+    EXPECT_EQ(answers.patience(), std::nullopt) << "nothing is held once the time is up";
+  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/enlarge_notice.h"
+#include "terminal/enlarge_notice.h"
 
 namespace {
 

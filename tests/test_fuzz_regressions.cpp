@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/check_ask.h"
+#include "fuzz/check_colour_answer.h"
 #include "fuzz/check_items.h"
 #include "fuzz/check_keys.h"
 #include "fuzz/check_names.h"
@@ -23,9 +24,10 @@ using Check = std::function<void(const std::uint8_t*, std::size_t)>;
 
 const std::map<std::string, Check>& targets() {
   static const std::map<std::string, Check> all = {
-      {"fuzz_ask", fuzzcheck::checkAsk},       {"fuzz_items", fuzzcheck::checkItems},
-      {"fuzz_keys", fuzzcheck::checkKeys},     {"fuzz_names", fuzzcheck::checkNames},
-      {"fuzz_screen", fuzzcheck::checkScreen}, {"fuzz_texts", fuzzcheck::checkTexts},
+      {"fuzz_ask", fuzzcheck::checkAsk},     {"fuzz_colour_answer", fuzzcheck::checkColourAnswers},
+      {"fuzz_items", fuzzcheck::checkItems}, {"fuzz_keys", fuzzcheck::checkKeys},
+      {"fuzz_names", fuzzcheck::checkNames}, {"fuzz_screen", fuzzcheck::checkScreen},
+      {"fuzz_texts", fuzzcheck::checkTexts},
   };
   return all;
 }
@@ -98,6 +100,8 @@ TEST(FuzzRegressions, KnownInputsKeepTheirProperties) {
        "a bell in a text, then a bell alone: each counted once"},
       {"fuzz_keys", std::string("\x00\x00\x10\xff\xff\x01\xff\xff\xff\xff", 10),
        "values past Unicode"},
+      {"fuzz_colour_answer", "\x1b]4;255;rgb:e\x1b[?1;2cq", "an answer cut short by the next"},
+      {"fuzz_colour_answer", "\x1bP\x1bx\xf1\x1b[\xf1", "Alt+P, Alt+x and Alt+[ after their time"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace con {
 namespace {

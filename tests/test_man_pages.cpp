@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/program_args.h"
+#include "seeker/cli/help_text.h"
 #include "support/text.h"
 
 namespace {
@@ -28,7 +29,8 @@ const std::vector<Page>& pages() {
         "a closed descriptor"}},
       {"seeker.1",
        {".TH SEEKER 1", "VELSO", ".BR cadent (1)", "a closed descriptor", ".B \\-\\-text",
-        ".B \\-\\-summary", ".B \\-\\-json", ".SS \"JSON output\"", "against_chance"}},
+        ".B \\-\\-summary", ".B \\-\\-json", ".SS \"JSON output\"", "against_chance",
+        "Is it more than chance?", "Band_p", "wamerican"}},
   };
   return all;
 }
@@ -63,6 +65,29 @@ TEST(ManPages, EachDocumentsItsCommandLineExitStatusesAndEnvironment) {
       EXPECT_NE(source.find(always), std::string::npos) << always;
     for (const std::string& m : page.mentions) EXPECT_NE(source.find(m), std::string::npos) << m;
   }
+}
+
+// Each option that seeker --help lists has its entry under the page's OPTIONS.
+TEST(ManPages, SeekerDescribesEveryOptionOfItsHelp) {
+  const std::string source = slurp(manDir() / "seeker.1");
+  const auto from = source.find(".SH OPTIONS"), to = source.find(".SH KEYS");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  const std::string options = source.substr(from, to - from);
+  const std::string help = seeker::helpText();
+  std::size_t listed = 0;
+  for (std::size_t at = help.find("\n  --"); at != std::string::npos;
+       at = help.find("\n  --", at + 1)) {
+    const std::size_t start = at + 3, end = help.find_first_of(" \n", start);
+    std::string entry = help.substr(start, end - start);  // "--by-p"
+    for (std::size_t dash = 0; (dash = entry.find('-', dash)) != std::string::npos; dash += 2)
+      entry.insert(dash, "\\");
+    ++listed;
+    const bool described = options.find(".TP\n.B " + entry + "\n") != std::string::npos ||
+                           options.find(".TP\n.BI " + entry + " ") != std::string::npos;
+    EXPECT_TRUE(described) << entry << " has no entry under OPTIONS";
+  }
+  EXPECT_GE(listed, 15u);
 }
 
 TEST(ManPages, RenderWithoutWarnings) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/palette.h"
+#include "terminal/palette.h"
 
 namespace con {
 namespace {

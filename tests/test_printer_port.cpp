@@ -1,6 +1,8 @@
 // The printer port: files appended to, devices, printer commands, and the errors of each.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,6 +61,20 @@ TEST_F(PrinterDevice, ACommandGetsTheBytes) {
   printer->formFeed();
   printer->close();
   EXPECT_EQ(slurp(file), "ABC\r\n\f\r\n");
+}
+
+// Once the command has ended, nothing of it is left: no child of ours runs
+// on, nor has one that has ended to be reaped still.
+TEST_F(PrinterDevice, AnEndedCommandLeavesNoChildBehind) {
+  for (int printout = 1; printout <= 20; ++printout) {
+    auto printer = dev::openPrinter("|cat >/dev/null");
+    printer->printLine("ABC");
+    printer->close();
+    siginfo_t child{};
+    const bool none = waitid(P_ALL, 0, &child, WEXITED | WNOWAIT | WNOHANG) != 0 && errno == ECHILD;
+    ASSERT_TRUE(none) << "a child of ours is left after printout " << printout << " (pid "
+                      << child.si_pid << ", or 0 while it runs)";
+  }
 }
 
 TEST_F(PrinterDevice, ACommandThatStopsReadingIsDeviceIOError) {

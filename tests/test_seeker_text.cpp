@@ -619,10 +619,14 @@ TEST_F(SeekerCommandLine, WhatAFewControlsCanReachAndAMeanAsPreciseAsTheCount) {
             std::string::npos)
       << o.out;
   // AA stands some 650 times: the controls' totals to a tenth, and where the text stands.
-  const std::regex totals(
+  // Its paragraph in lines that fit a row, broken wherever a blank is.
+  std::string pattern =
       "The list: [0-9]+ found; the controls' totals [0-9]+\\.[0-9] on average, standard "
-      "deviation [0-9.]+;\nthe text [0-9]+\\.[0-9][0-9] standard deviations (above|below) their "
-      "mean;\n");
+      "deviation [0-9.]+; the text [0-9]+\\.[0-9][0-9] standard deviations (above|below) their "
+      "mean;";
+  for (std::size_t at; (at = pattern.find(' ')) != std::string::npos;)
+    pattern.replace(at, 1, "\\s+");
+  const std::regex totals(pattern);
   EXPECT_TRUE(std::regex_search(o.out, totals)) << o.out;
   const auto fewer = run({"--shuffles", "30", "--seed", "2", path("CODED"), "velso"});
   EXPECT_NE(fewer.out.find("With 30 controls no p is below 0.0323: p <= 0.01 cannot be reached."),

@@ -168,11 +168,13 @@ TEST_F(SeekerTexts, SeveralTextsEachInTurnThenTheSummary) {
     const auto lines = linesOf(o.out);
     // "The list: 28 found, 27.6 expected by chance, ratio 1.01." and "... p = 0.0323."
     const auto list = fieldsOf(lines[1]);
-    const auto p = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.find("at least as many: p = ") != std::string::npos;
-    });
-    ASSERT_NE(p, lines.end());
-    std::string pFigure = fieldsOf(*p).back();
+    // The list's p, its paragraph's lines joined.
+    std::string joined;
+    for (const auto& line : lines) joined += line + " ";
+    const auto p = joined.find("at least as many: p = ");
+    ASSERT_NE(p, std::string::npos);
+    std::string pFigure =
+        fieldsOf(joined.substr(p + 22, joined.find(' ', p + 22) - p - 22)).front();
     pFigure.pop_back();  // its full stop
     std::string ratio = list[9];
     ratio.pop_back();

@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "console/stop_signal.h"
+#include "os/stop_signal.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int endOf(pid_t child) {
 }
 
 bool wakes() {
-  pollfd wake{con::stopWakeDescriptor(), POLLIN, 0};
+  pollfd wake{os::stopWakeDescriptor(), POLLIN, 0};
   return ::poll(&wake, 1, 0) == 1 && (wake.revents & POLLIN);
 }
 
@@ -61,13 +61,13 @@ TEST(StopSignal, ASignalIsRecordedAndWakesTheWaitsInsteadOfStopping) {
   const pid_t child = childInAGroupOfItsOwn();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    con::takeStopSignal();
-    const bool quietBefore = !wakes() && !con::takeStopRequest();
+    os::takeStopSignal();
+    const bool quietBefore = !wakes() && !os::takeStopRequest();
     raise(SIGTSTP);
     raise(SIGTSTP);
     const bool woken = wakes();
-    const bool asked = con::takeStopRequest();
-    const bool oneStop = !wakes() && !con::takeStopRequest();  // the two are one stop
+    const bool asked = os::takeStopRequest();
+    const bool oneStop = !wakes() && !os::takeStopRequest();  // the two are one stop
     exitWithFirstFailure({quietBefore, woken, asked, oneStop});
   }
   EXPECT_EQ(endOf(child), 0) << "-1: the signal stopped the program; n: check n failed";
@@ -78,13 +78,13 @@ TEST(StopSignal, StaysIgnoredWhereItWasIgnored) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     signal(SIGTSTP, SIG_IGN);
-    con::takeStopSignal();
-    const bool notTaken = con::stopWakeDescriptor() == -1 && stopAction() == SIG_IGN;
-    con::askToStopTheJob();  // Ctrl+Z
+    os::takeStopSignal();
+    const bool notTaken = os::stopWakeDescriptor() == -1 && stopAction() == SIG_IGN;
+    os::askToStopTheJob();  // Ctrl+Z
     raise(SIGTSTP);
-    const bool nothingAsked = !con::takeStopRequest();
-    con::stopUntilContinued();
-    con::releaseStopSignal();
+    const bool nothingAsked = !os::takeStopRequest();
+    os::stopUntilContinued();
+    os::releaseStopSignal();
     exitWithFirstFailure({notTaken, nothingAsked, stopAction() == SIG_IGN});
   }
   EXPECT_EQ(endOf(child), 0) << "-1: the program stopped; n: check n failed";
@@ -99,13 +99,13 @@ TEST(StopSignal, TheStopAndTheEndStopTheProgramUntilItIsContinued) {
   const pid_t child = childInAGroupOfItsOwn();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    con::takeStopSignal();
-    con::stopUntilContinued();
+    os::takeStopSignal();
+    os::stopUntilContinued();
     raise(SIGTSTP);
-    const char asked = con::takeStopRequest() ? 'y' : 'n';
+    const char asked = os::takeStopRequest() ? 'y' : 'n';
     [[maybe_unused]] auto n = write(report[1], &asked, 1);
     raise(SIGTSTP);
-    con::releaseStopSignal();
+    os::releaseStopSignal();
     exitWithFirstFailure({stopAction() == SIG_DFL});
   }
   close(report[1]);

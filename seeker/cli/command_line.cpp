@@ -149,7 +149,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ost
     return r.status;
   } catch (const std::bad_alloc&) {
     err << "seeker: out of memory: the words and texts need more memory than there is; fewer "
-           "words, shorter texts or fewer controls need less.\n"
+           "words or shorter texts need less.\n"
         << std::flush;
     return 1;
   }

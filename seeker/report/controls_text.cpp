@@ -74,7 +74,7 @@ void writeHeading(std::ostream& out, const ControlRun& run) {
                  " the " + std::to_string(b.band / 2) + " nearest, all on one side.");
   if (b.none > 0)
     writeParagraph(out, wordsThat(b.none, "has", "have") +
-                            " no dictionary word of the same length and " +
+                            " no dictionary word of the same length outside the list and " +
                             (b.none == 1 ? "is" : "are") + " not tested.");
 }
 
@@ -88,15 +88,16 @@ void writeList(std::ostream& out, const Index& index, const ControlRun& run) {
   const long n = run.controls;
   const std::string totals =
       run.kind == ControlKind::Matched ? "the control lists' totals" : "the controls' totals";
-  out << "The list: " << v.text << " found; " << totals << " " << meanFigure(v.mean)
-      << " on average, standard deviation " << meanFigure(v.deviation);
+  std::string line = "The list: " + std::to_string(v.text) + " found; " + totals + " " +
+                     meanFigure(v.mean) + " on average, standard deviation " +
+                     meanFigure(v.deviation);
   if (v.deviation > 0) {
     const double distance = (static_cast<double>(v.text) - v.mean) / v.deviation;
-    out << ";\nthe text " << formatted("%.2f", std::fabs(distance)) << " standard deviations "
-        << (distance >= 0 ? "above" : "below") << " their mean";
+    line += "; the text " + formatted("%.2f", std::fabs(distance)) + " standard deviations " +
+            (distance >= 0 ? "above" : "below") + " their mean";
   }
-  out << ";\n"
-      << v.atLeast << " of " << n << " at least as many: p = " << formatFigure(v.p) << ".\n";
+  writeParagraph(out, line + "; " + std::to_string(v.atLeast) + " of " + std::to_string(n) +
+                          " at least as many: p = " + formatFigure(v.p) + ".");
   const auto at = [&](long level) {
     long words = 0;
     for (std::size_t w = 0; w < index.size(); ++w)
@@ -137,10 +138,13 @@ std::string unreachedAgainst(long n) {
 }
 
 // What this many controls can show at all: every level that no p can reach, for the list
-// and, where the bands are what a word's p stands against, for a word.
-void writeReach(std::ostream& out, const ControlRun& run, std::size_t words) {
+// (of several words) and, where the bands are what a word's p stands against, for a word;
+// `words` are the words tested.
+void writeReach(std::ostream& out, const ControlRun& run, std::size_t words, bool list) {
   const bool matched = run.kind == ControlKind::Matched;
-  if (const std::string unreached = unreachedAgainst(run.controls); !unreached.empty())
+  // A word alone stands against its band, not against the control lists.
+  if (const std::string unreached = unreachedAgainst(run.controls);
+      !unreached.empty() && (list || !matched))
     out << "With " << controlsPhrase(run) << " no p is below "
         << formatFigure(smallestP(run.controls)) << ": " << unreached << " cannot be reached.\n";
   // What a word's p stands against: the controls, or the largest band.
@@ -177,11 +181,13 @@ void writeOtherTests(std::ostream& out, const Index& index, const ControlRun& ru
     for (const auto& test : other.tests)
       if (test.kind == run.kind) p.push_back(test.list.p);
   if (p.empty()) return;
-  out << "The same test on " << p.size() << (p.size() == 1 ? " control text" : " control texts")
-      << ", which should hold no planted words: p =";
-  for (std::size_t i = 0; i < p.size(); ++i) out << (i ? ", " : " ") << formatFigure(p[i]);
+  std::string line = "The same test on " + std::to_string(p.size()) +
+                     (p.size() == 1 ? " control text" : " control texts") +
+                     ", which should hold no planted words: p =";
+  for (std::size_t i = 0; i < p.size(); ++i) line += (i ? ", " : " ") + formatFigure(p[i]);
   const auto small = std::count_if(p.begin(), p.end(), [](double v) { return v <= 0.05; });
-  out << " (" << small << " of " << p.size() << " at p <= 0.05).\n";
+  writeParagraph(out, line + " (" + std::to_string(small) + " of " + std::to_string(p.size()) +
+                          " at p <= 0.05).");
 }
 
 void writeFigures(std::ostream& out, const Index& index, const ControlRun& run) {
@@ -201,7 +207,9 @@ void writeFigures(std::ostream& out, const Index& index, const ControlRun& run) 
     writeList(out, index, run);
   }
   writeOtherTests(out, index, run);
-  writeReach(out, run, index.size());
+  std::size_t tested = 0;
+  for (std::size_t w = 0; w < index.size(); ++w) tested += run.tested[w];
+  writeReach(out, run, tested, index.size() > 1);
 }
 
 std::vector<std::string> histogramOf(const Index& index, const ControlRun& run) {

@@ -104,7 +104,7 @@ std::string formatFigure(double value) {
   if (value == 0) return "0";
   // More digits would be rounding noise: a figure expected by chance is a
   // model's estimate, and so is any ratio to it.
-  const std::string text = formatted("%.3g", value);
+  std::string text = formatted("%.3g", value);
   const auto e = text.find('e');
   if (e == std::string::npos) return text;
   // printf writes the power of ten as e+15 or e-07; e15 and e-7 say the same.
@@ -115,8 +115,8 @@ std::string formatRatio(std::optional<double> ratio) { return ratio ? formatFigu
 
 namespace {
 constexpr const char* kPoissonNote =
-    "Poisson p: the chance of so many finds in a text of independent letters, which a "
-    "natural\ntext often beats where nothing is planted.";
+    "Poisson p: the chance of so many finds in a text of independent letters, which\n"
+    "a natural text often beats where nothing is planted.";
 // The smallest p written as a figure; below it, a bound.
 constexpr double kLeastShownP = 1e-300;
 }  // namespace
@@ -144,7 +144,8 @@ std::string seriesContext(std::string_view plaintext, const Occurrence& o, int w
   const int to = std::min(seriesLength, first + wordLength + kAround);
   std::string context;
   for (int j = from; j < to; ++j) {
-    const char c = plaintext[static_cast<std::size_t>(o.series - 1 + j * o.skip)];
+    const char c = plaintext[static_cast<std::size_t>(o.series - 1) +
+                             static_cast<std::size_t>(j) * static_cast<std::size_t>(o.skip)];
     const bool inFind = j >= first && j < first + wordLength;
     if (j == first) context += '[';
     context += inFind ? c : core::seriesItem(c);

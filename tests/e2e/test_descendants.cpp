@@ -81,36 +81,51 @@ class Descendants : public ::testing::Test {
   std::vector<pid_t> watched_;
 };
 
+// Also SIGKILL, which leaves the program no way to act: nothing of the tree
+// below it survives.
 TEST_F(Descendants, ATerminationSignalEndsAGrandchildInAGroupOfItsOwn) {
-  for (int sig : {SIGTERM, SIGHUP}) {
+  for (int sig : {SIGTERM, SIGHUP, SIGKILL}) {
     SCOPED_TRACE(sig);
     afresh();
     seekerScript("echo SEEKER-UP; read answer");
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(indexProgram("SEEKER-UP"));
     const pid_t below = grandchild();
+    const std::vector<pid_t> tree = e2e::descendants(program_);
+    watched_.insert(watched_.end(), tree.begin(), tree.end());
     ASSERT_EQ(kill(program_, sig), 0);
     EXPECT_TRUE(e2e::endsWithin(program_, e2e::kLoadedMachineDeadline))
         << "the program did not end";
     EXPECT_TRUE(e2e::endsWithin(below, e2e::kLoadedMachineDeadline))
         << "the grandchild outlived the program";
+    for (pid_t pid : tree)
+      EXPECT_TRUE(e2e::endsWithin(pid, e2e::kLoadedMachineDeadline))
+          << pid << " outlived the program";
   }
 }
 
 // The index program has ended and left its job running: it goes when the
-// program does, also at a break.
+// program does, also at a break, and also by SIGKILL.
 TEST_F(Descendants, AnEndAfterTheIndexProgramEndsWhatItLeftRunning) {
-  seekerScript("exit 0");
-  ASSERT_NO_FATAL_FAILURE(start());
-  ASSERT_NO_FATAL_FAILURE(indexProgram(kTitleKey));
-  const pid_t below = grandchild();
-  ASSERT_TRUE(tmux().waitForScreen([](const std::string& s) {
-    return s.find(kTitleKey) != std::string::npos;
-  })) << tmux().screen();
-  tmux().sendKeys("C-c");
-  EXPECT_TRUE(tmux().waitFor("status:130")) << tmux().lastScreen();
-  EXPECT_TRUE(e2e::endsWithin(below, e2e::kLoadedMachineDeadline))
-      << "what the index program left outlived the program";
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "SIGKILL" : "the break");
+    afresh();
+    seekerScript("exit 0");
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(indexProgram(kTitleKey));
+    const pid_t below = grandchild();
+    ASSERT_TRUE(tmux().waitForScreen([](const std::string& s) {
+      return s.find(kTitleKey) != std::string::npos;
+    })) << tmux().screen();
+    if (killed) {
+      ASSERT_EQ(kill(program_, SIGKILL), 0);
+    } else {
+      tmux().sendKeys("C-c");
+      EXPECT_TRUE(tmux().waitFor("status:130")) << tmux().lastScreen();
+    }
+    EXPECT_TRUE(e2e::endsWithin(below, e2e::kLoadedMachineDeadline))
+        << "what the index program left outlived the program";
+  }
 }
 
 // SIGKILL leaves the program no way to act: the index program itself learns

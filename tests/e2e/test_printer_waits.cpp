@@ -173,6 +173,31 @@ TEST_F(PrinterWaits, AtTheEndAWaitForTheCommandIsShownAndTheBreakEndsIt) {
   }
 }
 
+// SIGKILL leaves the program no way to act, yet nothing it started outlives
+// it: neither the command's shell nor what the shell runs.
+TEST_F(PrinterWaits, NothingOfTheCommandOutlivesTheProgramKilled) {
+  const std::string printer = "|cat >/dev/null; sleep 1002";
+  tmux().start("cd " + shellQuote(dir_.string()) + " && CADENTLP_PRINTER=" + shellQuote(printer) +
+               " sh -c 'echo $$ > program.pid; exec " + kCadentLp + "' 2>err");
+  ASSERT_TRUE(play(tmux(), kToTheEditor));
+  ASSERT_TRUE(play(tmux(), kTwoLetters));
+  ASSERT_TRUE(play(tmux(), kToTheQuestion));
+  tmux().sendKeys("Enter");
+  ASSERT_TRUE(tmux().waitFor("Ctrl+C")) << tmux().lastScreen();
+  const pid_t program = pidIn(dir_ / "program.pid");
+  std::vector<pid_t> tree;
+  ASSERT_TRUE(e2e::within(5s, [&] {
+    tree = e2e::descendants(program);
+    for (pid_t pid : tree)
+      if (slurp("/proc/" + std::to_string(pid) + "/comm") == "sleep\n") return true;
+    return false;
+  })) << "the command has not reached its sleep";
+  ASSERT_EQ(kill(program, SIGKILL), 0);
+  for (pid_t pid : tree) EXPECT_TRUE(e2e::endsWithin(pid, 3s)) << pid << " outlived the program";
+  for (pid_t pid : tree)
+    if (alive(pid)) kill(pid, SIGKILL);
+}
+
 TEST_F(PrinterWaits, AfterABreakTheProgramDoesNotWaitForTheCommand) {
   start(recordedCommand("sleep 30"));
   ASSERT_TRUE(play(tmux(), kToTheEditor));

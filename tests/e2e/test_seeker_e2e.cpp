@@ -121,7 +121,7 @@ TEST(SeekerBinary, OutOfMemoryIsSaidWithStatus1NeverAnAbort) {
   EXPECT_EQ(status, 1) << said;
   EXPECT_EQ(said,
             "seeker: out of memory: the words and texts need more memory than there is; fewer "
-            "words, shorter texts or fewer controls need less.\n");
+            "words or shorter texts need less.\n");
 }
 
 TEST(SeekerBinary, TheScreenProgramSaysAListTooLargeForTheMemoryAndGoesOn) {

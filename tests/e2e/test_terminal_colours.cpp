@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/pty_program.h"
@@ -39,11 +40,12 @@ class TerminalColours : public ::testing::Test {
     }
     output_.clear();
   }
-  void start(const std::string& term, const std::vector<std::string>& env = {}) {
+  void start(const std::string& term, const std::vector<std::string>& env = {},
+             const std::string& program = "cadent") {
     std::vector<std::string> all = {"TERM=" + term};
     all.insert(all.end(), env.begin(), env.end());
     env_ = all;  // putenv keeps pointers to these
-    child_ = pty::spawnInPty({std::string(CADENT_BIN_DIR) + "/cadent"}, folder_, env_);
+    child_ = pty::spawnInPty({std::string(CADENT_BIN_DIR) + "/" + program}, folder_, env_);
     ASSERT_GT(child_.pid, 0);
   }
   // What the program has written within `wait`; false once there is nothing
@@ -146,6 +148,63 @@ TEST_F(TerminalColours, KeysTypedWhileTheProgramWaitsAreKeptInOrder) {
   send("X\r\r");
   ASSERT_TRUE(waitFor("letters)"));
   EXPECT_NE(output_.find("300"), std::string::npos) << "the last-file report names 300 letters";
+}
+
+// A terminal that answers after the program has stopped waiting (over a
+// link with a long round trip), whole, in pieces or among garbage: its answer
+// is dropped whenever it comes, never taken as keys, and the keys typed
+// around it keep their order.  Taken as keys, it would be typed at the index
+// program's prompt, and it would leave the title screen of the other two.
+TEST_F(TerminalColours, ALateAnswerIsNeverTakenAsKeys) {
+  const std::string colours = "\x1bP1+r636f6c6f7273=323536\x1b\\";
+  const std::vector<std::string> inPieces = {"\x1b]4;255;rgb:ee", "ee/eeee/eeee\x1b",
+                                             "\\\x1bP1+r636f", "6c6f7273=323536\x1b\\\x1b[?6",
+                                             "2;22c"};
+  const std::vector<std::string> amongGarbage = {"\x1b[?62;2", "\x1bP1+r636f6c6f7273=zz\x1b\\",
+                                                 "\x1bP>|xterm(367)\x1b\\",
+                                                 "\x1b]4;255;rgb:0/0/0\x07", kAttributes};
+  struct Case {
+    const char* what;
+    std::string program;
+    std::chrono::milliseconds after;  // from the question
+    std::vector<std::string> pieces;  // written 60 ms apart
+  };
+  const Case cases[] = {
+      {"the device attributes alone, 0.25 s", "seeker", 250ms, {"\x1b[?62;22c"}},
+      {"all three in pieces, 3 s", "seeker", 3000ms, inPieces},
+      {"all three whole, 1 s", "cadent", 1000ms, {kColour255 + colours + kAttributes}},
+      {"among garbage, 0.25 s", "cadent", 250ms, amongGarbage},
+      {"all three in pieces, 1 s", "cadentlp", 1000ms, inPieces},
+      {"the device attributes alone, 3 s", "cadentlp", 3000ms, {kAttributes}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program + ": " + c.what);
+    stop();
+    start("xterm", {}, c.program);
+    ASSERT_TRUE(waitFor(kQuestionEnd)) << "not asked";
+    const auto asked = Clock::now();
+    const bool seeker = c.program == "seeker";
+    // The program has stopped waiting for the answer once its screen is up.
+    ASSERT_TRUE(waitFor(seeker ? "(Return to exit)?" : "hit a key")) << output_;
+    if (seeker) send("HID");
+    std::this_thread::sleep_until(asked + c.after);
+    for (const std::string& piece : c.pieces) {
+      send(piece);
+      std::this_thread::sleep_for(60ms);
+    }
+    if (seeker) {
+      send("DEN\r");
+      EXPECT_TRUE(waitFor("Diskfile HIDDEN cannot be read")) << output_;
+      continue;
+    }
+    // Still on the title screen: M leads to the information screen, and on
+    // from there the printer program shows its printer warning.
+    send("m");
+    EXPECT_TRUE(waitFor("(To select B, the file SEEKER.EXE")) << output_;
+    if (c.program != "cadentlp") continue;
+    send("q");
+    EXPECT_TRUE(waitFor("Hit a key to continue or Escape to exit.")) << output_;
+  }
 }
 
 TEST_F(TerminalColours, TheBreakTypedWhileTheProgramWaitsEndsIt) {

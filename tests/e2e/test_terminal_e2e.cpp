@@ -152,6 +152,7 @@ TEST_F(Terminal, ShowsThePcColours) {
   }
 }
 
+// Alt+P, Alt+[ and Alt+] begin as a terminal's answers begin, and are keys.
 TEST_F(Terminal, KeysArriveAsPcKeys) {
   startDemo();
   const std::pair<const char*, const char*> cases[] = {
@@ -160,7 +161,7 @@ TEST_F(Terminal, KeysArriveAsPcKeys) {
       {"Right", "key 0 77"}, {"End", "key 0 79"},    {"Down", "key 0 80"},  {"NPage", "key 0 81"},
       {"IC", "key 0 82"},    {"DC", "key 0 83"},     {"Enter", "key 13 0"}, {"BSpace", "key 8 0"},
       {"Tab", "key 9 0"},    {"Escape", "key 27 0"}, {"a", "key 97 0"},     {"M-x", "key 0 45"},
-      {"C-s", "key 19 0"},
+      {"C-s", "key 19 0"},   {"M-P", "key 0 25"},    {"M-[", "key 91 0"},   {"M-]", "key 93 0"},
   };
   for (const auto& [key, echo] : cases) {
     tmux.sendKeys(key);

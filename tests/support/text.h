@@ -15,7 +15,15 @@ namespace testing_support {
 // Every byte of a file; nothing when it cannot be read.
 inline std::string slurp(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string text;
+  // A /proc file of a process that ends meanwhile fails to read, which
+  // libstdc++ throws: then there is nothing to read.
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::ios_base::failure&) {
+    text.clear();
+  }
+  return text;
 }
 
 // `text` as a whole row of the 80-column screen shows it: blanks to the end.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/program_end.h"
-#include "console/program_main.h"
+#include "runner/program_main.h"
 
 namespace {
 

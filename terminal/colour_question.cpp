@@ -1,5 +1,5 @@
-// The terminal's answers to the colour question, read out of the keys typed meanwhile.
-#include "console/colour_question.h"
+// The terminal's answers to the colour question, read out of the keys whenever they come.
+#include "terminal/colour_question.h"
 
 #include <cstddef>
 #include <optional>
@@ -60,11 +60,11 @@ std::vector<CursesInput> ColourAnswers::take(CursesInput in) {
       } else if (isChar(in, '[')) {
         state_ = State::Csi;
       } else {
-        return release(in);
+        return letGo(in);
       }
       break;
     case State::Csi:
-      if (!isChar(in, '?')) return release(in);
+      if (!isChar(in, '?')) return letGo(in);
       state_ = State::Attributes;
       break;
     case State::Attributes:
@@ -76,7 +76,7 @@ std::vector<CursesInput> ColourAnswers::take(CursesInput in) {
       }
       if (in.isKeyCode || ((in.value < '0' || in.value > '9') && in.value != ';') ||
           held_.size() > kLongestAnswer)
-        return release(in);
+        return letGo(in);
       break;
     case State::String:
       if (isChar(in, kEsc)) {
@@ -86,30 +86,48 @@ std::vector<CursesInput> ColourAnswers::take(CursesInput in) {
         return {};
       } else if (in.isKeyCode || in.value < 0x20 || in.value > 0x7E ||
                  body_.size() > kLongestAnswer) {
-        return release(in);
+        return letGo(in);
       } else {
         body_ += static_cast<char>(in.value);
       }
       break;
-    case State::StringEscape:
-      if (!isChar(in, '\\')) return release(in);
-      finishString();
-      return {};
+    case State::StringEscape: {
+      if (isChar(in, '\\')) {
+        finishString();
+        return {};
+      }
+      // That Escape may begin what follows.
+      held_.pop_back();
+      state_ = State::String;
+      std::vector<CursesInput> keys = letGo({false, kEsc});
+      for (const CursesInput& more : take(in)) keys.push_back(more);
+      return keys;
+    }
   }
   held_.push_back(in);
   return {};
 }
 
-std::vector<CursesInput> ColourAnswers::release(CursesInput in) {
-  std::vector<CursesInput> keys = std::move(held_);
-  held_.clear();
-  state_ = State::Keys;
+bool ColourAnswers::answerUnderWay() const {
+  return state_ == State::Attributes ||
+         ((state_ == State::String || state_ == State::StringEscape) && !body_.empty());
+}
+
+std::optional<std::chrono::milliseconds> ColourAnswers::patience() const {
+  if (state_ == State::Keys) return std::nullopt;
+  if (state_ == State::Escape) return kAtOnce;
+  return answerUnderWay() ? kAnswerPieces : kEscapeDelay;
+}
+
+std::vector<CursesInput> ColourAnswers::letGo(CursesInput in) {
+  std::vector<CursesInput> keys = timeUp();
   for (const CursesInput& more : take(in)) keys.push_back(more);
   return keys;
 }
 
-std::vector<CursesInput> ColourAnswers::rest() {
-  std::vector<CursesInput> keys = std::move(held_);
+std::vector<CursesInput> ColourAnswers::timeUp() {
+  std::vector<CursesInput> keys;
+  if (!answerUnderWay()) keys = std::move(held_);
   held_.clear();
   state_ = State::Keys;
   return keys;

@@ -2,7 +2,7 @@
 // Following our children on signals: the process groups that end with the program.
 #include <sys/types.h>
 
-namespace con {
+namespace os {
 
 // Children of ours that lead process groups of their own (a child program,
 // the printer command).  While one is listed, a termination signal to the
@@ -21,4 +21,4 @@ void endFollowedGroups(int sig);
 // The followed group that holds the terminal's foreground, or 0.
 pid_t followedForeground();
 
-}  // namespace con
+}  // namespace os

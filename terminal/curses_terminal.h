@@ -1,14 +1,18 @@
 #pragma once
 // The terminal layer on a Linux terminal: the screen model drawn and keys read through ncursesw.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/screen_model.h"
 #include "console/terminal.h"
+#include "terminal/colour_question.h"
 
 namespace con {
 
@@ -48,9 +52,24 @@ class CursesTerminal final : public Terminal {
 
  private:
   // Gone: end of file or an I/O error on the terminal.  StopKey: Ctrl+Z;
-  // StopAsked: the wait woke for a stop signal.
-  enum class Read { Nothing, Ignored, Key, Resize, StopKey, StopAsked, Gone };
+  // StopAsked: the wait woke for a stop signal.  Input that is no key (a
+  // mouse event, an unknown key) is passed over.
+  enum class Read { Nothing, Key, Resize, StopKey, StopAsked, Gone };
   Read readInput(bool block, Key& key);
+  // The next key or event, waiting for it until `until` (none: no limit).
+  // The terminal's answers are taken out of the input on the way, and what
+  // may be the start of one waits for its rest (never longer than the
+  // escape delay, but for an answer under way).
+  using Instant = std::chrono::steady_clock::time_point;
+  Read readUntil(std::optional<Instant> until, Key& key);
+  enum class Raw { Input, Nothing, StopAsked, Gone };
+  Raw rawInput(std::optional<Instant> until, CursesInput& input);
+  // The inputs handed on as keys, in order; Alt with a key arrives as Escape
+  // and the key at once.
+  void unread(const std::vector<CursesInput>& inputs);
+  // Keys read from the terminal but not yet taken are dropped with curses'
+  // own.
+  void dropUnread();
   // The next key from the terminal; with `takeBuffered`, the type-ahead
   // buffer's keys first, also those a resize on the way buffers.
   std::optional<Key> nextKey(bool block, bool takeBuffered = false);
@@ -105,6 +124,9 @@ class CursesTerminal final : public Terminal {
   std::array<short, 256> pairs_{};  // curses pair per fg * 16 + bg; -1 = none yet
   short nextPair_ = 1;
   std::deque<Key> typeAhead_;
+  ColourAnswers answers_;  // the terminal's answers, whenever they come
+  Instant lastInput_{};    // when the last input from the terminal came
+  std::deque<std::pair<Read, Key>> unread_;
 };
 
 }  // namespace con

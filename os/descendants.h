@@ -1,8 +1,9 @@
 #pragma once
 // Everything the program starts, followed to its end: the program adopts the
 // descendants whose parents end, and ends them all on its way out.
+#include <sys/types.h>
 
-namespace con {
+namespace os {
 
 // From now on a descendant whose parent ends becomes the program's own child
 // (where Linux offers it), so that endDescendants finds every one.
@@ -15,4 +16,8 @@ void adoptOrphans();
 // termination signals.
 void endDescendants(int sig);
 
-}  // namespace con
+// Whether the process is stopped now (a job stop or a stop signal).
+// Async-signal-safe.
+bool processStopped(pid_t pid);
+
+}  // namespace os

@@ -1,5 +1,5 @@
 // The PC's 16 colours and their nearest colours in the 256-colour palette.
-#include "console/palette.h"
+#include "terminal/palette.h"
 
 namespace con {
 namespace {

@@ -1,12 +1,12 @@
 // Following our children on signals: the process groups that end with the program.
-#include "console/signals.h"
+#include "os/signals.h"
 
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <ctime>
 
-namespace con {
+namespace os {
 namespace {
 
 // The process groups of our children that go with us (0: a free place), and
@@ -71,4 +71,4 @@ void forgetOnSignals(pid_t group) {
   if (g_foreground == group) g_foreground = 0;
 }
 
-}  // namespace con
+}  // namespace os

@@ -1,7 +1,7 @@
 #pragma once
 // The stop the shell asks for: recorded as its signal comes, carried out where that is safe.
 
-namespace con {
+namespace os {
 
 // From now on a stop signal (SIGTSTP: Ctrl+Z where the terminal's signals
 // are on, kill -TSTP) only records that a stop was asked for and wakes
@@ -33,4 +33,4 @@ void askToStopTheJob();
 // continued.  A stop asked for meanwhile is this one.
 void stopUntilContinued();
 
-}  // namespace con
+}  // namespace os

@@ -1,5 +1,5 @@
 // The stop the shell asks for: recorded as its signal comes, carried out where that is safe.
-#include "console/stop_signal.h"
+#include "os/stop_signal.h"
 
 #include <signal.h>
 #include <sys/eventfd.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 
-namespace con {
+namespace os {
 namespace {
 
 int g_wake = -1;            // an eventfd: readable while a stop is asked for
@@ -94,4 +94,4 @@ void stopUntilContinued() {
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
-}  // namespace con
+}  // namespace os

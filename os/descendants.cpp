@@ -1,5 +1,5 @@
 // The program's descendants, adopted and ended on its way out.
-#include "console/descendants.h"
+#include "os/descendants.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,7 +13,7 @@
 // Everything here runs inside signal handlers too: only async-signal-safe
 // calls, no allocation, fixed tables.
 
-namespace con {
+namespace os {
 namespace {
 
 constexpr int kMostProcesses = 512;
@@ -90,15 +90,22 @@ void collect(Pids& all) {
   for (int i = 0; i < all.count; ++i) addChildren(all.pid[i], all);
 }
 
-// Running: not ended, and not a zombie that its parent has yet to reap.
-bool running(pid_t pid) {
+// The state letter of /proc/<pid>/stat ('R', 'S', 'T', 'Z' ...); '\0' when
+// there is no such process.
+char stateOf(pid_t pid) {
   ProcPath path;
   path << pid << "/stat";
   char buf[512];
   const std::size_t n = readSmall(path, buf, sizeof buf);
   for (std::size_t i = n; i > 0; --i)
-    if (buf[i - 1] == ')') return i + 1 < n && buf[i + 1] != 'Z' && buf[i + 1] != 'X';
-  return false;
+    if (buf[i - 1] == ')') return i + 1 < n ? buf[i + 1] : '\0';
+  return '\0';
+}
+
+// Running: not ended, and not a zombie that its parent has yet to reap.
+bool running(pid_t pid) {
+  const char state = stateOf(pid);
+  return state != '\0' && state != 'Z' && state != 'X';
 }
 
 void reapOurs() {
@@ -128,6 +135,11 @@ void adoptOrphans() {
 #endif
 }
 
+bool processStopped(pid_t pid) {
+  const char state = stateOf(pid);
+  return state == 'T' || state == 't';
+}
+
 void endDescendants(int sig) {
   const bool passedOn = sig == SIGTERM || sig == SIGHUP || sig == SIGINT || sig == SIGQUIT;
   const int asked = passedOn ? sig : SIGHUP;
@@ -152,4 +164,4 @@ void endDescendants(int sig) {
   reapOurs();
 }
 
-}  // namespace con
+}  // namespace os

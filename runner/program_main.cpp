@@ -1,5 +1,5 @@
 // The program runner: it takes the terminal, runs a program and gives the terminal back.
-#include "console/program_main.h"
+#include "runner/program_main.h"
 
 #include <signal.h>
 #include <termios.h>
@@ -16,10 +16,10 @@
 #include <string>
 
 #include "console/clock.h"
-#include "console/curses_terminal.h"
-#include "console/descendants.h"
 #include "console/program_end.h"
-#include "console/signals.h"
+#include "os/descendants.h"
+#include "os/signals.h"
+#include "terminal/curses_terminal.h"
 
 // How the terminal is given back.
 //
@@ -59,7 +59,7 @@ void restoreTerminalModes() {
   sigaddset(&ttou, SIGTTOU);
   sigprocmask(SIG_BLOCK, &ttou, &old);
   const pid_t holder = tcgetpgrp(STDIN_FILENO);
-  const pid_t foreground = followedForeground();
+  const pid_t foreground = os::followedForeground();
   const bool child = foreground > 0 && holder == foreground;
   if (child) tcsetpgrp(STDIN_FILENO, getpgrp());
   if (g_cursesUp && (child || holder == getpgrp() || holder < 0)) {
@@ -74,8 +74,8 @@ void restoreTerminalModes() {
 }
 
 extern "C" void restoreOnSignal(int sig) {
-  endFollowedGroups(sig);
-  endDescendants(sig);
+  os::endFollowedGroups(sig);
+  os::endDescendants(sig);
   restoreTerminalModes();
   raise(sig);  // the handler was reset to the default action on entry
 }
@@ -91,8 +91,8 @@ void installSignalHandlers() {
 
 // After the terminal has gone: the end a hangup gives, children included.
 [[noreturn]] void endAsHangup() {
-  endFollowedGroups(SIGHUP);
-  endDescendants(SIGHUP);
+  os::endFollowedGroups(SIGHUP);
+  os::endDescendants(SIGHUP);
   restoreTerminalModes();
   signal(SIGHUP, SIG_DFL);
   raise(SIGHUP);
@@ -132,7 +132,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
   // Installed before curses starts, so that curses keeps its own handlers
   // for these signals out of the way.
   installSignalHandlers();
-  adoptOrphans();
+  os::adoptOrphans();
 
   int status = 0;
   bool gone = false;
@@ -188,7 +188,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     if (!line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
   }
   // Nothing the program started outlives it, also what its children left.
-  endDescendants(SIGHUP);
+  os::endDescendants(SIGHUP);
   // A closing line that could not be written is lost output: no normal end.
   if (std::ferror(stderr) && status == 0) status = 1;
   return status;

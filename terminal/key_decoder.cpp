@@ -1,5 +1,5 @@
 // The key decoder: what curses delivers as the keys of the PC keyboard.
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <algorithm>
 #include <array>

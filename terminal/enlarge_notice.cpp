@@ -1,5 +1,5 @@
 // The notice of a terminal too small for the screen, wrapped to fit it.
-#include "console/enlarge_notice.h"
+#include "terminal/enlarge_notice.h"
 
 #include <algorithm>
 #include <sstream>
