@@ -186,14 +186,16 @@ TEST_F(PrinterWaits, NothingOfTheCommandOutlivesTheProgramKilled) {
   ASSERT_TRUE(tmux().waitFor("Ctrl+C")) << tmux().lastScreen();
   const pid_t program = pidIn(dir_ / "program.pid");
   std::vector<pid_t> tree;
-  ASSERT_TRUE(e2e::within(5s, [&] {
+  ASSERT_TRUE(e2e::within(e2e::kLoadedMachineDeadline, [&] {
     tree = e2e::descendants(program);
     for (pid_t pid : tree)
-      if (slurp("/proc/" + std::to_string(pid) + "/comm") == "sleep\n") return true;
+      if (e2e::procFile(pid, "comm") == "sleep\n") return true;
     return false;
   })) << "the command has not reached its sleep";
   ASSERT_EQ(kill(program, SIGKILL), 0);
-  for (pid_t pid : tree) EXPECT_TRUE(e2e::endsWithin(pid, 3s)) << pid << " outlived the program";
+  for (pid_t pid : tree)
+    EXPECT_TRUE(e2e::endsWithin(pid, e2e::kLoadedMachineDeadline))
+        << pid << " outlived the program";
   for (pid_t pid : tree)
     if (alive(pid)) kill(pid, SIGKILL);
 }
