@@ -227,8 +227,9 @@ ProgramRun runSeekerProgram(const std::vector<std::string>& args) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
-    freopen("/dev/null", "w", stdout);
-    freopen("/dev/null", "w", stderr);
+    if (freopen("/dev/null", "w", stdout) == nullptr ||
+        freopen("/dev/null", "w", stderr) == nullptr)
+      _exit(127);
     const std::string seeker = std::string(CADENT_BIN_DIR) + "/seeker";
     std::vector<char*> argv{const_cast<char*>("seeker")};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -1,5 +1,6 @@
-# Installation: the programs to bin, their manual pages (compressed, as
-# Debian ships them) to share/man/man1, the sample files to
+# Installation: the programs to bin (stripped of their symbols and their
+# .comment section for make install and make deb), their manual pages
+# (compressed, as Debian ships them) to share/man/man1, the sample files to
 # share/cadent/samples, the copyright and changelog to share/doc/cadent.
 #   cmake --install build --prefix /usr/local --strip   (DESTDIR is honoured)
 # `make install` installs stripped programs; `make deb` builds the Debian
@@ -11,6 +12,19 @@ include(GNUInstallDirs)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS cadent cadentlp seeker RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Stripped programs (make install, make deb) lose the .comment section too,
+# the compilers' names, as Debian strips its packages' programs.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program cadent cadentlp seeker)
+      set(path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${path}\"
+        RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR \"cannot remove the .comment section of \${path}\")
+      endif()
+    endforeach()
+  endif()")
 
 # gzip -9n: no name or time stamp in the compressed file, so the package is
 # the same bytes whenever it is built.
@@ -41,11 +55,19 @@ file(GLOB CADENT_SAMPLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/samples/*)
 install(FILES ${CADENT_SAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/cadent/samples)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/debian/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# lintian's overrides, with their reasons: the package's alone (the
+# component debian, which make install leaves out).
+install(FILES ${CMAKE_SOURCE_DIR}/docs/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME cadent
+  COMPONENT debian EXCLUDE_FROM_ALL)
 
 # ---------------------------------------------------------------------------
 # The Debian package (`make deb`): its dependencies are worked out by
 # dpkg-shlibdeps from the libraries the programs link.
 set(CPACK_GENERATOR DEB)
+# Everything make install installs, and the package's own files.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+  "${CMAKE_BINARY_DIR};cadent;ALL;/" "${CMAKE_BINARY_DIR};cadent;debian;/")
 set(CPACK_PACKAGE_NAME cadent)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

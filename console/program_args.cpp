@@ -33,6 +33,13 @@ std::string samplesNote(const std::filesystem::path& program) {
          "make run copies into ./run.\n";
 }
 
+std::string versionText(const std::string& command, const std::string& version) {
+  return command + ' ' + version +
+         "\n"
+         "Copyright (C) 2026-2027 the CADENT developers\n"
+         "License: MIT (Expat) <https://opensource.org/license/mit>\n";
+}
+
 std::string usageLine(const ProgramDescription& d) {
   return "Usage: " + d.command + " [--help | --version]";
 }
@@ -57,7 +64,7 @@ std::optional<int> handleProgramArguments(int argc, char** argv, const ProgramDe
     return 0;
   }
   if (argc == 2 && first == "--version") {
-    out << d.command << ' ' << d.version << '\n';
+    out << versionText(d.command, d.version);
     out.flush();
     return 0;
   }

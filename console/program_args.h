@@ -18,7 +18,7 @@ struct ProgramDescription {
 // The command line of a program that takes no arguments of its own.
 //   no arguments  -> nothing: the program runs
 //   --help        -> usage and description on `out`, 0
-//   --version     -> "<command> <version>" on `out`, 0
+//   --version     -> versionText() on `out`, 0
 //   anything else -> a complaint and the usage line on `err`, 2
 // Neither touches the terminal.
 std::optional<int> handleProgramArguments(int argc, char** argv, const ProgramDescription& d,
@@ -29,6 +29,10 @@ std::optional<int> handleProgramArguments(int argc, char** argv, const ProgramDe
 // one line on standard error says so and the status is 1.  Any other status
 // is given back as it is.
 int checkedOutputStatus(const std::string& command, int status);
+
+// What --version prints: "<command> <version>", then the copyright line and
+// the licence's one-line notice, as LICENSE and the manual pages give them.
+std::string versionText(const std::string& command, const std::string& version = CADENT_VERSION);
 
 // "Usage: cadent [--help | --version]"
 std::string usageLine(const ProgramDescription& d);

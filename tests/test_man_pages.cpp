@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/program_args.h"
 #include "seeker/cli/help_text.h"
 #include "support/text.h"
 
@@ -48,6 +49,11 @@ int capture(const std::string& command, std::string& output) {
 
 fs::path manDir() { return fs::path(CADENT_SOURCE_DIR) / "docs" / "man"; }
 
+bool manInstalled() {
+  std::string found;
+  return capture("command -v man >/dev/null 2>&1 && echo yes", found) == 0 && !found.empty();
+}
+
 TEST(ManPages, EachDocumentsItsCommandLineExitStatusesAndEnvironment) {
   for (const Page& page : pages()) {
     SCOPED_TRACE(page.file);
@@ -85,9 +91,7 @@ TEST(ManPages, SeekerDescribesEveryOptionOfItsHelp) {
 }
 
 TEST(ManPages, RenderWithoutWarnings) {
-  std::string ignored;
-  if (capture("command -v man >/dev/null 2>&1 && echo yes", ignored) != 0 || ignored.empty())
-    GTEST_SKIP() << "man is not installed";
+  if (!manInstalled()) GTEST_SKIP() << "man is not installed";
   for (const Page& page : pages()) {
     SCOPED_TRACE(page.file);
     std::string warnings;
@@ -99,6 +103,24 @@ TEST(ManPages, RenderWithoutWarnings) {
     std::string text;
     ASSERT_EQ(capture("MANWIDTH=80 man -l '" + path + "' 2>/dev/null", text), 0);
     EXPECT_NE(text.find("EXIT STATUS"), std::string::npos);
+  }
+}
+
+// The COPYRIGHT section gives the notice that ends --version, line for line
+// (rendered in the C locale, where roff's dashes are plain hyphens).
+TEST(ManPages, CopyrightSectionGivesTheNoticeOfVersion) {
+  std::string version = con::versionText("cadent");
+  const std::string notice = version.substr(version.find('\n') + 1);
+  ASSERT_NE(notice.find("License: MIT (Expat)"), std::string::npos) << notice;
+  if (!manInstalled()) GTEST_SKIP() << "man is not installed";
+  for (const Page& page : pages()) {
+    SCOPED_TRACE(page.file);
+    std::string text;
+    ASSERT_EQ(capture("LC_ALL=C MANWIDTH=80 man -l '" + (manDir() / page.file).string() +
+                          "' 2>/dev/null | sed -n '/^COPYRIGHT$/,/^[A-Z]/s/^       //p'",
+                      text),
+              0);
+    EXPECT_EQ(text.substr(0, notice.size()), notice) << text;
   }
 }
 

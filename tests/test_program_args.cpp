@@ -50,10 +50,13 @@ TEST(ProgramArgs, NoArgumentsLetsTheProgramRunAndSaysNothing) {
   EXPECT_EQ(o.err, "");
 }
 
-TEST(ProgramArgs, VersionIsCommandAndVersionOnOneLine) {
+TEST(ProgramArgs, VersionIsCommandAndVersionThenTheCopyrightAndTheLicence) {
   Outcome o = run({"--version"});
   EXPECT_EQ(o.status, std::optional<int>(0));
-  EXPECT_EQ(o.out, "cadentlp 9.8.7\n");
+  EXPECT_EQ(o.out,
+            "cadentlp 9.8.7\n"
+            "Copyright (C) 2026-2027 the CADENT developers\n"
+            "License: MIT (Expat) <https://opensource.org/license/mit>\n");
   EXPECT_EQ(o.err, "");
 }
 
@@ -61,7 +64,7 @@ TEST(ProgramArgs, DefaultVersionIsTheBuildsVersion) {
   con::ProgramDescription d;
   d.command = "seeker";
   Outcome o = run({"--version"}, d);
-  EXPECT_EQ(o.out, std::string("seeker ") + CADENT_VERSION + "\n");
+  EXPECT_EQ(o.out.substr(0, o.out.find('\n') + 1), std::string("seeker ") + CADENT_VERSION + "\n");
   EXPECT_FALSE(std::string(CADENT_VERSION).empty());
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "console/program_args.h"
 #include "core/alphabet.h"
 #include "seeker/cli/command_line.h"
 #include "seeker/engine/chance.h"
@@ -323,7 +324,7 @@ TEST_F(SeekerCommandLine, HelpListsEveryFormOptionAndTheFormula) {
   for (const auto& line : linesOf(o.out)) EXPECT_LE(line.size(), 79u) << line;
   const auto v = run({"--version"});
   EXPECT_EQ(v.status, 0);
-  EXPECT_EQ(v.out, std::string("seeker ") + CADENT_VERSION + "\n");
+  EXPECT_EQ(v.out, con::versionText("seeker", CADENT_VERSION));
 }
 
 }  // namespace

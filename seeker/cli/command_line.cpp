@@ -131,7 +131,7 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ost
     return 0;
   }
   if (args.size() == 1 && args[0] == "--version") {
-    out << "seeker " << CADENT_VERSION << '\n' << std::flush;
+    out << con::versionText("seeker") << std::flush;
     return 0;
   }
   Request request;

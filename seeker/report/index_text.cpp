@@ -16,8 +16,6 @@ namespace seeker {
 namespace {
 
 constexpr int kAround = 3;  // letters shown either side of a find
-constexpr const char* kSkipColumns =
-    " %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d %5d";
 
 // The plain text's word column: as wide as the longest word, four at least.
 constexpr std::size_t kNarrowestWord = 4;
@@ -30,12 +28,13 @@ std::string placeLine(std::string_view plaintext, int width, const std::string& 
          seriesContext(plaintext, o, static_cast<int>(word.size()));
 }
 
-// The finds per skip, forwards and backwards, each in `width` columns after a separator.
-std::string skipCounts(const Tally& t, const char* format) {
-  const auto& c = t.counts;
-  return formatted(format, c[0][0], c[0][1], c[1][0], c[1][1], c[2][0], c[2][1], c[3][0], c[3][1],
-                   c[4][0], c[4][1], c[5][0], c[5][1], c[6][0], c[6][1], c[7][0], c[7][1], c[8][0],
-                   c[8][1]);
+// The finds per skip, forwards and backwards, each after `separator` in at
+// least `width` columns.
+std::string skipCounts(const Tally& t, char separator, int width) {
+  std::string text;
+  for (const auto& skip : t.counts)
+    for (const int found : skip) text += formatted("%c%*d", separator, width, found);
+  return text;
 }
 
 std::string totalsHeader(const Index& index, int width) {
@@ -58,7 +57,7 @@ std::string totalsLine(const Index& index, int width, std::size_t w) {
   std::string line =
       formatted("%-*s %6u %10s %8s", width, index.word(w).c_str(), index.found(w),
                 formatFigure(index.expected(w)).c_str(), formatRatio(index.ratio(w)).c_str());
-  line += skipCounts(index.tally(w), kSkipColumns);
+  line += skipCounts(index.tally(w), ' ', 5);
   for (const ControlRun& c : index.controlRuns()) {
     if (!c.tested[w])
       line += formatted(" %8s %12s %8s %10s", "-", "-", "-", "-");
@@ -258,8 +257,7 @@ void writeIndexTsv(std::ostream& out, const Index& index, bool named) {
     const auto ratio = index.ratio(w);
     out << text << index.word(w) << '\t' << index.found(w) << '\t' << full(index.expected(w))
         << '\t' << (ratio ? full(*ratio) : "");
-    out << skipCounts(index.tally(w),
-                      "\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d");
+    out << skipCounts(index.tally(w), '\t', 0);
     for (const ControlRun& c : index.controlRuns()) {
       if (c.tested[w])
         out << '\t' << c.against[w] << '\t' << full(c.mean[w]) << '\t' << c.atLeast[w] << '\t'

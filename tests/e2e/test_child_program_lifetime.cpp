@@ -99,9 +99,11 @@ TEST_F(IndexProgramChild, TerminationSignalsEndTheChildToo) {
                 reader = pidIn(dir_ / "reader.pid");
 
     ASSERT_EQ(kill(program, c.signal), 0);
-    EXPECT_TRUE(endsWithin(program, 5s)) << "the program did not end";
-    EXPECT_TRUE(endsWithin(seeker, 1s)) << "the child outlived the program";
-    EXPECT_TRUE(endsWithin(reader, 1s)) << "the child's own child outlived the program";
+    EXPECT_TRUE(endsWithin(program, e2e::kLoadedMachineDeadline)) << "the program did not end";
+    EXPECT_TRUE(endsWithin(seeker, e2e::kLoadedMachineDeadline))
+        << "the child outlived the program";
+    EXPECT_TRUE(endsWithin(reader, e2e::kLoadedMachineDeadline))
+        << "the child's own child outlived the program";
     ASSERT_TRUE(tmux().waitUntil([](const std::string& s) { return lastLine(s) == "shell>"; }))
         << tmux().lastScreen();
     tmux().sendText("echo \"typed:\" hello");

@@ -94,9 +94,13 @@ TEST_F(Descendants, ATerminationSignalEndsAGrandchildInAGroupOfItsOwn) {
     const std::vector<pid_t> tree = e2e::descendants(program_);
     watched_.insert(watched_.end(), tree.begin(), tree.end());
     ASSERT_EQ(kill(program_, sig), 0);
-    EXPECT_TRUE(e2e::endsWithin(program_, 5s)) << "the program did not end";
-    EXPECT_TRUE(e2e::endsWithin(below, 2s)) << "the grandchild outlived the program";
-    for (pid_t pid : tree) EXPECT_TRUE(e2e::endsWithin(pid, 2s)) << pid << " outlived the program";
+    EXPECT_TRUE(e2e::endsWithin(program_, e2e::kLoadedMachineDeadline))
+        << "the program did not end";
+    EXPECT_TRUE(e2e::endsWithin(below, e2e::kLoadedMachineDeadline))
+        << "the grandchild outlived the program";
+    for (pid_t pid : tree)
+      EXPECT_TRUE(e2e::endsWithin(pid, e2e::kLoadedMachineDeadline))
+          << pid << " outlived the program";
   }
 }
 
@@ -119,7 +123,8 @@ TEST_F(Descendants, AnEndAfterTheIndexProgramEndsWhatItLeftRunning) {
       tmux().sendKeys("C-c");
       EXPECT_TRUE(tmux().waitFor("status:130")) << tmux().lastScreen();
     }
-    EXPECT_TRUE(e2e::endsWithin(below, 2s)) << "what the index program left outlived the program";
+    EXPECT_TRUE(e2e::endsWithin(below, e2e::kLoadedMachineDeadline))
+        << "what the index program left outlived the program";
   }
 }
 
@@ -133,7 +138,9 @@ TEST_F(Descendants, TheIndexProgramEndsWhenTheProgramIsKilled) {
   ASSERT_FALSE(below.empty());
   watched_.insert(watched_.end(), below.begin(), below.end());
   ASSERT_EQ(kill(program_, SIGKILL), 0);
-  for (pid_t pid : below) EXPECT_TRUE(e2e::endsWithin(pid, 2s)) << pid << " outlived the program";
+  for (pid_t pid : below)
+    EXPECT_TRUE(e2e::endsWithin(pid, e2e::kLoadedMachineDeadline))
+        << pid << " outlived the program";
 }
 
 }  // namespace

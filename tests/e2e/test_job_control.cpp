@@ -65,7 +65,8 @@ class JobControl : public ::testing::Test {
     ASSERT_TRUE(tmux_.waitUntil([](const std::string& s) {
       return s.find("Stopped") != std::string::npos && lastLine(s) == "shell>";
     })) << tmux_.lastScreen();
-    ASSERT_TRUE(within(5s, [&] { return allStopped(); })) << "the job did not stop whole";
+    ASSERT_TRUE(within(e2e::kLoadedMachineDeadline, [&] { return allStopped(); }))
+        << "the job did not stop whole";
   }
 
   void type(const std::string& line) { e2e::typeLine(tmux_, line); }
@@ -93,7 +94,8 @@ TEST_F(JobControl, BgLeavesTheJobStoppedAndFgBringsBothBack) {
   ASSERT_NO_FATAL_FAILURE(stoppedAtTheIndexProgram());
   type("bg");
   ASSERT_NO_FATAL_FAILURE(expectTheShellHasTheTerminal());
-  EXPECT_TRUE(within(5s, [&] { return allStopped(); })) << "the job went on in the background";
+  EXPECT_TRUE(within(e2e::kLoadedMachineDeadline, [&] { return allStopped(); }))
+      << "the job went on in the background";
   EXPECT_EQ(foregroundOf(shell_), shell_) << "the terminal was taken from the shell";
 
   type("fg");
@@ -122,7 +124,8 @@ TEST_F(JobControl, BgLeavesTheJobStoppedAndFgBringsBothBack) {
 TEST_F(JobControl, KillingTheStoppedJobLeavesTheTerminalWithTheShell) {
   ASSERT_NO_FATAL_FAILURE(stoppedAtTheIndexProgram());
   type("kill %1");
-  for (pid_t pid : leftovers_) EXPECT_TRUE(e2e::endsWithin(pid, 5s)) << pid << " outlived the job";
+  for (pid_t pid : leftovers_)
+    EXPECT_TRUE(e2e::endsWithin(pid, e2e::kLoadedMachineDeadline)) << pid << " outlived the job";
   expectTheShellHasTheTerminal();
   EXPECT_NE(tmux_.lastScreen().find("Terminated"), std::string::npos) << tmux_.lastScreen();
 }

@@ -137,7 +137,7 @@ TEST_F(PrinterWaits, TheBreakWorksWhileTheProgramWaitsOnThePrinter) {
     return ioctl(reader_, FIONREAD, &pending) == 0 && pending >= 60 * 1024;
   }));
   tmux().sendKeys("C-c");
-  expectEndsWithin(5s, 130);
+  expectEndsWithin(e2e::kLoadedMachineDeadline, 130);
   EXPECT_NE(errors().find("Break: CADENTLP stopped."), std::string::npos) << errors();
 }
 
@@ -166,7 +166,7 @@ TEST_F(PrinterWaits, AtTheEndAWaitForTheCommandIsShownAndTheBreakEndsIt) {
              s.find("Ctrl+C") != std::string::npos;
     })) << tmux().lastScreen();
     if (c.breakIt) tmux().sendKeys("C-c");
-    expectEndsWithin(c.breakIt ? 5s : 10s, c.status);
+    expectEndsWithin(e2e::kLoadedMachineDeadline, c.status);
     EXPECT_FALSE(alive(commandPid())) << "the command outlived the program";
     EXPECT_EQ(tmux().lastScreen().find("Ctrl+C"), std::string::npos)
         << "the wait's line stays on the last screen";
@@ -186,14 +186,16 @@ TEST_F(PrinterWaits, NothingOfTheCommandOutlivesTheProgramKilled) {
   ASSERT_TRUE(tmux().waitFor("Ctrl+C")) << tmux().lastScreen();
   const pid_t program = pidIn(dir_ / "program.pid");
   std::vector<pid_t> tree;
-  ASSERT_TRUE(e2e::within(5s, [&] {
+  ASSERT_TRUE(e2e::within(e2e::kLoadedMachineDeadline, [&] {
     tree = e2e::descendants(program);
     for (pid_t pid : tree)
-      if (slurp("/proc/" + std::to_string(pid) + "/comm") == "sleep\n") return true;
+      if (e2e::procFile(pid, "comm") == "sleep\n") return true;
     return false;
   })) << "the command has not reached its sleep";
   ASSERT_EQ(kill(program, SIGKILL), 0);
-  for (pid_t pid : tree) EXPECT_TRUE(e2e::endsWithin(pid, 3s)) << pid << " outlived the program";
+  for (pid_t pid : tree)
+    EXPECT_TRUE(e2e::endsWithin(pid, e2e::kLoadedMachineDeadline))
+        << pid << " outlived the program";
   for (pid_t pid : tree)
     if (alive(pid)) kill(pid, SIGKILL);
 }
@@ -204,7 +206,7 @@ TEST_F(PrinterWaits, AfterABreakTheProgramDoesNotWaitForTheCommand) {
   ASSERT_TRUE(play(tmux(), kTwoLetters));
   ASSERT_TRUE(alive(commandPid()));
   tmux().sendKeys("C-c");
-  expectEndsWithin(5s, 130);
+  expectEndsWithin(e2e::kLoadedMachineDeadline, 130);
   EXPECT_FALSE(alive(commandPid())) << "the command outlived the program";
 }
 

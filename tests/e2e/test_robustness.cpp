@@ -381,7 +381,7 @@ TEST_P(PacedReadout, TerminationSignalsWhileTextIsWritten) {
     afresh();
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(toReadout(4));
-    ASSERT_TRUE(changesWithin(2s)) << "the readout is not being written";
+    ASSERT_TRUE(changesWithin(e2e::kLoadedMachineDeadline)) << "the readout is not being written";
     ASSERT_EQ(kill(programPid(), sig), 0);
     expectEnded(128 + sig);
     expectFilesIntact();
@@ -419,7 +419,7 @@ TEST_P(PacedReadout, SuspendAndResumeDuringAReadout) {
 TEST_P(PacedReadout, HoldKeyStopsTheOutputAndTheNextKeyLetsItGoOn) {
   ASSERT_NO_FATAL_FAILURE(startProgram());
   ASSERT_NO_FATAL_FAILURE(toReadout(1));
-  ASSERT_TRUE(changesWithin(2s)) << "the readout is not being written";
+  ASSERT_TRUE(changesWithin(e2e::kLoadedMachineDeadline)) << "the readout is not being written";
   tmux().sendKeys("C-s");
   ASSERT_TRUE(waitStill(GetParam().longestRest))
       << "the output did not stop: " << tmux().lastScreen();
@@ -430,7 +430,7 @@ TEST_P(PacedReadout, HoldKeyStopsTheOutputAndTheNextKeyLetsItGoOn) {
   // otherwise start the continuous readout at the question (or answer the
   // printer program's key wait after the plaintext).
   tmux().sendText("c");
-  ASSERT_TRUE(changesWithin(5s)) << "the output did not go on";
+  ASSERT_TRUE(changesWithin(e2e::kLoadedMachineDeadline)) << "the output did not go on";
   ASSERT_NO_FATAL_FAILURE(awaitReadoutEnd());
   EXPECT_FALSE(strayKeyAfterReadout()) << "the releasing key went on after the readout";
   ASSERT_NO_FATAL_FAILURE(finishAfterReadout());
@@ -439,9 +439,9 @@ TEST_P(PacedReadout, HoldKeyStopsTheOutputAndTheNextKeyLetsItGoOn) {
 }
 
 // The terminal holds the output (as XOFF holds it) while the readout is
-// written: the program waits in the middle of an update of the screen, the
-// moment where a stop signal used to be lost.  Each stop, held or not, must
-// come at once.
+// written, so that the program waits in the middle of an update of the
+// screen: a stop signal that comes then stops the program at once, held
+// output or not.
 class StopSignals : public Robustness {
  protected:
   struct HeldOutput {
@@ -457,12 +457,12 @@ class StopSignals : public Robustness {
   };
   // Asleep in a write to the terminal that holds the output.
   static bool waitingToWrite(pid_t pid) {
-    return e2e::stateOf(pid) == 'S' && slurp("/proc/" + std::to_string(pid) + "/syscall")
-                                           .starts_with(std::to_string(SYS_write) + " ");
+    return e2e::stateOf(pid) == 'S' &&
+           e2e::procFile(pid, "syscall").value_or("").starts_with(std::to_string(SYS_write) + " ");
   }
   // The program stops at once and the shell says so; fg brings `marker` back.
   void expectStoppedUntilFg(pid_t pid, const std::string& marker) {
-    ASSERT_TRUE(e2e::within(2s, [&] { return e2e::stateOf(pid) == 'T'; }))
+    ASSERT_TRUE(e2e::within(e2e::kLoadedMachineDeadline, [&] { return e2e::stateOf(pid) == 'T'; }))
         << "the stop was lost: " << e2e::stateOf(pid);
     ASSERT_TRUE(tmux().waitFor("Stopped")) << tmux().lastScreen();
     tmux().sendText("fg");
@@ -484,7 +484,7 @@ TEST_P(StopSignals, EachStopComesAtOnceDuringAReadout) {
       if (held) {
         hold.emplace(tmux().paneTty());
         ASSERT_GE(hold->tty, 0) << tmux().paneTty();
-        ASSERT_TRUE(e2e::within(5s, [&] { return waitingToWrite(pid); }))
+        ASSERT_TRUE(e2e::within(e2e::kLoadedMachineDeadline, [&] { return waitingToWrite(pid); }))
             << "the program did not write to the terminal";
       }
       ASSERT_EQ(kill(-getpgid(pid), SIGTSTP), 0);

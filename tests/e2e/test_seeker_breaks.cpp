@@ -58,11 +58,16 @@ class ScreensJob {
   }
 
   // What stands on the screen while the work has taken half a second.
+  // The work's progress, which a busy machine (or the sanitizers) can slow to
+  // well past the usual wait: reading three million words has taken more
+  // than 10 s there.
   testing::AssertionResult showsItsWork(const std::string& what) {
-    if (tmux_.waitForScreen([&](const std::string& s) {
-          return s.find(what) != std::string::npos &&
-                 s.find("; Escape goes back.") != std::string::npos;
-        }))
+    if (tmux_.waitForScreen(
+            [&](const std::string& s) {
+              return s.find(what) != std::string::npos &&
+                     s.find("; Escape goes back.") != std::string::npos;
+            },
+            std::chrono::seconds(60)))
       return testing::AssertionSuccess();
     return testing::AssertionFailure() << "no '" << what << "' at work in\n" << tmux_.screen();
   }

@@ -61,9 +61,9 @@ TEST(SeekerBinary, WithoutArgumentsTheScreenProgramIndexesAWord) {
   EXPECT_EQ(tmux.exitStatus(), 0) << tmux.lastScreen();
 }
 
-// What the hunter met: a long word's find cut at column 79, a list
-// given by its path refused, and the program said to end on a cleared
-// screen where the terminal's earlier text comes back.
+// A word list given by its path is read; a long word's find stands whole
+// in its series line, past column 79; and at the end the terminal shows
+// again its earlier text, with nothing of the program's screens below it.
 TEST(SeekerBinary, AListByItsPathShowsLongFindsWholeAndTheEarlierTextComesBack) {
   const testing_support::ScratchFolder scratch;
   const fs::path folder = scratch.path();

@@ -22,7 +22,7 @@ lpstat -p PDF >/dev/null 2>&1 || skip "there is no CUPS queue PDF"
 settings=$(sed -n "s/^.*CADENTLP_PRINTER='|lp -d PDF \(-o cpi=[^']*\)'.*$/\1/p" README.md | head -n 1)
 [[ $settings == *page-left=36* ]] || fail "no 80-column PDF setting with margins in the README"
 make BUILD="$build" >/dev/null
-program=$PWD/$build/cadentlp
+program=$(cd "$build" && pwd)/cadentlp
 
 work=$(mktemp -d)
 . tests/release/pane.sh

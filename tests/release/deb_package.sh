@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package: `make deb` builds it; its dependency line comes from
-# the libraries the programs link; it holds the stripped programs, the
-# compressed manual pages, the samples, the copyright and the changelog
-# where Debian puts them; lintian (where it is installed) finds no error.
+# the libraries the programs link; it holds the stripped programs (without a
+# .comment section, built with the C library's checked calls), the
+# compressed manual pages, the samples, the copyright file (machine-readable,
+# the Expat licence) and the changelog where Debian puts them; lintian
+# (where it is installed) finds nothing, at its pedantic level too.
 # With CADENT_DEB_INSTALL=1, as root: it installs with apt-get, the programs
 # and pages are usable (--help names the installed samples), and it removes
 # without leaving a file behind.
@@ -34,6 +36,7 @@ expected=$(sort <<'LIST'
 /usr/share/cadent/samples/SONNETC
 /usr/share/doc/cadent/changelog.gz
 /usr/share/doc/cadent/copyright
+/usr/share/lintian/overrides/cadent
 /usr/share/man/man1/cadent.1.gz
 /usr/share/man/man1/cadentlp.1.gz
 /usr/share/man/man1/seeker.1.gz
@@ -47,17 +50,28 @@ dpkg-deb --extract "$deb" "$unpacked"
 for program in cadent cadentlp seeker; do
   file "$unpacked/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
   ! grep -qa "$PWD" "$unpacked/usr/bin/$program" || fail "$program holds the build path"
+  # Read whole before grep -q looks (which stops early: a pipe would fail on SIGPIPE).
+  sections=$(readelf -S "$unpacked/usr/bin/$program")
+  ! grep -qF '.comment' <<<"$sections" || fail "$program keeps its .comment section"
+  symbols=$(objdump -T "$unpacked/usr/bin/$program")
+  grep -q '__[a-z_]*_chk' <<<"$symbols" || fail "$program calls no checked function"
 done
-echo "deb: $(wc -l <<<"$contents") files, programs stripped"
+echo "deb: $(wc -l <<<"$contents") files, programs stripped (.comment too) and fortified"
+
+copyright=$unpacked/usr/share/doc/cadent/copyright
+cmp -s "$copyright" docs/debian/copyright || fail "the package's copyright file is not docs/debian/copyright"
+head -n 1 "$copyright" | grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not machine-readable"
+grep -qxF 'License: Expat' "$copyright" || fail "the copyright file names no Expat licence"
 
 if command -v lintian >/dev/null; then
-  errors=$(lintian "$deb" 2>/dev/null | grep '^E:' || true)
-  [[ -z $errors ]] || { echo "$errors" >&2; fail "lintian reports errors"; }
-  echo "deb: lintian finds no error"
+  tags=$(lintian --pedantic --display-info "$deb" 2>/dev/null | grep -E '^[EWIPX]: ' || true)
+  [[ -z $tags ]] || { echo "$tags" >&2; fail "lintian --pedantic --display-info reports tags"; }
+  echo "deb: lintian --pedantic --display-info finds nothing"
 fi
 
 if [[ ${CADENT_DEB_INSTALL:-0} == 1 && $(id -u) -eq 0 ]]; then
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$(realpath "$deb")" >/dev/null
   [[ $(/usr/bin/cadent --version) == *"$version"* ]] || fail "the installed cadent does not answer --version"
   man -w seeker | grep -q '^/usr/share/man/man1/seeker.1.gz$' || fail "man does not find seeker(1)"
   [[ -f /usr/share/cadent/samples/HIDDEN ]] || fail "the samples are not installed"

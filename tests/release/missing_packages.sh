@@ -39,7 +39,9 @@ expect() {
   rm -rf "$work/clone/build" "$work/clone/run"
   out=$(cd "$work/clone" && env PATH="$(path_without "$hidden")" "$@" "$make" $goal 2>&1) ||
     status=$?
-  local what="make${goal:+ $goal} without ${hidden:-the ncurses headers}"
+  # Without a command hidden, a header is: the one the message names.
+  local header=${message#*: }
+  local what="make${goal:+ $goal} without ${hidden:-${header%% is missing*}}"
   ((status != 0)) || fail "$what passed"
   grep -qxF "$message" <<<"$out" || { echo "$out" >&2; fail "$what: no \"$message\""; }
   [[ ! -e $work/clone/build ]] || fail "$what configured before it checked"
@@ -63,7 +65,7 @@ if [[ $(id -u) -eq 0 ]] && unshare -m true 2>/dev/null; then
   expect "" "" "make: curses.h (the ncurses headers) is missing; install it with: sudo apt-get install libncurses-dev" \
     unshare -m sh -c 'mount --bind "$0" /usr/include/curses.h && exec "$@"' "$work/empty.h"
   expect "" "" "make: nlohmann/json.hpp (JSON for Modern C++) is missing; install it with: sudo apt-get install nlohmann-json3-dev" \
-    unshare -m sh -c 'mount -t tmpfs none /usr/include/nlohmann && exec "$@"'
+    unshare -m sh -c 'mount -t tmpfs none /usr/include/nlohmann && exec "$@"' sh
 else
   echo "missing packages: the ncurses and JSON headers not hidden (needs root and mount namespaces)"
 fi

@@ -20,7 +20,7 @@ for tool in Xvfb:xvfb xterm:xterm xdotool:xdotool import:imagemagick; do
   }
 done
 make BUILD="$build" >/dev/null
-program=$PWD/$build/cadent
+program=$(cd "$build" && pwd)/cadent
 
 work=$(mktemp -d)
 xvfb=

@@ -1,5 +1,6 @@
 #pragma once
 // Files and processes an end-to-end test watches from outside the pane.
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -24,18 +26,36 @@ inline pid_t pidIn(const std::filesystem::path& p) {
   return static_cast<pid_t>(std::atol(slurp(p).c_str()));
 }
 
+// A file of /proc/<pid>/, nothing when it cannot be read.  The process may
+// go while it is read, and the read then fails (ESRCH): an ifstream would
+// throw there, so plain reads.
+inline std::optional<std::string> procFile(pid_t pid, const std::string& name) {
+  const std::string path = "/proc/" + std::to_string(pid) + "/" + name;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  char buf[4096];
+  ssize_t n;
+  while ((n = ::read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<std::size_t>(n));
+  ::close(fd);
+  if (n < 0) return std::nullopt;
+  return text;
+}
+
 // Running: a process that has ended but not been reaped (a zombie, where
-// nothing reaps orphans) counts as ended.
+// nothing reaps orphans) counts as ended, as does one gone while its state
+// is read.
 inline bool alive(pid_t pid) {
   if (pid <= 1 || kill(pid, 0) != 0) return false;
-  const std::string stat = slurp("/proc/" + std::to_string(pid) + "/stat");
-  const auto close = stat.rfind(')');
-  return close == std::string::npos || stat.compare(close + 2, 1, "Z") != 0;
+  const auto stat = procFile(pid, "stat");
+  if (!stat) return false;
+  const auto close = stat->rfind(')');
+  return close == std::string::npos || stat->compare(close + 2, 1, "Z") != 0;
 }
 
 // Fields of /proc/<pid>/stat after the command's name, counted from 3 (the state).
 inline std::vector<std::string> statFields(pid_t pid) {
-  const std::string stat = slurp("/proc/" + std::to_string(pid) + "/stat");
+  const std::string stat = procFile(pid, "stat").value_or("");
   const auto close = stat.rfind(')');
   std::vector<std::string> fields;
   if (close == std::string::npos) return fields;
@@ -66,6 +86,12 @@ inline bool holdsOpen(pid_t pid, const std::filesystem::path& file) {
   return false;
 }
 
+// How long a process may take to end or stop once it has been told to (a
+// signal, the end of its parent) on a machine busy with other work, where a
+// few seconds have been seen: the faults these waits catch leave it running
+// for good, or for the half minute of a printer command's sleep.
+inline constexpr std::chrono::milliseconds kLoadedMachineDeadline{10000};
+
 inline bool endsWithin(pid_t pid, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (alive(pid)) {
@@ -90,7 +116,7 @@ bool within(std::chrono::milliseconds limit, Pred pred) {
 inline std::vector<pid_t> descendants(pid_t pid) {
   std::vector<pid_t> all;
   std::istringstream children(
-      slurp("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children"));
+      procFile(pid, "task/" + std::to_string(pid) + "/children").value_or(""));
   for (pid_t child; children >> child;) {
     all.push_back(child);
     for (pid_t below : descendants(child)) all.push_back(below);
