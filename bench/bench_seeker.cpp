@@ -354,6 +354,40 @@ void HundredMillionLetterTextSummaryIndex(benchmark::State& state) {
   plainTextRun(state, 100000000, {});
 }
 
+// The controls' peak memory grows with the work, not with the threads or with N: 1000
+// shuffles of the 10,000-word list over the longest text on one thread and on 1024 asked
+// for; one word against 10,000 and against 1,000,000 shuffles.
+void controlsPeak(benchmark::State& state, std::vector<std::string> args, bool list) {
+  const BenchFolder folder;
+  std::ofstream(folder / "LONGEST", std::ios::binary) << core::encodeText(plaintext());
+  if (list) {
+    std::ofstream words(folder / "words.txt", std::ios::binary);
+    for (const auto& w : wordsToSeek().words) words << w << '\n';
+    args.insert(args.end(), {"--words", folder / "words.txt", folder / "LONGEST"});
+  } else {
+    args.insert(args.end(), {folder / "LONGEST", "VELSO"});
+  }
+  ProgramRun run;
+  for (auto _ : state) {
+    run = runSeekerProgram(args);
+    state.SetIterationTime(run.seconds);
+  }
+  state.counters["peak_MB"] = static_cast<double>(run.peakKiB) * 1024 / 1e6;
+  state.SetLabel(run.status == 0 ? "" : "seeker failed");
+}
+void ThousandShufflesOfTheListOnOneThreadPeakMemory(benchmark::State& state) {
+  controlsPeak(state, {"--shuffles", "1000", "--seed", "1", "--threads", "1"}, true);
+}
+void ThousandShufflesOfTheListOn1024ThreadsPeakMemory(benchmark::State& state) {
+  controlsPeak(state, {"--shuffles", "1000", "--seed", "1", "--threads", "1024"}, true);
+}
+void TenThousandShufflesOfOneWordPeakMemory(benchmark::State& state) {
+  controlsPeak(state, {"--shuffles", "10000", "--seed", "1"}, false);
+}
+void MillionShufflesOfOneWordPeakMemory(benchmark::State& state) {
+  controlsPeak(state, {"--shuffles", "1000000", "--seed", "1"}, false);
+}
+
 // A million words read a block at a time (the reader's check between blocks), sought in
 // the longest text and sorted by found over expected, as the screens do it: the longest
 // stretch of work between two checkpoints, the start and the end included, in the
@@ -410,6 +444,22 @@ BENCHMARK(PlainTextThousandControlsAllCores)
     ->UseManualTime()
     ->Iterations(1);
 BENCHMARK(HundredMillionLetterTextSummaryIndex)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK(ThousandShufflesOfTheListOnOneThreadPeakMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK(ThousandShufflesOfTheListOn1024ThreadsPeakMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK(TenThousandShufflesOfOneWordPeakMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK(MillionShufflesOfOneWordPeakMemory)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

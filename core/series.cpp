@@ -67,7 +67,7 @@ Pieces splitIntoPieces(std::string_view letters) {
   return pieces;
 }
 
-std::string piecewiseSeriesLetters(const Pieces& pieces, int n, int k) {
+std::string piecewiseSeriesLetters(std::span<const std::string> pieces, int n, int k) {
   std::string letters;
   for (const auto& piece : pieces) letters += seriesLetters(piece, n, k);
   return letters;

@@ -1,6 +1,7 @@
 #pragma once
 // The skip series of a plaintext, their headings and lines, the reversal and the pieces.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,7 @@ int pieceOfLetter(int i);  // 1 to 4
 Pieces splitIntoPieces(std::string_view letters);
 
 // Series k of skip n taken from each piece in turn, starting again at
-// position k in every piece.
-std::string piecewiseSeriesLetters(const Pieces& pieces, int n, int k);
+// position k in every piece (the readout's series line; one piece for CADENT).
+std::string piecewiseSeriesLetters(std::span<const std::string> pieces, int n, int k);
 
 }  // namespace core

@@ -14,7 +14,7 @@ namespace dev {
 // turn add to the same messages.
 class CommandMessages {
  public:
-  explicit CommandMessages(std::size_t limit = 64 * 1024) : limit_(limit) {}
+  explicit CommandMessages(std::size_t limit = std::size_t{64} * 1024) : limit_(limit) {}
   ~CommandMessages() { finish(); }
   CommandMessages(const CommandMessages&) = delete;
   CommandMessages& operator=(const CommandMessages&) = delete;

@@ -15,7 +15,7 @@ class ByteSink {
   virtual void write(std::string_view bytes) = 0;
   virtual void close() {}
   virtual void abandon() {}
-  virtual void setWaiter(PrinterWaiter) {}
+  virtual void setWaiter(const PrinterWaiter&) {}
   virtual std::string describe() const { return {}; }
   virtual std::string messages() const { return {}; }
 };
@@ -35,7 +35,7 @@ class FormattingPrinter : public PrinterPort {
   void formFeed() override;
   void close() override { sink_->close(); }
   void abandon() override { sink_->abandon(); }
-  void setWaiter(PrinterWaiter waiter) override { sink_->setWaiter(std::move(waiter)); }
+  void setWaiter(const PrinterWaiter& waiter) override { sink_->setWaiter(waiter); }
   std::string describeDestination() const override { return sink_->describe(); }
   std::string messages() const override { return sink_->messages(); }
   int column() const { return column_; }

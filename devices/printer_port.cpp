@@ -49,9 +49,7 @@ class DestinationSink final : public ByteSink {
   explicit DestinationSink(PrinterDestination destination) : destination_(std::move(destination)) {}
   ~DestinationSink() override { abandon(); }
 
-  void setWaiter(PrinterWaiter waiter) override {
-    waiter_ = waiter ? std::move(waiter) : pollWithout;
-  }
+  void setWaiter(const PrinterWaiter& waiter) override { waiter_ = waiter ? waiter : pollWithout; }
 
   void write(std::string_view bytes) override {
     if (fd_ < 0) open();

@@ -49,7 +49,7 @@ class PrinterPort {
   // later is ended.
   virtual void abandon() {}
   // How to wait for the destination; without one, waits are plain polls.
-  virtual void setWaiter(PrinterWaiter) {}
+  virtual void setWaiter(const PrinterWaiter&) {}
   // One sentence saying where the printed output went (and how a printer
   // command ended), for the line on standard error after the program: the
   // path or command in it quoted for a terminal.

@@ -195,11 +195,9 @@ class Readout {
   }
 
   void seriesLine(int n, int k) {
-    for (const std::string& piece : pieces_) {
-      for (char plain : core::seriesLetters(piece, n, k)) {
-        pauseBeforeLetter();
-        writeItem(core::seriesItem(plain), plain);
-      }
+    for (char plain : core::piecewiseSeriesLetters(pieces_, n, k)) {
+      pauseBeforeLetter();
+      writeItem(core::seriesItem(plain), plain);
     }
   }
 

@@ -92,7 +92,7 @@ void CursesTerminal::shutdown() {
 }
 
 short CursesTerminal::pairFor(int fg, int bg) {
-  short& pair = pairs_[static_cast<std::size_t>((fg & 15) * 16 + (bg & 7))];
+  short& pair = pairs_[static_cast<std::size_t>(fg & 15) * 16 + static_cast<std::size_t>(bg & 7)];
   if (pair >= 0) return pair;
   if (nextPair_ >= COLOR_PAIRS) return 0;  // too few pairs: the normal colours
   init_extended_pair(nextPair_, terminalColour(fg & 15, bright_, brownIsColour3_),

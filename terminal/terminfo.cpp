@@ -17,16 +17,21 @@
 namespace con {
 namespace {
 
+// A string capability that the description has: tigetstr gives null for one it lacks and
+// (char*) -1 for a name that is not a string capability.
+bool present(const char* capability) {
+  return capability != nullptr &&
+         capability != reinterpret_cast<char*>(-1);  // NOLINT(performance-no-int-to-ptr)
+}
+
 // A terminal whose colour numbers are 0xRRGGBB values ("RGB" in terminfo).
 bool directColour() {
   if (tigetflag("RGB") > 0 || tigetnum("RGB") > 0) return true;
-  const char* s = tigetstr("RGB");
-  return s != nullptr && s != reinterpret_cast<char*>(-1);
+  return present(tigetstr("RGB"));
 }
 
 void appendCap(std::string& s, const char* name) {
-  char* v = tigetstr(name);
-  if (v != nullptr && v != reinterpret_cast<char*>(-1)) s += v;
+  if (char* v = tigetstr(name); present(v)) s += v;
 }
 
 }  // namespace
@@ -38,7 +43,7 @@ int refuseUnusableTerminal(std::FILE* out) {
   if (setupterm(nullptr, fileno(out), &error) != OK)
     throw std::runtime_error("cannot use this terminal (TERM=" + name + ")");
   const char* place = tigetstr("cup");
-  const bool places = place != nullptr && place != reinterpret_cast<char*>(-1);
+  const bool places = present(place);
   const int colours = directColour() ? 1 << 24 : tigetnum("colors");
   del_curterm(cur_term);
   if (!places)
@@ -84,7 +89,7 @@ std::string resetSequence() {
   appendCap(reset, "sgr0");
   appendCap(reset, "cnorm");
   appendCap(reset, "rmkx");
-  if (char* csr = tigetstr("csr"); csr != nullptr && csr != reinterpret_cast<char*>(-1)) {
+  if (char* csr = tigetstr("csr"); present(csr)) {
     if (char* v = tiparm(csr, 0, LINES - 1)) reset += v;
   }
   appendCap(reset, "rmcup");

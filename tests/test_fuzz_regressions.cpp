@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,9 +13,11 @@
 #include "fuzz/check_colour_answer.h"
 #include "fuzz/check_items.h"
 #include "fuzz/check_keys.h"
+#include "fuzz/check_matcher.h"
 #include "fuzz/check_names.h"
 #include "fuzz/check_screen.h"
 #include "fuzz/check_texts.h"
+#include "fuzz/check_word_list.h"
 #include "support/text.h"
 
 namespace {
@@ -24,10 +27,15 @@ using Check = std::function<void(const std::uint8_t*, std::size_t)>;
 
 const std::map<std::string, Check>& targets() {
   static const std::map<std::string, Check> all = {
-      {"fuzz_ask", fuzzcheck::checkAsk},     {"fuzz_colour_answer", fuzzcheck::checkColourAnswers},
-      {"fuzz_items", fuzzcheck::checkItems}, {"fuzz_keys", fuzzcheck::checkKeys},
-      {"fuzz_names", fuzzcheck::checkNames}, {"fuzz_screen", fuzzcheck::checkScreen},
+      {"fuzz_ask", fuzzcheck::checkAsk},
+      {"fuzz_colour_answer", fuzzcheck::checkColourAnswers},
+      {"fuzz_items", fuzzcheck::checkItems},
+      {"fuzz_keys", fuzzcheck::checkKeys},
+      {"fuzz_names", fuzzcheck::checkNames},
+      {"fuzz_screen", fuzzcheck::checkScreen},
       {"fuzz_texts", fuzzcheck::checkTexts},
+      {"fuzz_word_list", fuzzcheck::checkWordList},
+      {"fuzz_matcher", fuzzcheck::checkMatcher},
   };
   return all;
 }
@@ -195,6 +203,43 @@ TEST(FuzzRegressions, ItemRulesAsTheFuzzTargetStatesThem) {
       EXPECT_EQ(r.item, want);
     }
     EXPECT_EQ(items.next().error, dev::err::InputPastEnd) << c.bytes;
+  }
+}
+
+// The word rules the word-list target compares against, on the documented cases; the reader
+// gives the same.
+TEST(FuzzRegressions, WordListRulesAsTheFuzzTargetStatesThem) {
+  const std::size_t any = std::numeric_limits<std::size_t>::max();
+  struct Case {
+    std::string bytes;
+    seeker::WordRules rules;
+    std::vector<std::string> words;
+    std::int64_t lostXOrZ, repeated, tooLong;
+    std::vector<std::string> leftOut;
+  };
+  const std::vector<Case> cases = {
+      {"Sonnet\r\nJUST\rwet\n", {8, true}, {"SONNET", "IVST", "VET"}, 0, 0, 0, {}},
+      {"wax\nWAX\nvase\n", {any, false}, {"VASE"}, 1, 1, 0, {"wax"}},
+      {"wax\nWAX\n", {any, true}, {"VA"}, 1, 1, 0, {}},
+      {"\u00e9t\u00e9\ncaf\xe9\nETE", {any, true}, {"ETE", "CAFE"}, 0, 1, 0, {}},
+      {"toolong\nok\ntoolong\n", {4, true}, {"OK"}, 0, 0, 2, {}},
+      {"\r\n\n--\nxz\n\xef\xbb\xbf", {any, true}, {}, 0, 0, 0, {}},
+      // An X or a Z stays lost whatever follows it on the line, here a dash above ASCII.
+      {"\u017Den\x97\n", {any, false}, {}, 1, 0, 0, {"\u017Den\x97"}},
+      {std::string(50, 'x') + "a", {any, false}, {}, 1, 0, 0, {std::string(40, 'x')}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    seeker::WordListReader reader(c.rules);
+    reader.read(c.bytes);
+    for (const seeker::WordList& list :
+         {fuzzcheck::expectedWordList(c.bytes, c.rules), reader.finish()}) {
+      EXPECT_EQ(list.words, c.words);
+      EXPECT_EQ(list.lostXOrZ, c.lostXOrZ);
+      EXPECT_EQ(list.repeated, c.repeated);
+      EXPECT_EQ(list.tooLong, c.tooLong);
+      EXPECT_EQ(list.leftOutXOrZ, c.leftOut);
+    }
   }
 }
 

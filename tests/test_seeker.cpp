@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/alphabet.h"
+#include "fuzz/series_reference.h"
 #include "seeker/engine/chance.h"
 #include "seeker/engine/controls.h"
 #include "seeker/engine/diskfile.h"
@@ -29,33 +31,7 @@ namespace {
 using seeker::Direction;
 using seeker::Occurrence;
 
-// The places of a word found the slow way: the positions of each series
-// listed, then the word compared at every start, one way and the other.
-std::vector<Occurrence> reference(const std::string& plain, const std::string& word) {
-  std::vector<Occurrence> found;
-  const std::size_t m = word.size();
-  if (m == 0) return found;
-  const bool palindrome = std::string(word.rbegin(), word.rend()) == word;
-  for (int n = 2; n <= 10; ++n) {
-    for (int k = 1; k <= n; ++k) {
-      std::vector<int> at;
-      for (int p = k; p <= static_cast<int>(plain.size()); p += n) at.push_back(p);
-      auto letter = [&](std::size_t j) { return plain[static_cast<std::size_t>(at[j] - 1)]; };
-      for (std::size_t j = 0; j + m <= at.size(); ++j) {
-        bool same = true;
-        for (std::size_t t = 0; t < m; ++t) same = same && letter(j + t) == word[t];
-        if (same) found.push_back({n, k, at[j], Direction::Forwards});
-      }
-      if (palindrome) continue;
-      for (std::size_t j = m - 1; j < at.size(); ++j) {
-        bool same = true;
-        for (std::size_t t = 0; t < m; ++t) same = same && letter(j - t) == word[t];
-        if (same) found.push_back({n, k, at[j], Direction::Backwards});
-      }
-    }
-  }
-  return found;
-}
+using fuzzcheck::referencePlaces;
 
 // A word's places as the matcher finds them, sought alone.
 std::vector<Occurrence> placesOf(const std::string& plain, const std::string& word) {
@@ -98,7 +74,7 @@ TEST(SeekerIndex, ManyWordsInOnePassFindWhatTheReferenceFinds) {
     const auto found = seeker::SeriesMatcher(words).find(f.plain);
     ASSERT_EQ(found.size(), words.size());
     for (std::size_t w = 0; w < words.size(); ++w) {
-      EXPECT_EQ(found[w], reference(f.plain, words[w]))
+      EXPECT_EQ(found[w], referencePlaces(f.plain, words[w]))
           << words[w] << " in " << f.plain.size() << " letters";
       EXPECT_EQ(placesOf(f.plain, words[w]), found[w]);
     }
@@ -123,10 +99,52 @@ TEST(SeekerIndex, RandomListsFindWhatTheReferenceFinds) {
     const auto found = matcher.find(plain);
     const auto counts = matcher.counts(plain);
     for (std::size_t w = 0; w < words.size(); ++w) {
-      EXPECT_EQ(found[w], reference(plain, words[w])) << words[w] << " in " << plain;
+      EXPECT_EQ(found[w], referencePlaces(plain, words[w])) << words[w] << " in " << plain;
       EXPECT_EQ(counts[w], found[w].size()) << words[w];
     }
   }
+}
+
+// A list so long that its automaton has more nodes than those near the root that have a whole
+// row each (32,768 of them): the deeper nodes list their children and follow failure links.
+// Words of seven and eight letters planted both ways in a random text lead the walk down to them.
+TEST(SeekerIndex, AListPastTheWholeRowsFindsWhatTheReferenceFinds) {
+  std::mt19937 draws(11);
+  auto draw = [&](std::uint32_t below) { return static_cast<int>(draws() % below); };
+  const std::string letters(core::kAlphabet);
+  std::vector<std::string> words(20000);
+  for (auto& w : words) w = randomText(4 + draw(5), letters, static_cast<std::uint32_t>(draws()));
+  // The letter tree's nodes: the root and each distinct start of a word read either way.
+  std::unordered_set<std::string> starts;
+  for (const auto& w : words)
+    for (const std::string& way : {w, std::string(w.rbegin(), w.rend())})
+      for (std::size_t m = 1; m <= way.size(); ++m) starts.insert(way.substr(0, m));
+  ASSERT_GT(starts.size() + 1, 40000u);
+
+  const int length = 1500;
+  std::string plain = randomText(length, letters, 12);
+  const int planted = 80;
+  for (int i = 0; i < planted; ++i) {
+    std::string word;
+    while (word.size() < 7) word = words[static_cast<std::size_t>(draw(20000))];
+    if (i % 2) word.assign(word.rbegin(), word.rend());
+    const int n = 2 + draw(9), k = 1 + draw(static_cast<std::uint32_t>(n));
+    const int series = (length - k) / n + 1, m = static_cast<int>(word.size());
+    const int j = draw(static_cast<std::uint32_t>(series - m + 1));
+    for (int t = 0; t < m; ++t) plain[static_cast<std::size_t>(k - 1 + (j + t) * n)] = word[t];
+  }
+  const seeker::SeriesMatcher matcher(words);
+  ASSERT_EQ(matcher.passes(), 1u);
+  const auto found = matcher.find(plain);
+  const auto counts = matcher.counts(plain);
+  std::size_t deep = 0;  // places of words of seven letters or more, which chance hardly gives
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    const auto want = referencePlaces(plain, words[w]);
+    EXPECT_EQ(found[w], want) << words[w];
+    EXPECT_EQ(counts[w], want.size()) << words[w];
+    if (words[w].size() >= 7) deep += want.size();
+  }
+  EXPECT_GE(deep, planted / 4u);  // the words planted later overwrite some of the others
 }
 
 TEST(SeekerIndex, PlacesByHand) {
@@ -170,7 +188,7 @@ TEST(SeekerIndex, TheReversedTextIsTheCiphertextReadFromItsEnd) {
   const std::string text = randomText(500, "ABC", 5);
   for (const std::string word : {"ABC", "CAB", "BCB"})
     EXPECT_EQ(placesOf(seeker::plaintextOf(core::encodeText(text), true), word),
-              reference(std::string(text.rbegin(), text.rend()), word));
+              referencePlaces(std::string(text.rbegin(), text.rend()), word));
 }
 
 TEST(SeekerIndex, TheHiddenSampleHoldsVelsoAtSkip4Series3) {

@@ -375,6 +375,32 @@ TEST(SeekerFlow, TheIndexIsSavedAsTheCommandLinesPlainTextUnderAnExtension) {
   for (const auto& entry : rig.disk.listedEntries()) EXPECT_EQ(entry.name, "CODED");
 }
 
+// After a test against chance the index is saved with its figures: the file reread is what
+// the command line prints for the same test, seed and dictionary.
+TEST(SeekerFlow, AnIndexTestedAgainstChanceIsSavedWithItsFigures) {
+  SeekerRig rig;
+  rig.folder.write("CODED", velsoFile());
+  rig.folder.write("dict.txt", "salve\nloves\nvoles\nsolve\nabcde\nfghik\n");
+  rig.dictionary = (rig.folder / "dict.txt").string();
+  rig.type("coded\r\r");
+  rig.type("5\r200\r9\r");
+  rig.type("3\rtested\r");
+  rig.type("\r\r");
+  EXPECT_EQ(rig.run(), 0);
+  std::ostringstream out, err;
+  ASSERT_EQ(seeker::runCommandLine({"--matched", "200", "--seed", "9", "--dictionary",
+                                    rig.dictionary, (rig.folder / "coded").string(), "velso"},
+                                   out, err),
+            0)
+      << err.str();
+  std::string expected = out.str();
+  expected.replace(expected.find((rig.folder / "coded").string()),
+                   (rig.folder / "coded").string().size(), "coded");
+  const std::string saved = rig.folder.read("TESTED.IDX");
+  EXPECT_EQ(saved, expected);
+  EXPECT_NE(saved.find("Is it more than chance?"), std::string::npos) << saved;
+}
+
 // The save's name follows the rule its prompt states: a name without an extension is cut
 // to 8 letters and gets .IDX; a longer name with one is refused with the rule again.
 TEST(SeekerFlow, TheSavesNameFollowsTheRuleThePromptStates) {

@@ -128,8 +128,8 @@ TEST(Pieces, EverySeriesStartsAgainInEachPiece) {
   for (const auto& c : cases)
     EXPECT_EQ(core::piecewiseSeriesLetters(c.pieces, c.n, c.k), c.letters) << c.n << "/" << c.k;
   // One piece gives the series of the whole text.
-  EXPECT_EQ(core::piecewiseSeriesLetters({"SECRETMESSAG", "", "", ""}, 3, 2),
-            core::seriesLetters("SECRETMESSAG", 3, 2));
+  const core::Pieces one = {"SECRETMESSAG", "", "", ""};
+  EXPECT_EQ(core::piecewiseSeriesLetters(one, 3, 2), core::seriesLetters("SECRETMESSAG", 3, 2));
 }
 
 }  // namespace

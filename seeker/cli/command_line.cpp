@@ -110,7 +110,7 @@ void index(const Request& request, std::ostream& out, std::ostream& err) {
       writeIndexTsv(out, index, count > 1);
       continue;
     }
-    out << indexText(index);
+    writeIndexText(out, index);
   }
   if (json) json->finish();
   if (request.tsv) sayWhatTsvLeavesOut(request, count, err);

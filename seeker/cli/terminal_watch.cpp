@@ -35,9 +35,12 @@ const std::atomic<bool>& BreakWatch::seen() const { return breakSeen; }
 Progress::Progress(std::ostream& err) : err_(err), shown_(&err == &std::cerr && isatty(2)) {}
 
 void Progress::operator()(long done, long of) {
-  if (!shown_ || std::chrono::steady_clock::now() - start_ < std::chrono::milliseconds(500) ||
-      !holdsTheTerminal())
+  const auto now = std::chrono::steady_clock::now();
+  // From half a second on, ten times a second at most.
+  if (!shown_ || now - start_ < std::chrono::milliseconds(500) ||
+      now - drawnAt_ < std::chrono::milliseconds(100) || !holdsTheTerminal())
     return;
+  drawnAt_ = now;
   err_ << "\rseeker: " << done << " of " << of << " controls" << std::flush;
   drawn_ = true;
 }

@@ -38,6 +38,7 @@ class Progress {
   const bool shown_;
   bool drawn_ = false;
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point drawnAt_{};
 };
 
 }  // namespace seeker

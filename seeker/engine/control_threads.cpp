@@ -64,7 +64,8 @@ bool runOnThreads(const ControlOrder& order, long controls,
   try {
     std::unique_lock<std::mutex> lock(m);
     while (running > 0) {
-      ended.wait_for(lock, std::chrono::milliseconds(100));
+      // Often enough that a stop, the break or Escape at the screens is taken within 0.1 s.
+      ended.wait_for(lock, std::chrono::milliseconds(25));
       if (!order.progress) continue;
       lock.unlock();
       order.progress(before + done.load(), of);

@@ -52,7 +52,10 @@ struct FindGrid {
   Mark mark(int r, int c) const { return marks[cell(r, c)]; }
 
  private:
-  std::size_t cell(int r, int c) const { return static_cast<std::size_t>(r * width + c); }
+  std::size_t cell(int r, int c) const {
+    return static_cast<std::size_t>(r) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(c);
+  }
 };
 
 // The picture of a find: `rows` rows (the find's own rows at least, and whole strips)

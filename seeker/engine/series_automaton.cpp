@@ -15,7 +15,7 @@ constexpr std::uint32_t kRow = kCodes;
 // is one look-up.  Deeper nodes list their children and follow failure links.
 constexpr std::uint32_t kWholeRows = 32768;
 // A node's share of an automaton, beyond the rows.
-constexpr std::size_t kNodeBytes = 6 * 4;
+constexpr std::size_t kNodeBytes = std::size_t{6} * 4;
 // Work between two checkpoints, each about a millisecond at most: letters of the words
 // put in the tree, nodes given their links, letters of the text walked, entries placed.
 constexpr std::size_t kLettersAPace = std::size_t{1} << 16;
@@ -30,7 +30,8 @@ std::size_t SeriesAutomaton::runEnd(const std::vector<std::string>& words,
                                     std::size_t maxBytes) {
   // A word and its reversal add at most a node a letter.
   const std::size_t maxNodes = std::max<std::size_t>(
-      (maxBytes - std::min<std::size_t>(maxBytes, kWholeRows * kRow * 4)) / kNodeBytes, 2);
+      (maxBytes - std::min<std::size_t>(maxBytes, std::size_t{kWholeRows} * kRow * 4)) / kNodeBytes,
+      2);
   std::size_t end = first, nodes = 1;
   for (; end < ids.size(); ++end) {
     nodes += 2 * words[ids[end]].size();
@@ -51,7 +52,7 @@ SeriesAutomaton::SeriesAutomaton(const std::vector<std::string>& words,
   std::vector<Growing> tree(1);
   // The nodes of the first three letters, which have the most brothers, by their letters.
   constexpr std::uint32_t kNear = 3;
-  std::vector<std::uint32_t> near((kRow + 1) * kRow * kRow, 0);
+  std::vector<std::uint32_t> near(std::size_t{kRow + 1} * kRow * kRow, 0);
   std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;  // node, entry
   auto insert = [&](auto from, auto to, std::uint32_t entry) {
     std::uint32_t node = 0, depth = 0, nearAt = 0;

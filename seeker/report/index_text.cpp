@@ -111,7 +111,7 @@ std::string formatFigure(double value) {
   if (value == 0) return "0";
   // More digits would be rounding noise: a figure expected by chance is a
   // model's estimate, and so is any ratio to it.
-  const std::string text = formatted("%.3g", value);
+  std::string text = formatted("%.3g", value);
   const auto e = text.find('e');
   if (e == std::string::npos) return text;
   // printf writes the power of ten as e+15 or e-07; e15 and e-7 say the same.
@@ -151,7 +151,8 @@ std::string seriesContext(std::string_view plaintext, const Occurrence& o, int w
   const int to = std::min(seriesLength, first + wordLength + kAround);
   std::string context;
   for (int j = from; j < to; ++j) {
-    const char c = plaintext[static_cast<std::size_t>(o.series - 1 + j * o.skip)];
+    const char c = plaintext[static_cast<std::size_t>(o.series - 1) +
+                             static_cast<std::size_t>(j) * static_cast<std::size_t>(o.skip)];
     const bool inFind = j >= first && j < first + wordLength;
     if (j == first) context += '[';
     context += inFind ? c : core::seriesItem(c);
@@ -279,11 +280,15 @@ void writeIndexTsv(std::ostream& out, const Index& index, bool named) {
   }
 }
 
+void writeIndexText(std::ostream& out, const Index& index, Names names) {
+  writeIndex(out, index, names);
+  if (index.controls()) writeAgainstChance(out, index);
+  if (!index.otherTexts().empty()) writeOtherTexts(out, index);
+}
+
 std::string indexText(const Index& index, Names names) {
   std::ostringstream text;
-  writeIndex(text, index, names);
-  if (index.controls()) writeAgainstChance(text, index);
-  if (!index.otherTexts().empty()) writeOtherTexts(text, index);
+  writeIndexText(text, index, names);
   return text.str();
 }
 

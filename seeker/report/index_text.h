@@ -75,6 +75,8 @@ void writeIndexTsv(std::ostream& out, const Index& index, bool named = false);
 
 // The index as the command line prints it: writeIndex's text, then the tests against
 // chance and the other texts it holds.
+// Written as it is worked out, so that a long index is never held whole.
+void writeIndexText(std::ostream& out, const Index& index, Names names = Names::Quoted);
 std::string indexText(const Index& index, Names names = Names::Quoted);
 
 }  // namespace seeker
