@@ -9,6 +9,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/quoted.h"
+
 namespace con {
 
 std::string samplesNote(const std::filesystem::path& program) {
@@ -16,15 +18,16 @@ std::string samplesNote(const std::filesystem::path& program) {
   std::error_code error;
   const fs::path path = fs::canonical(program, error);
   const fs::path samples = path.parent_path().parent_path() / "share" / "cadent" / "samples";
+  const std::string shown = core::quotedForTerminal(samples.string());
   const std::string what =
       "The samples (the cipher files SECRET, HIDDEN and SONNETC, and SONNET18,\n"
       "a text for the converter) ";
   if (!error && fs::is_directory(samples, error)) {
-    return what + "are in " + samples.string() +
+    return what + "are in " + shown +
            ".\n"
            "The programs use the current folder; copy them into one of your own:\n"
            "  mkdir -p ~/cadent && cp " +
-           samples.string() + "/* ~/cadent && cd ~/cadent\n";
+           shown + "/* ~/cadent && cd ~/cadent\n";
   }
   return what +
          "are installed in PREFIX/share/cadent/samples\n"
@@ -71,7 +74,7 @@ std::optional<int> handleProgramArguments(int argc, char** argv, const ProgramDe
   if (argc > 2 && (first == "--help" || first == "--version")) {
     err << d.command << ": too many arguments\n";
   } else {
-    err << d.command << ": unknown argument '" << first << "'\n";
+    err << d.command << ": unknown argument '" << core::quotedForTerminal(first) << "'\n";
   }
   err << usageLine(d) << '\n';
   err.flush();

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "core/quoted.h"
+
 namespace dev {
 
 int CommandMessages::listen() {
@@ -46,8 +48,8 @@ void CommandMessages::finish() {
 
 std::string CommandMessages::text() const {
   std::lock_guard lock(mutex_);
-  if (cut_ == 0) return kept_;
-  std::string all = kept_;
+  std::string all = core::quotedForTerminal(kept_, core::LineEnds::Kept);
+  if (cut_ == 0) return all;
   if (!all.empty() && all.back() != '\n') all += '\n';
   return all + "[" + std::to_string(cut_) + " more bytes of its messages cut]\n";
 }

@@ -26,7 +26,8 @@ class CommandMessages {
   // The command has ended: what it left in the pipe is taken and reading
   // stops; whatever it started and still writes there is not waited for.
   void finish();
-  // What was kept, and a line saying how much more was cut.
+  // What was kept, its lines quoted for a terminal, and a line saying how much more was
+  // cut.
   std::string text() const;
 
  private:

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/quoted.h"
 #include "devices/child_program.h"
 #include "devices/command_messages.h"
 #include "devices/device_error.h"
@@ -102,10 +103,11 @@ class DestinationSink final : public ByteSink {
 
   std::string describe() const override {
     if (where_.empty()) return "Nothing was printed.";
-    if (!isCommand()) return "Printed output went to " + where_ + ".";
-    if (child_ > 0) return "Printed output went to " + where_ + ", which was still running.";
+    const std::string where = core::quotedForTerminal(where_);
+    if (!isCommand()) return "Printed output went to " + where + ".";
+    if (child_ > 0) return "Printed output went to " + where + ", which was still running.";
     if (notStarted(status_))
-      return "Printed output did not reach " + where_ + ", which could not be started (status " +
+      return "Printed output did not reach " + where + ", which could not be started (status " +
              std::to_string(WEXITSTATUS(status_)) + ").";
     std::string how;
     if (stoppedByUs_) {
@@ -117,7 +119,7 @@ class DestinationSink final : public ByteSink {
     } else if (stoppedReading_) {
       how = ", which stopped reading before the end";
     }
-    return "Printed output went to " + where_ + how + ".";
+    return "Printed output went to " + where + how + ".";
   }
 
   std::string messages() const override { return messages_.text(); }

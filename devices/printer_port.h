@@ -51,10 +51,12 @@ class PrinterPort {
   // How to wait for the destination; without one, waits are plain polls.
   virtual void setWaiter(const PrinterWaiter&) {}
   // One sentence saying where the printed output went (and how a printer
-  // command ended), for the line on standard error after the program.
+  // command ended), for the line on standard error after the program: the
+  // path or command in it quoted for a terminal.
   virtual std::string describeDestination() const { return {}; }
   // What the destination said itself (a printer command's standard error),
-  // to be shown once the terminal is restored.
+  // to be shown once the terminal is restored, its lines quoted for a
+  // terminal.
   virtual std::string messages() const { return {}; }
   void printLine(std::string_view text) {
     print(text);

@@ -17,6 +17,7 @@
 
 #include "console/clock.h"
 #include "console/program_end.h"
+#include "core/quoted.h"
 #include "os/descendants.h"
 #include "os/signals.h"
 #include "terminal/curses_terminal.h"
@@ -143,7 +144,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
     try {
       terminal.emplace(out);
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s: %s\n", name, e.what());
+      std::fprintf(stderr, "%s: %s\n", name, core::quotedForTerminal(e.what()).c_str());
       return 2;
     }
     const std::string& reset = terminal->resetSequence();
@@ -168,7 +169,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info,
       message = "Break: " + info.name + " stopped.";
     } catch (const std::exception& e) {
       status = 1;
-      message = info.name + ": internal error: " + e.what();
+      message = info.name + ": internal error: " + core::quotedForTerminal(e.what());
     } catch (...) {
       status = 1;
       message = info.name + ": internal error";

@@ -76,4 +76,18 @@ TEST(Listing, NoNameIsTheDirectoryLineThenFileNotFound) {
   EXPECT_EQ(rig.row(2), padded(""));
 }
 
+// The folder's path is the host's: a byte of it that the console would act on (a form
+// feed clears the window) or a terminal would (Escape) is shown escaped.
+TEST(Listing, TheFolderLineShowsItsControlCharactersEscaped) {
+  ScratchFolder folder;
+  const auto inner = folder / "a\f\033[2Jb";
+  std::filesystem::create_directory(inner);
+  folder.write("a\f\033[2Jb/X", "A");
+  ConsoleRig rig;
+  dev::Disk(inner).list(rig.console);
+  EXPECT_EQ(rig.row(1),
+            padded(std::filesystem::canonical(folder.path()).string() + "/a\\f\\033[2Jb"));
+  EXPECT_EQ(rig.row(2), padded(entry("X")));
+}
+
 }  // namespace

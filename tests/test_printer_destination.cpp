@@ -113,6 +113,33 @@ TEST(PrinterCommand, ItsStandardErrorIsKeptForAfterTheProgram) {
   EXPECT_EQ(folder.read("out"), "AB\r\n");
 }
 
+// The closing line and the command's messages reach the terminal once it is restored: the
+// destination named in it, and what the command said, are quoted for it, line by line.
+TEST(PrinterCommand, TheClosingLineAndItsMessagesAreQuotedForTheTerminal) {
+  ScratchFolder folder;
+  const std::string file = (fs::canonical(folder.path()) / "p\033[2J.prn").string();
+  struct Case {
+    std::string destination, says, messages;
+  };
+  const Case cases[] = {
+      {"|cat >/dev/null; printf 'lp: \\033]0;PWNED\\007\\nlp: \\233[2J\\n' >&2; : '\033'",
+       "went to the command cat >/dev/null; printf 'lp: \\\\033]0;PWNED\\\\007\\\\nlp: "
+       "\\\\233[2J\\\\n' >&2; : '\\033'.",
+       "lp: \\033]0;PWNED\\a\nlp: \\x9b[2J\n"},
+      {file, "went to " + (fs::canonical(folder.path()) / "p\\033[2J.prn").string() + ".", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destination);
+    auto printer = dev::openPrinter(c.destination);
+    printer->printLine("AB");
+    EXPECT_EQ(errorOf([&] { printer->close(); }), 0);
+    const std::string line = printer->describeDestination();
+    EXPECT_NE(line.find(c.says), std::string::npos) << line;
+    EXPECT_EQ(line.find('\033'), std::string::npos) << line;
+    EXPECT_EQ(printer->messages(), c.messages);
+  }
+}
+
 TEST(PrinterDestination, FromTheEnvironmentElseLpt1) {
   unsetenv("CADENTLP_PRINTER");
   EXPECT_EQ(dev::printerDestination(), (dev::PrinterDestination{"LPT1.PRN", false}));

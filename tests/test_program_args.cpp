@@ -103,6 +103,8 @@ TEST(ProgramArgs, AnythingElseIsAUsageErrorOnStderr) {
       {{""}, "cadentlp: unknown argument ''\n"},
       {{"--"}, "cadentlp: unknown argument '--'\n"},
       {{"x", "--help"}, "cadentlp: unknown argument 'x'\n"},
+      // Outside text, quoted for the terminal.
+      {{"\033]0;PWNED\a\xff"}, "cadentlp: unknown argument '\\033]0;PWNED\\a\\xff'\n"},
       {{"--help", "--version"}, "cadentlp: too many arguments\n"},
       {{"--version", "extra"}, "cadentlp: too many arguments\n"},
   };
@@ -138,6 +140,23 @@ TEST(ProgramArgs, TheSamplesNoteSaysWhereTheSamplesAreAndHowToCopyThem) {
               std::string::npos)
         << note;
   }
+  fs::remove_all(prefix);
+}
+
+// The samples' path is the host's, quoted for the terminal that --help writes to.
+TEST(ProgramArgs, TheSamplesNoteQuotesThePathOfTheSamples) {
+  namespace fs = std::filesystem;
+  const std::string folder = "cadent-prefix\033[2J-" + std::to_string(getpid());
+  const fs::path prefix = fs::temp_directory_path() / folder;
+  fs::create_directories(prefix / "bin");
+  fs::create_directories(prefix / "share/cadent/samples");
+  std::ofstream(prefix / "bin" / "cadent") << "";
+  const std::string note = con::samplesNote(prefix / "bin" / "cadent");
+  const std::string quoted = (fs::temp_directory_path() / "cadent-prefix\\033[2J-").string() +
+                             std::to_string(getpid()) + "/share/cadent/samples";
+  EXPECT_NE(note.find("are in " + quoted + ".\n"), std::string::npos) << note;
+  EXPECT_NE(note.find("cp " + quoted + "/* ~/cadent"), std::string::npos) << note;
+  EXPECT_EQ(note.find('\033'), std::string::npos) << note;
   fs::remove_all(prefix);
 }
 

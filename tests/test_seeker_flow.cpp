@@ -122,6 +122,21 @@ TEST(SeekerFlow, ReturnSeeksVelsoShowsItsPlaceAndTotalsThenAsksForTheNextWord) {
       << rig.screenAtKey(next).dumpText();
 }
 
+// A name typed on the console is no outside text: its codes show as their glyphs (130 an e
+// with an acute accent) in the title, and stand as typed in the index saved.
+TEST(SeekerFlow, ANameTypedOnTheConsoleIsShownAndSavedAsTyped) {
+  SeekerRig rig;
+  rig.folder.write("CAF\202", velsoFile());
+  rig.type("caf\202\r\r");
+  const int shown = rig.type("3\rcafe\r");
+  rig.type("\r\r");
+  EXPECT_EQ(rig.run(), 0);
+  const auto& screen = rig.screenAtKey(shown);
+  EXPECT_EQ(rows(screen).front(), "Diskfile caf.: 60 letters. Seeking VELSO.") << screen.dumpText();
+  EXPECT_EQ(screen.at(1, 13).ch, 130);
+  EXPECT_EQ(rig.folder.read("CAFE.IDX").rfind("Diskfile caf\202: 60 letters.", 0), 0u);
+}
+
 TEST(SeekerFlow, AWordAbsentFromEverySeriesIsReported) {
   SeekerRig rig;
   rig.folder.write("CODED", velsoFile());

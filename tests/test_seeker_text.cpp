@@ -152,6 +152,28 @@ TEST(SeekerText, AWordListSortsByFoundOverExpectedWithNothingExpectedLast) {
             "Diskfile : 0 letters. Seeking 2 words of WORDS.LST, by found/expected.");
 }
 
+// A list's line is named as typed, quoted for a terminal (standard error, the screens) or
+// as it stands (the JSON document's notes).
+TEST(SeekerText, TheWordsLeftOutAreNamedQuotedOrAsTheyStand) {
+  seeker::WordListReader reader({100, false});
+  reader.read("velso\nX\033[2J\ntax\\i\n");
+  const auto list = reader.finish();
+  const std::string remark =
+      "2 words of the list lost an X or a Z, which the alphabet lacks, and are left out: ";
+  EXPECT_EQ(seeker::listRemarks(list, 100).at(0), remark + "X\\033[2J tax\\\\i");
+  EXPECT_EQ(seeker::listRemarks(list, 100, {}, seeker::Names::AsGiven).at(0),
+            remark + "X\033[2J tax\\i");
+}
+
+// The command line's names come from outside and are quoted; the screens' are typed on the
+// console, which shows each code as its glyph (130 is an e with an acute accent).
+TEST(SeekerText, TitlesNameTheTextAndTheListQuotedOrAsGiven) {
+  const seeker::Index index({"C\202\033", "B"}, {"VELSO", "BA"}, "w\tl");
+  EXPECT_EQ(seeker::indexTitle(index), "Diskfile C\\x82\\033: 1 letter. Seeking 2 words of w\\tl.");
+  EXPECT_EQ(seeker::indexTitle(index, seeker::Names::AsGiven),
+            "Diskfile C\202\033: 1 letter. Seeking 2 words of w\tl.");
+}
+
 TEST(SeekerText, TitlesNameTheTextTheWordAndTheTurn) {
   EXPECT_EQ(seeker::indexTitle(seeker::Index({"x", "B", true}, {"VELSO"})),
             "Diskfile x: 1 letter, reversed. Seeking VELSO.");

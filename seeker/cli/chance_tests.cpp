@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "core/quoted.h"
 #include "devices/device_error.h"
 #include "seeker/cli/inputs.h"
 #include "seeker/cli/terminal_watch.h"
@@ -17,21 +18,23 @@ namespace {
 // when neither is there and `needed` is false.
 std::optional<Dictionary> dictionaryAsked(const Request& request, bool needed) {
   const std::string name = request.dictionary.value_or(kDefaultDictionary);
+  const std::string quoted = core::quotedForTerminal(name);
   if (!request.dictionary && !std::filesystem::exists(name)) {
     if (needed)
-      throw Refusal{1, "seeker: the matched controls need a dictionary, and " + name +
+      throw Refusal{1, "seeker: the matched controls need a dictionary, and " + quoted +
                            " is not there: give one with --dictionary FILE (any word list, "
                            "one word a line; Debian's package wamerican installs " +
-                           name + ")."};
+                           quoted + ")."};
     return std::nullopt;
   }
   Dictionary dictionary;
   try {
     dictionary = readDictionary(name);
   } catch (const dev::DeviceError& e) {
-    throw Refusal{1, "Dictionary " + name + " cannot be read: " + dev::errorText(e.number()) + "."};
+    throw Refusal{1,
+                  "Dictionary " + quoted + " cannot be read: " + dev::errorText(e.number()) + "."};
   }
-  if (dictionary.words.empty()) throw Refusal{1, "Dictionary " + name + " holds no word."};
+  if (dictionary.words.empty()) throw Refusal{1, "Dictionary " + quoted + " holds no word."};
   return dictionary;
 }
 

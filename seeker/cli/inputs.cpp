@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "core/quoted.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
 #include "seeker/cli/help_text.h"
@@ -33,8 +34,14 @@ IndexedText readText(const std::string& given, const Request& request) {
   return {given, std::move(text), request.reversed, std::nullopt};
 }
 
+// The refusals of a text named on the command line, its name quoted for a terminal.
 std::string unreadable(const std::string& name, const Request& request, const dev::DeviceError& e) {
-  return request.text ? unreadableText(name, e) : unreadableDiskfile(name, e);
+  const std::string quoted = core::quotedForTerminal(name);
+  return request.text ? unreadableText(quoted, e) : unreadableDiskfile(quoted, e);
+}
+
+std::string notACipher(const std::string& name, const NotACipherFile& n) {
+  return notACipherFile(core::quotedForTerminal(name), n);
 }
 
 }  // namespace
@@ -49,7 +56,7 @@ Texts readTexts(const Request& request, std::ostream& err) {
     } catch (const dev::DeviceError& e) {
       throw Refusal{1, unreadable(file, request, e)};
     } catch (const NotACipherFile& n) {
-      throw Refusal{1, notACipherFile(file, n)};
+      throw Refusal{1, notACipher(file, n)};
     }
     texts.longest = std::max(texts.longest, texts.texts.back().plaintext.size());
   }
@@ -60,7 +67,7 @@ Texts readTexts(const Request& request, std::ostream& err) {
     } catch (const dev::DeviceError& e) {
       err << "seeker: control " << unreadable(name, request, e) << " It is left out.\n";
     } catch (const NotACipherFile& n) {
-      err << "seeker: control " << notACipherFile(name, n) << " It is left out.\n";
+      err << "seeker: control " << notACipher(name, n) << " It is left out.\n";
     }
   }
   if (!request.controls.empty() && texts.others.empty())
@@ -70,31 +77,39 @@ Texts readTexts(const Request& request, std::ostream& err) {
 
 Words readWords(const Request& request, std::size_t longest, std::ostream& err) {
   Words words;
-  auto note = [&](const std::string& remark) {
-    err << "seeker: " << remark << '\n';
-    words.notes.push_back(remark);
+  // A remark on standard error, what it names from outside quoted for a terminal; in the
+  // notes (for the JSON document) as it stands.
+  auto note = [&](const std::string& said, std::string noted) {
+    err << "seeker: " << said << '\n';
+    words.notes.push_back(std::move(noted));
   };
   if (!request.wordList) {
     const std::vector<std::string> typed(request.operands.begin() + 1, request.operands.end());
     for (const auto& word : typed) {
+      const std::string quoted = core::quotedForTerminal(word);
       if (normaliseWord(word).empty())
-        throw Refusal{2, "seeker: " + word + " has no letter of the alphabet\n" + kUsage};
-      if (losesXOrZ(word))
-        note(word + " is sought as " + normaliseWord(word) + ": X and Z are not in the alphabet.");
+        throw Refusal{2, "seeker: " + quoted + " has no letter of the alphabet\n" + kUsage};
+      if (losesXOrZ(word)) {
+        const std::string sought =
+            " is sought as " + normaliseWord(word) + ": X and Z are not in the alphabet.";
+        note(quoted + sought, word + sought);
+      }
     }
     words.list = wordListOf(typed);
     return words;
   }
+  const std::string listName = core::quotedForTerminal(*request.wordList);
   try {
     words.list = readWordList(*request.wordList, {longestSeries(longest), request.keepXOrZ});
   } catch (const dev::DeviceError& e) {
-    throw Refusal{1, unreadableWordList(*request.wordList, e)};
+    throw Refusal{1, unreadableWordList(listName, e)};
   }
-  for (const auto& remark :
-       listRemarks(words.list, longestSeries(longest), " (--keep-xz keeps them)"))
-    note(remark);
-  if (words.list.words.empty())
-    throw Refusal{1, "Word list " + *request.wordList + " holds no word."};
+  constexpr std::string_view kKeepHint = " (--keep-xz keeps them)";
+  const std::size_t series = longestSeries(longest);
+  const auto said = listRemarks(words.list, series, kKeepHint);
+  const auto noted = listRemarks(words.list, series, kKeepHint, Names::AsGiven);
+  for (std::size_t r = 0; r < said.size(); ++r) note(said[r], noted[r]);
+  if (words.list.words.empty()) throw Refusal{1, "Word list " + listName + " holds no word."};
   return words;
 }
 

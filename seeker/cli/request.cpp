@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/quoted.h"
+
 namespace seeker {
 
 namespace {
@@ -27,7 +29,7 @@ unsigned long long number(const std::string& option, const std::string& value,
   }
   if (!digits || past || n < lowest || n > highest)
     throw UsageError{option + " takes a whole number from " + std::to_string(lowest) + " to " +
-                     std::to_string(highest) + ", not '" + value + "'"};
+                     std::to_string(highest) + ", not '" + core::quotedForTerminal(value) + "'"};
   return n;
 }
 
@@ -105,11 +107,12 @@ Request parseRequest(const std::vector<std::string>& args) {
     } else if (valued("--grid", value)) {
       r.grid = parseFindChoice(value);
       if (!r.grid || r.grid->word.empty())
-        throw UsageError{"--grid takes WORD or WORD:N, N a find's number from 1, not '" + value +
-                         "'"};
+        throw UsageError{"--grid takes WORD or WORD:N, N a find's number from 1, not '" +
+                         core::quotedForTerminal(value) + "'"};
     } else {
-      throw UsageError{a == "--help" || a == "--version" ? a + " goes alone"
-                                                         : "unknown option '" + a + "'"};
+      throw UsageError{a == "--help" || a == "--version"
+                           ? a + " goes alone"
+                           : "unknown option '" + core::quotedForTerminal(a) + "'"};
     }
   }
   if (r.wordList) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/alphabet.h"
+#include "core/quoted.h"
 #include "devices/device_error.h"
 #include "devices/disk.h"
 
@@ -18,26 +19,11 @@ bool inAlphabet(unsigned char c) {
   return core::kAlphabet.find(core::caseFold(static_cast<char>(c))) != std::string_view::npos;
 }
 
-// A character as a C programmer writes it between single quotes: 'J', ' ', '"', '\r',
-// '\xe9'.
+// A character as a C programmer writes it between single quotes, escaped as outside text
+// is for a terminal: 'J', ' ', '"', '\r', '\033', '\xe9'.
 std::string escaped(unsigned char c) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  switch (c) {
-    case '\r':
-      return "'\\r'";
-    case '\n':
-      return "'\\n'";
-    case '\t':
-      return "'\\t'";
-    case '\0':
-      return "'\\0'";
-    case '\'':
-      return "'\\''";
-    case '\\':
-      return "'\\\\'";
-  }
-  if (c >= 0x20 && c < 0x7F) return std::string("'") + static_cast<char>(c) + "'";
-  return std::string("'\\x") + kHex[c >> 4] + kHex[c & 15] + "'";
+  if (c == '\'') return "'\\''";
+  return "'" + core::quotedForTerminal(std::string(1, static_cast<char>(c))) + "'";
 }
 
 }  // namespace

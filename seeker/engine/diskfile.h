@@ -47,6 +47,9 @@ std::string plaintextOf(std::string_view ciphertext, bool reversed);
 // The same, made in place of the ciphertext, for a text too long to hold twice.
 void turnToPlaintext(std::string& ciphertext, bool reversed);
 
+// The refusals below name a file as they are given it: the command line gives its names
+// quoted for a terminal (core/quoted.h), the screens theirs as typed on the console.
+
 // "Diskfile NAME cannot be read: File not found."; a text too long for the
 // programs says the limit.
 std::string unreadableDiskfile(std::string_view name, const dev::DeviceError& e);

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "core/quoted.h"
 #include "seeker/engine/statistics.h"
 #include "seeker/report/formatted.h"
 #include "seeker/report/histogram.h"
@@ -282,13 +283,17 @@ void writeOtherTexts(std::ostream& out, const Index& index) {
   const auto& others = index.otherTexts();
   const int width = 8;
   std::size_t column = 10;
-  for (const auto& o : others) column = std::max(column, o.name.size() + 1);
+  std::vector<std::string> names;  // quoted for a terminal
+  for (const auto& o : others) {
+    names.push_back(core::quotedForTerminal(o.name));
+    column = std::max(column, names.back().size() + 1);
+  }
   const auto wordWidth =
       static_cast<std::size_t>(wordColumn(index, width, std::string::npos, false));
   out << "\nOther texts, searched the same way (found/expected), and the text's rank by ratio:\n";
   out << formatted("%-*s %*s", static_cast<int>(wordWidth), "Word", static_cast<int>(column),
                    "Text");
-  for (const auto& o : others) out << formatted(" %*s", static_cast<int>(column), o.name.c_str());
+  for (const auto& name : names) out << formatted(" %*s", static_cast<int>(column), name.c_str());
   out << "  Rank\n";
   auto row = [&](const std::string& name, std::uint64_t mine, double mineExpected, auto foundOf,
                  auto expectedOf) {

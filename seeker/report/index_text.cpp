@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "core/quoted.h"
 #include "core/series.h"
 #include "seeker/report/controls_text.h"
 #include "seeker/report/formatted.h"
@@ -19,6 +20,10 @@ constexpr int kAround = 3;  // letters shown either side of a find
 
 // The plain text's word column: as wide as the longest word, four at least.
 constexpr std::size_t kNarrowestWord = 4;
+
+std::string shownName(const std::string& name, Names names) {
+  return names == Names::Quoted ? core::quotedForTerminal(name) : name;
+}
 
 std::string placeLine(std::string_view plaintext, int width, const std::string& word,
                       const Occurrence& o) {
@@ -77,7 +82,7 @@ std::string placesPhrase(long n) { return std::to_string(n) + (n == 1 ? " place"
 std::string wordsPhrase(long n) { return std::to_string(n) + (n == 1 ? " word" : " words"); }
 
 std::vector<std::string> listRemarks(const WordList& list, std::size_t longest,
-                                     std::string_view keepHint) {
+                                     std::string_view keepHint, Names names) {
   constexpr std::size_t kNamed = 5;  // of the words left out for an X or a Z
   const std::string lost = " of the list lost an X or a Z, which the alphabet lacks";
   std::vector<std::string> remarks;
@@ -86,7 +91,8 @@ std::vector<std::string> listRemarks(const WordList& list, std::size_t longest,
     std::string remark = wordsPhrase(static_cast<long>(leftOut.size())) + lost + ", and " +
                          (leftOut.size() == 1 ? "is" : "are") + " left out" +
                          std::string(keepHint) + ":";
-    for (std::size_t i = 0; i < leftOut.size() && i < kNamed; ++i) remark += " " + leftOut[i];
+    for (std::size_t i = 0; i < leftOut.size() && i < kNamed; ++i)
+      remark += " " + shownName(leftOut[i], names);
     if (leftOut.size() > kNamed)
       remark += " and " + std::to_string(leftOut.size() - kNamed) + " more";
     remarks.push_back(remark);
@@ -177,23 +183,25 @@ std::string withThousands(std::uint64_t n) {
 namespace {
 
 // "Diskfile HIDDEN: 200 letters" or "Text GENESIS.TXT: 151,667 letters of 193,231 characters".
-std::string textPhrase(const Index& index) {
+std::string textPhrase(const Index& index, Names names) {
   const std::size_t letters = index.plaintext().size();
+  const std::string name = shownName(index.name(), names);
   if (!index.characters())
-    return "Diskfile " + index.name() + ": " + lettersPhrase(static_cast<long>(letters));
+    return "Diskfile " + name + ": " + lettersPhrase(static_cast<long>(letters));
   const std::uint64_t characters = *index.characters();
-  return "Text " + index.name() + ": " + withThousands(letters) +
+  return "Text " + name + ": " + withThousands(letters) +
          (letters == 1 ? " letter of " : " letters of ") + withThousands(characters) +
          (characters == 1 ? " character" : " characters");
 }
 
 }  // namespace
 
-std::string indexTitle(const Index& index) {
-  std::string title = textPhrase(index) + (index.reversed() ? ", reversed" : "") + ". Seeking ";
+std::string indexTitle(const Index& index, Names names) {
+  std::string title =
+      textPhrase(index, names) + (index.reversed() ? ", reversed" : "") + ". Seeking ";
   if (!index.isList()) return title + index.word(0) + ".";
   title += wordsPhrase(static_cast<long>(index.size()));
-  if (!index.wordList().empty()) title += " of " + index.wordList();
+  if (!index.wordList().empty()) title += " of " + shownName(index.wordList(), names);
   switch (index.by()) {
     case WordOrder::AsGiven:
       return title + ".";
@@ -216,9 +224,9 @@ int wordColumn(const Index& index, std::size_t narrowest, std::size_t widest, bo
   return static_cast<int>(std::min(width, widest));
 }
 
-void writeIndex(std::ostream& out, const Index& index) {
+void writeIndex(std::ostream& out, const Index& index, Names names) {
   const int width = wordColumn(index, kNarrowestWord, std::string::npos, false);
-  out << indexTitle(index) << '\n';
+  out << indexTitle(index, names) << '\n';
   if (!index.wordList().empty()) out << listSummary(index) << '\n';
   if (!index.poissonLogP().empty()) out << kPoissonNote << '\n';
   if (index.keepsPlaces()) {
@@ -235,7 +243,7 @@ void writeIndex(std::ostream& out, const Index& index) {
 
 void writeIndexTsv(std::ostream& out, const Index& index, bool named) {
   auto full = [](double value) { return formatted("%.17g", value); };
-  const std::string text = named ? index.name() + '\t' : std::string();
+  const std::string text = named ? core::quotedForTerminal(index.name()) + '\t' : std::string();
   out << (named ? "text\t" : "")
       << "word\tskip\tseries\theading\tletter\tposition\tdirection\tcontext\n";
   for (auto w : index.order()) {
@@ -270,15 +278,15 @@ void writeIndexTsv(std::ostream& out, const Index& index, bool named) {
   }
 }
 
-void writeIndexText(std::ostream& out, const Index& index) {
-  writeIndex(out, index);
+void writeIndexText(std::ostream& out, const Index& index, Names names) {
+  writeIndex(out, index, names);
   if (index.controls()) writeAgainstChance(out, index);
   if (!index.otherTexts().empty()) writeOtherTexts(out, index);
 }
 
-std::string indexText(const Index& index) {
+std::string indexText(const Index& index, Names names) {
   std::ostringstream text;
-  writeIndexText(text, index);
+  writeIndexText(text, index, names);
   return text.str();
 }
 

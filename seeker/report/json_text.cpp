@@ -248,7 +248,7 @@ void JsonReport::add(const Index& index) {
   text.member("letters", index.plaintext().size());
   text.member("characters", index.characters() ? Json(*index.characters()) : Json(nullptr));
   text.member("reversed", index.reversed());
-  text.member("title", indexTitle(index));
+  text.member("title", indexTitle(index, Names::AsGiven));
   text.member("order", orderName(index.by()));
   text.member("list", {{"words", index.size()},
                        {"found", row.found},

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <ostream>
 
+#include "core/quoted.h"
 #include "seeker/report/formatted.h"
 #include "seeker/report/index_text.h"
 
@@ -23,9 +24,11 @@ SummaryRow summaryRowOf(const Index& index) {
 
 void writeSummary(std::ostream& out, const std::vector<SummaryRow>& rows) {
   std::vector<std::string> tests;  // the tests' names, as they first come
+  std::vector<std::string> names;  // the texts', quoted for a terminal
   std::size_t nameWidth = 4;
   for (const auto& row : rows) {
-    nameWidth = std::max(nameWidth, row.name.size());
+    names.push_back(core::quotedForTerminal(row.name));
+    nameWidth = std::max(nameWidth, names.back().size());
     for (const auto& t : row.tests)
       if (std::find(tests.begin(), tests.end(), t.name) == tests.end()) tests.push_back(t.name);
   }
@@ -38,8 +41,9 @@ void writeSummary(std::ostream& out, const std::vector<SummaryRow>& rows) {
     out << formatted(" %10s", (name + "_p").c_str());
   }
   out << '\n';
-  for (const auto& row : rows) {
-    out << formatted("%-*s %10zu %8llu %10s %8s", width, row.name.c_str(), row.letters,
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const SummaryRow& row = rows[r];
+    out << formatted("%-*s %10zu %8llu %10s %8s", width, names[r].c_str(), row.letters,
                      static_cast<unsigned long long>(row.found), formatFigure(row.expected).c_str(),
                      formatRatio(row.ratio).c_str());
     for (const auto& name : tests) {

@@ -191,7 +191,7 @@ void testAgainstChance(con::Console& console, Index& index, const Dictionary* di
   }
   index.attachControls(std::move(run));
   const TestText text = testText(index, *index.controls());
-  const Rows title = wrapped(indexTitle(index));
+  const Rows title = wrapped(indexTitle(index, Names::AsGiven));
   ResultPages pages(console, title);
   if (!pages.lines(text.figures) || !pages.whole(text.histogram)) return;
   if (index.size() > 1) pages.table(wordsByPText(index));

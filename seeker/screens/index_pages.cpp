@@ -128,7 +128,7 @@ class Pages {
         index_(index),
         list_(index.isList()),
         column_(list_ ? wordColumn(index, kNarrowestWordColumn, kWidestWordColumn, true) : 0),
-        title_(wrapped(indexTitle(index))) {
+        title_(wrapped(indexTitle(index, Names::AsGiven))) {
     for (const auto& note : notes) append(notes_, wrapped(note));
   }
 

@@ -265,7 +265,7 @@ class FileSession {
     }
     showGrid(c_, *shown_, *find);
     c_.clearScreen();
-    for (const auto& row : wrapped(indexTitle(*shown_))) heading(c_, row);
+    for (const auto& row : wrapped(indexTitle(*shown_, Names::AsGiven))) heading(c_, row);
   }
 
   // A name with a slash is a path, read as the command line reads one (a
@@ -319,7 +319,7 @@ class FileSession {
         }
       }
       disk_.openForOutput(name);
-      disk_.write(indexText(*shown_));
+      disk_.write(indexText(*shown_, Names::AsGiven));
       disk_.close();
       c_.printLine("Index saved in " + name + ".");
     } catch (const dev::DeviceError& e) {

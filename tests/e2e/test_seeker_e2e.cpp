@@ -23,6 +23,12 @@ using e2e::shellQuote;
 std::string seeker() { return shellQuote(std::string(CADENT_BIN_DIR) + "/seeker"); }
 std::string samples() { return shellQuote((fs::path(CADENT_SOURCE_DIR) / "samples").string()); }
 
+// The scratch folder, with the sample HIDDEN in it.
+fs::path withHidden(const testing_support::ScratchFolder& scratch) {
+  fs::copy_file(fs::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN", scratch.path() / "HIDDEN");
+  return scratch.path();
+}
+
 TEST(SeekerBinary, TheCommandLinePrintsTheIndexAndExitsWithItsStatus) {
   struct Case {
     std::string args;
@@ -66,8 +72,7 @@ TEST(SeekerBinary, WithoutArgumentsTheScreenProgramIndexesAWord) {
 // again its earlier text, with nothing of the program's screens below it.
 TEST(SeekerBinary, AListByItsPathShowsLongFindsWholeAndTheEarlierTextComesBack) {
   const testing_support::ScratchFolder scratch;
-  const fs::path folder = scratch.path();
-  fs::copy_file(fs::path(CADENT_SOURCE_DIR) / "samples" / "HIDDEN", folder / "HIDDEN");
+  const fs::path folder = withHidden(scratch);
   std::ofstream(folder / "W.TXT") << "velso\nsveealostoeo\n";
   {
     e2e::TmuxSession tmux;
@@ -91,6 +96,25 @@ TEST(SeekerBinary, AListByItsPathShowsLongFindsWholeAndTheEarlierTextComesBack) 
     EXPECT_NE(after.find("EARLIER TEXT\nEXIT:0"), std::string::npos) << after;
     EXPECT_EQ(after.find("SEEKER:"), std::string::npos) << after;
   }
+}
+
+// What a user met: a word list line left out for its X, named on standard error as typed,
+// retitled and cleared the terminal. Named escaped, it leaves the terminal as it was.
+TEST(SeekerBinary, AWordListLineIsNamedEscapedAndLeavesTheTerminalAsItWas) {
+  const testing_support::ScratchFolder scratch;
+  const fs::path folder = withHidden(scratch);
+  std::ofstream(folder / "LIST") << "velso\nX\033]0;PWNED\007\033[2J\nzed\x9b\xff\n";
+  e2e::TmuxSession tmux;
+  const auto status = e2e::runAfterEarlierText(
+      tmux,
+      "cd " + shellQuote(folder.string()) + " && " + seeker() + " --words LIST HIDDEN >/dev/null",
+      {.width = 200});
+  ASSERT_EQ(status, 0) << tmux.lastScreen();
+  EXPECT_NE(tmux.screen().find(
+                "left out (--keep-xz keeps them): X\\033]0;PWNED\\a\\033[2J zed\\x9b\\xff"),
+            std::string::npos)
+      << tmux.screen();
+  EXPECT_TRUE(e2e::leftAsItWas(tmux, "PWNED"));
 }
 
 }  // namespace

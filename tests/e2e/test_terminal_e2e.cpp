@@ -302,4 +302,17 @@ TEST(TerminalStart, StandardInputNotATerminalGivesStatus2) {
   EXPECT_EQ(out, "DEMO: standard input is not a terminal\n");
 }
 
+// TERM comes from outside: the refusal names it quoted, and the terminal keeps its title and
+// its text.
+TEST(TerminalStart, AnUnusableTerminalIsNamedQuotedAndTheTerminalLeftAsItWas) {
+  TmuxSession tmux;
+  const auto status = e2e::runAfterEarlierText(
+      tmux, "TERM=\"$(printf 'x\\033]0;PWNED\\007\\033[2J')\" " + kDemo, {.width = 200});
+  ASSERT_EQ(status, 2) << tmux.lastScreen();
+  EXPECT_NE(tmux.screen().find("DEMO: cannot use this terminal (TERM=x\\033]0;PWNED\\a\\033[2J)"),
+            std::string::npos)
+      << tmux.screen();
+  EXPECT_TRUE(e2e::leftAsItWas(tmux, "PWNED"));
+}
+
 }  // namespace

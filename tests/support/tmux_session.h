@@ -128,6 +128,11 @@ class TmuxSession {
     const std::string tty = tmux("display -p -t t '#{pane_tty}'");
     return tty.substr(0, tty.find('\n'));
   }
+  // The pane's title, which a program in it can set (OSC 0 or 2).
+  std::string paneTitle() {
+    const std::string title = tmux("display -p -t t '#{pane_title}'");
+    return title.substr(0, title.find('\n'));
+  }
   // The cursor as "column,row", both counted from 0.
   std::string cursor() {
     const std::string at = tmux("display -p -t t '#{cursor_x},#{cursor_y}'");

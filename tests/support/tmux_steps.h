@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,38 @@ inline testing::AssertionResult play(TmuxSession& tmux, const std::vector<Step>&
   if (!orUntil.empty() && !tmux.waitFor(orUntil))
     return testing::AssertionFailure() << "no\n" << orUntil << "\nin\n" << tmux.lastScreen();
   return testing::AssertionSuccess();
+}
+
+// The line a pane shows before the command that must leave it there.
+inline constexpr const char* kEarlierText = "EARLIER TEXT";
+
+// Runs `command` in a pane after the line kEarlierText and gives its exit status once it
+// has ended, nothing on time-out.  The pane stays alive after it (a pane that has ended
+// shifts its screen up a line for tmux's notice), so that its screen shows what the
+// command's output did to the terminal.
+inline std::optional<int> runAfterEarlierText(TmuxSession& tmux, const std::string& command,
+                                              const SessionOptions& options = {}) {
+  tmux.start("printf '%s\\n' " + shellQuote(kEarlierText) + "; " + command +
+                 "; echo \"STATUS:$?\"; cat >/dev/null",
+             options);
+  const auto said = [](const std::string& pane) { return numberAfter(pane, "STATUS:"); };
+  if (!tmux.waitUntil([&](const std::string& pane) { return said(pane) >= 0; }))
+    return std::nullopt;
+  return static_cast<int>(said(tmux.lastScreen()));
+}
+
+// What no outside text may do: the terminal still shows kEarlierText (never cleared) and
+// its title is not `title`.
+inline testing::AssertionResult leftAsItWas(TmuxSession& tmux, const std::string& title) {
+  const std::string screen = tmux.screen();
+  const std::string now = tmux.paneTitle();
+  const bool cleared = screen.find(kEarlierText) == std::string::npos;
+  const bool retitled = now.find(title) != std::string::npos;
+  if (!cleared && !retitled) return testing::AssertionSuccess();
+  auto failure = testing::AssertionFailure();
+  if (retitled) failure << "the terminal was retitled: " << now << "\n";
+  if (cleared) failure << "the terminal was cleared:\n" << screen;
+  return failure;
 }
 
 // The modes a shell uses that curses turns off: each must be on in `modes`,
