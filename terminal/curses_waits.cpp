@@ -68,8 +68,11 @@ bool CursesTerminal::stopIfAsked(Read read) {
 
 // The terminal is given back as the shell expects it, the job stops, and on
 // fg the terminal is taken again, as curses' own stop handler does it: the
-// modes the shell has then are those to give back at the end, and keys typed
-// before the stop are dropped.  A job sent on with bg stays stopped: taking
+// modes the shell has then are those to give back at the end, and the keys
+// read before the stop are dropped.  What waits unread on the terminal is
+// kept: while the job was stopped the shell read the terminal, so that is
+// typed after fg (curses' handler flushes it, and with it an Escape typed at
+// once).  A job sent on with bg stays stopped: taking
 // the terminal's modes again stops it until fg.  One that no longer holds the
 // terminal leaves it as its holder has it.
 void CursesTerminal::stopForTheShell() {
@@ -83,7 +86,7 @@ void CursesTerminal::stopForTheShell() {
   os::stopUntilContinued();
   if (holder) {
     def_shell_mode();
-    dropUnread();
+    unread_.clear();
   } else {
     reset_prog_mode();
   }

@@ -102,6 +102,21 @@ class ScreensJob {
     std::cout << "back at the prompt " << since(asked) << " ms after Escape\n";
   }
 
+  // Escape typed with fg, in one go, before the program has taken the terminal again, is
+  // not lost: it goes back to the word's prompt.
+  void escapeTypedWithFgGoesBack() {
+    tmux_.sendKeys("C-z");
+    ASSERT_TRUE(within(kAtOnce, [&] { return stateOf(seeker_) == 'T'; })) << "not stopped";
+    ASSERT_TRUE(tmux_.waitFor("Stopped")) << tmux_.lastScreen();
+    tmux_.sendKeys("fg Enter Escape");
+    ASSERT_TRUE(tmux_.waitForScreen(
+        [](const std::string& s) {
+          return s.find(kLeft) != std::string::npos && e2e::lastLine(s) == kNextWord;
+        },
+        kAtOnce))
+        << tmux_.screen();
+  }
+
   // The break ends the program as it does everywhere, status 130.
   void theBreakEndsIt() {
     tmux_.sendKeys("C-c");
@@ -151,6 +166,9 @@ TEST(SeekerBreaks, AListReadFromAPipeTakesTheStopEscapeAndTheBreak) {
     ASSERT_TRUE(job.showsItsWork("Reading the word list: "));
     ASSERT_NO_FATAL_FAILURE(job.stopsAtOnceAndGoesOn(true));
     ASSERT_NO_FATAL_FAILURE(job.escapeGoesBack());
+    ASSERT_TRUE(job.seekTheList("./F"));
+    ASSERT_TRUE(job.showsItsWork("Reading the word list: "));
+    ASSERT_NO_FATAL_FAILURE(job.escapeTypedWithFgGoesBack());
     ASSERT_TRUE(job.seekTheList("./F"));
     ASSERT_TRUE(job.showsItsWork("Reading the word list: "));
     ASSERT_NO_FATAL_FAILURE(job.theBreakEndsIt());
