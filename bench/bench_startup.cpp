@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +90,38 @@ void startup(benchmark::State& state, const std::vector<std::string>& env,
 
 void BM_StartupToDrawnScreen(benchmark::State& state) { startup(state, {}); }
 BENCHMARK(BM_StartupToDrawnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The screen program's start-up against a bare ncurses program's (initscr, a title line in
+// colour, refresh), run in turn: the two times and their ratio (target: at most 1.10).
+void BM_StartupAgainstABareNcursesProgram(benchmark::State& state) {
+  const std::string bare = std::string(CADENT_BIN_DIR) + "/bare_title";
+  auto drawn = [](const std::string& program) {
+    const auto start = Clock::now();
+    Child c = pty::spawnInPty({program}, "", {});
+    Clock::time_point lastByte;
+    readUntilQuiet(c.fd, std::chrono::milliseconds(200), lastByte, "hit a key");
+    finish(c);
+    return std::chrono::duration<double, std::milli>(lastByte - start).count();
+  };
+  std::vector<double> ours, theirs;
+  for (auto _ : state) {
+    ours.push_back(drawn(programUnderTest()));
+    theirs.push_back(drawn(bare));
+    state.SetIterationTime(ours.back() / 1e3);
+  }
+  // The medians: a start-up now and then slowed by the machine's other work moves them least.
+  auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["cadent_ms"] = median(ours);
+  state.counters["bare_ms"] = median(theirs);
+  state.counters["ratio"] = median(ours) / median(theirs);
+}
+BENCHMARK(BM_StartupAgainstABareNcursesProgram)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
 
 // TERM=xterm names 8 colours, so the terminal is asked what it draws; this
 // one never answers: the title screen comes the bound on that wait (0.2 s)
