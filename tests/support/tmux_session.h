@@ -1,8 +1,10 @@
 #pragma once
 // A program under test in a detached tmux session on a tmux server of its own.
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace e2e {
 
@@ -58,6 +61,30 @@ inline std::string runShell(const std::string& command, int* status = nullptr) {
   return output;
 }
 
+// The servers of test processes that ended without ending them (killed, their destructors never
+// run) are ended, with their sockets and configurations: what runs in them would load the machine
+// for every test after them.
+inline void endServersOfEndedTests() {
+  const char* tmp = std::getenv("TMUX_TMPDIR");
+  const std::filesystem::path folder =
+      std::filesystem::path(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") /
+      ("tmux-" + std::to_string(getuid()));
+  const std::string prefix = "cadent-e2e-";
+  std::vector<std::string> stale;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+    if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) stale.push_back(name);
+  }
+  for (const std::string& name : stale) {
+    runShell("tmux -L " + name + " kill-server");
+    std::filesystem::remove(folder / name, error);
+    std::filesystem::remove("/tmp/" + name + ".conf", error);
+  }
+}
+
 struct SessionOptions {
   int width = 80;
   int height = 25;
@@ -75,6 +102,7 @@ class TmuxSession {
   static constexpr std::chrono::milliseconds kTimeout{10000};
 
   TmuxSession() {
+    endServersOfEndedTests();
     static int counter = 0;
     socket_ = "cadent-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
     config_ = "/tmp/" + socket_ + ".conf";
@@ -155,6 +183,8 @@ class TmuxSession {
   bool waitForScreen(Pred pred, std::chrono::milliseconds timeout = kTimeout) {
     return poll([&] { return screen(true); }, pred, timeout);
   }
+  // The server's name (tmux -L).
+  const std::string& serverName() const { return socket_; }
   // What the last wait saw, for failure messages.
   const std::string& lastScreen() const { return last_; }
 
