@@ -93,6 +93,7 @@ inline void checkMatcherCase(const MatcherCase& c) {
     std::vector<std::uint32_t> counted(words.size(), 0);
     matcher.forEachPass([&](const seeker::SeriesMatcher::Pass& pass) {
       pass.count(codes, std::span<std::uint32_t>(counted));
+      return true;
     });
     require(table.first.size() == words.size() + 1 && counts.size() == words.size() &&
                 tallies.size() == words.size(),

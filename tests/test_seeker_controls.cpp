@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -37,9 +38,11 @@ std::string randomText(int length, const std::string& letters, std::uint32_t see
   return text;
 }
 
+// With `runBytes`, a list counted in several passes.
 ControlRun shuffled(const std::vector<std::string>& words, const std::string& text, long controls,
-                    std::uint64_t seed, unsigned threads = 0) {
-  const seeker::SeriesMatcher matcher(words);
+                    std::uint64_t seed, unsigned threads = 0,
+                    std::size_t runBytes = seeker::SeriesMatcher::kRunBytes) {
+  const seeker::SeriesMatcher matcher(words, runBytes);
   const auto found = matcher.counts(text);
   ControlOrder order;
   order.controls = controls;
@@ -60,9 +63,7 @@ TEST(SeekerControls, PValuesOfRandomTextsAreUniform) {
     for (int w = 0; w < 10; ++w) words.push_back(randomText(3, "ABCE", seed * 100 + w));
     const std::string text = randomText(700, "ABCE", seed);
     const auto run = shuffled(words, text, 99, seed);
-    const seeker::SeriesMatcher matcher(words);
-    for (std::size_t w = 0; w < words.size(); ++w)
-      p.push_back(seeker::empiricalP(run.atLeast[w], run.controls));
+    p.insert(p.end(), run.p.begin(), run.p.end());
   }
   std::sort(p.begin(), p.end());
   double distance = 0;
@@ -182,6 +183,33 @@ TEST(SeekerControls, TheSameSeedGivesTheSameRunWithOneThreadOrMany) {
   EXPECT_EQ(one.totals, many.totals);
   EXPECT_EQ(one.byChanceAt05, many.byChanceAt05);
   EXPECT_NE(shuffled(words, text, 101, 78, 8).totals, one.totals);
+  // A list counted in several passes: each control's total made of its passes' shares.
+  std::vector<std::string> longer;
+  for (int w = 0; w < 60; ++w) longer.push_back(randomText(4 + w % 3, "ABCDE", 900 + w));
+  const auto whole = shuffled(longer, text, 101, 77, 8);
+  for (unsigned threads : {1u, 8u}) {
+    const auto passes = shuffled(longer, text, 101, 77, threads, 2000);
+    ASSERT_GT(seeker::SeriesMatcher(longer, 2000).passes(), 2u);
+    EXPECT_EQ(passes.mean, whole.mean);
+    EXPECT_EQ(passes.atLeast, whole.atLeast);
+    EXPECT_EQ(passes.totals, whole.totals);
+    EXPECT_EQ(passes.list.atLeast, whole.list.atLeast);
+  }
+}
+
+// A stop that comes once every control is done leaves the run whole; one that comes
+// before leaves it cut short.
+TEST(SeekerControls, ARunIsWholeWhenEveryControlWasDone) {
+  std::atomic<bool> stop{false};
+  seeker::ControlOrder order;
+  order.threads = 1;
+  order.stop = &stop;
+  for (const std::size_t stopAt : {std::size_t{9}, std::size_t{4}}) {
+    stop = false;
+    const bool whole = seeker::runOnThreads(
+        order, 10, [&](std::size_t c, unsigned) { stop = stop || c == stopAt; }, 0, 10);
+    EXPECT_EQ(whole, stopAt == 9) << "stopped at control " << stopAt;
+  }
 }
 
 TEST(SeekerControls, AShuffleIsAUniformPermutation) {
@@ -340,8 +368,37 @@ TEST(SeekerMatched, EachWordStandsAmongItsBandAsWorkedOutByHand) {
   EXPECT_EQ(run.atLeast[0], atLeast);
   EXPECT_NEAR(run.mean[0], sum / 50, 1e-12);
   EXPECT_DOUBLE_EQ(run.p[0], (atLeast + 1) / 51.0);
-  // The list's total: of the two words tested.
+  // The list's total: of the two words tested, against the 200 control lists.
   EXPECT_EQ(run.list.text, index.found(0) + index.found(1));
+  std::uint64_t lists = 0;
+  for (const auto& [total, times] : run.totals) lists += times;
+  EXPECT_EQ(lists, 200u);
+  EXPECT_DOUBLE_EQ(run.list.p, static_cast<double>(run.list.atLeast + 1) / 201.0);
+}
+
+// A stop asked for while the bands are made and their words sought (a long dictionary, a
+// long text) ends the run there: the progress is called before any control runs.
+TEST(SeekerMatched, AStopWhileTheBandsAreMadeEndsTheRunBeforeTheControls) {
+  const std::string text = randomText(20000, "ABCDE", 5);
+  seeker::Dictionary dictionary{"made", {}};
+  for (std::uint32_t seed = 1; dictionary.words.size() < 20000; ++seed)
+    dictionary.words.push_back(randomText(5 + seed % 4, "ABCDE", seed));
+  const std::vector<std::string> words = {"ABCDE", "EDCBAB"};
+  const seeker::Index index({"T", text, false}, words);
+  std::atomic<bool> stop{false};
+  long calls = 0;
+  seeker::ControlOrder order;
+  order.controls = 1000;
+  order.stop = &stop;
+  order.progress = [&](long done, long) {
+    EXPECT_EQ(done, 0);
+    ++calls;
+    stop = true;
+  };
+  const auto run = seeker::runMatched(dictionary, text, words, index.foundCounts(),
+                                      index.expectedCounts(), order);
+  EXPECT_TRUE(run.stopped);
+  EXPECT_GE(calls, 1);
 }
 
 }  // namespace

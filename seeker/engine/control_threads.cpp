@@ -78,7 +78,8 @@ bool runOnThreads(const ControlOrder& order, long controls,
   }
   for (auto& t : pool) t.join();
   if (failure) std::rethrow_exception(failure);
-  return !stopped();
+  // Whole when every control was done, even where a stop came after the last of them.
+  return done.load() == controls;
 }
 
 }  // namespace seeker

@@ -29,10 +29,12 @@ struct Candidates {
 };
 
 Candidates candidatesOf(const Dictionary& dictionary, const std::vector<std::string>& list,
-                        const ChanceModel& chance) {
+                        const ChanceModel& chance, const Checkpoint& checkpoint) {
   const std::unordered_set<std::string_view> inList(list.begin(), list.end());
   Candidates c;
+  CheckpointPace pace(checkpoint, 4096);
   for (const auto& word : dictionary.words) {
+    pace();
     if (inList.count(word) > 0) continue;
     c.byLength[word.size()].push_back(static_cast<std::uint32_t>(c.words.size()));
     c.words.push_back(&word);
@@ -50,15 +52,13 @@ struct Band {
   std::uint32_t first = 0, size = 0;  // in the pool of band words
 };
 
-}  // namespace
+// A stop asked for while the bands are made and their words sought.
+struct StoppedBeforeTheControls {};
 
-Dictionary readDictionary(const std::string& name) {
-  return {name, readWordList(name, {std::numeric_limits<std::size_t>::max(), false}).words};
-}
-
-ControlRun runMatched(const Dictionary& dictionary, std::string_view plaintext,
+ControlRun matchedRun(const Dictionary& dictionary, std::string_view plaintext,
                       const std::vector<std::string>& words, std::span<const std::uint32_t> found,
-                      std::span<const double> expected, const ControlOrder& order) {
+                      std::span<const double> expected, const ControlOrder& order,
+                      const Checkpoint& checkpoint) {
   ControlRun result;
   result.kind = ControlKind::Matched;
   result.controls = order.controls;
@@ -68,7 +68,7 @@ ControlRun runMatched(const Dictionary& dictionary, std::string_view plaintext,
   result.bands.band = 2 * kBandSide;
 
   const ChanceModel chance(plaintext);
-  const Candidates candidates = candidatesOf(dictionary, words, chance);
+  const Candidates candidates = candidatesOf(dictionary, words, chance, checkpoint);
   // Each word's band, as a run of the candidates of its length; the bands' words, once
   // each, are counted in the text.
   std::vector<Band> bands(words.size());
@@ -117,7 +117,8 @@ ControlRun runMatched(const Dictionary& dictionary, std::string_view plaintext,
   std::vector<std::string> poolWords;
   poolWords.reserve(pool.size());
   for (std::uint32_t c : pool) poolWords.push_back(*candidates.words[c]);
-  const std::vector<std::uint32_t> poolCounts = SeriesMatcher(poolWords).counts(plaintext);
+  const std::vector<std::uint32_t> poolCounts =
+      SeriesMatcher(poolWords, SeriesMatcher::kRunBytes, checkpoint).counts(plaintext);
 
   // A band word's count stands for the word's scaled by their expected counts, so that the
   // band's spread of expected counts adds nothing to the spread of its counts.
@@ -175,6 +176,31 @@ ControlRun runMatched(const Dictionary& dictionary, std::string_view plaintext,
   result.stopped = !whole;
   if (!result.stopped) fillListFigures(result, tally);
   return result;
+}
+
+}  // namespace
+
+Dictionary readDictionary(const std::string& name) {
+  return {name, readWordList(name, {std::numeric_limits<std::size_t>::max(), false}).words};
+}
+
+ControlRun runMatched(const Dictionary& dictionary, std::string_view plaintext,
+                      const std::vector<std::string>& words, std::span<const std::uint32_t> found,
+                      std::span<const double> expected, const ControlOrder& order) {
+  // The work before the controls (the bands made, their words sought) takes a stop as the
+  // controls do: the progress is called as they call it, and a stop ends the run.
+  const Checkpoint checkpoint = [&order] {
+    if (order.progress) order.progress(0, order.controls);
+    if (order.stop != nullptr && order.stop->load()) throw StoppedBeforeTheControls{};
+  };
+  try {
+    return matchedRun(dictionary, plaintext, words, found, expected, order, checkpoint);
+  } catch (const StoppedBeforeTheControls&) {
+    ControlRun stopped;
+    stopped.kind = ControlKind::Matched;
+    stopped.stopped = true;
+    return stopped;
+  }
 }
 
 }  // namespace seeker

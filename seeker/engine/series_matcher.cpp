@@ -50,7 +50,10 @@ void SeriesMatcher::Pass::tally(std::string_view plaintext, std::span<Tally> tal
 
 PlaceTable SeriesMatcher::findAll(std::string_view plaintext) const {
   std::vector<Hit> hits;
-  forEachPass([&](const Pass& pass) { pass.find(plaintext, hits); });
+  forEachPass([&](const Pass& pass) {
+    pass.find(plaintext, hits);
+    return true;
+  });
   // The places word by word, as they come, then each word's by skip, series, direction and
   // position.
   CheckpointPace itemPace(checkpoint_, kItemsAPace);
@@ -95,13 +98,19 @@ std::vector<std::vector<Occurrence>> SeriesMatcher::find(std::string_view plaint
 
 std::vector<std::uint32_t> SeriesMatcher::counts(std::string_view plaintext) const {
   std::vector<std::uint32_t> counts(words(), 0);
-  forEachPass([&](const Pass& pass) { pass.count(plaintext, counts); });
+  forEachPass([&](const Pass& pass) {
+    pass.count(plaintext, counts);
+    return true;
+  });
   return counts;
 }
 
 std::vector<Tally> SeriesMatcher::tallyAll(std::string_view plaintext) const {
   std::vector<Tally> tallies(words());
-  forEachPass([&](const Pass& pass) { pass.tally(plaintext, tallies); });
+  forEachPass([&](const Pass& pass) {
+    pass.tally(plaintext, tallies);
+    return true;
+  });
   return tallies;
 }
 

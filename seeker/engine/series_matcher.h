@@ -71,16 +71,20 @@ class SeriesMatcher {
 
   // The passes it takes to cover every word: 1 unless the list is very long.
   std::size_t passes() const { return std::max<std::size_t>(runs_.size(), 1); }
-  // Calls `use` with each pass in turn.
+  // Calls `use` with each pass in turn, while it returns true (false: no more passes are
+  // built).
   template <class Use>
   void forEachPass(Use use) const {
-    if (runs_.size() <= 1) return use(Pass(&short_, kept_.get(), checkpoint_));
+    if (runs_.size() <= 1) {
+      use(Pass(&short_, kept_.get(), checkpoint_));
+      return;
+    }
     for (std::size_t r = 0; r < runs_.size(); ++r) {
       const auto [first, end] = runs_[r];
       const SeriesAutomaton run(
           *words_, std::span<const std::uint32_t>(longIds_).subspan(first, end - first),
           checkpoint_);
-      use(Pass(r == 0 ? &short_ : nullptr, &run, checkpoint_));
+      if (!use(Pass(r == 0 ? &short_ : nullptr, &run, checkpoint_))) return;
     }
   }
 

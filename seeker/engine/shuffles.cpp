@@ -42,7 +42,6 @@ ControlRun runShuffles(const SeriesMatcher& matcher, std::string_view plaintext,
   std::size_t pass = 0;
   bool whole = true;
   matcher.forEachPass([&](const SeriesMatcher::Pass& p) {
-    if (!whole) return;
     const bool last = ++pass == passes;
     whole = runOnThreads(
         order, order.controls,
@@ -64,6 +63,7 @@ ControlRun runShuffles(const SeriesMatcher& matcher, std::string_view plaintext,
         },
         before, of);
     before += order.controls;
+    return whole;
   });
   result.stopped = !whole;
   if (!result.stopped) fillFigures(result, tally, found);
